@@ -1,0 +1,39 @@
+#pragma once
+// The palette file: 16 decimal colour values in index order.
+//
+// Written form: one line per value, " <digits> " + CR LF ("-" in place of the
+// leading space for a negative value), 16 lines and nothing else.
+// Read form: values separated by any run of spaces, CRs and LFs; a value is an
+// optionally signed decimal integer; text after the 16th value is not read.
+
+#include <cstddef>
+#include <istream>
+#include <string>
+
+#include "common/color_value.h"
+
+enum class PaletteReadStop {
+  kComplete,      // all 16 values read
+  kEndOfFile,     // the file ended before the 16th value
+  kNotAnInteger,  // a token that is not an optionally signed decimal integer
+  kTooLarge,      // a value that does not fit a 32-bit signed integer
+  kReadError,     // the stream failed other than at its end
+};
+
+struct PaletteReadResult {
+  Palette values{};    // the values read, in index order; the rest stay 0
+  int count = 0;       // how many values were read before the reader stopped
+  PaletteReadStop stop = PaletteReadStop::kComplete;
+  std::size_t offset = 0;  // bytes consumed when the reader stopped
+  bool Complete() const { return stop == PaletteReadStop::kComplete; }
+};
+
+// Reads up to 16 values and stops right after the 16th, so trailing text is
+// never looked at. Values outside the colour range are kept as read.
+PaletteReadResult ReadPalette(std::istream& in);
+
+// A short English description of why a read stopped, for messages.
+std::string DescribeStop(const PaletteReadResult& result);
+
+// The exact bytes of the written form.
+std::string PaletteFileText(const Palette& values);

@@ -1,0 +1,62 @@
+#pragma once
+// The editor's whole state: one design, its palettes and the tool state.
+// Owned by the editor window; every part of the editor reads and writes the
+// fields directly.
+
+#include <array>
+
+#include "common/color_value.h"
+#include "common/numeric.h"
+
+inline constexpr int kDesignSize = 32;   // cells 0..31 in each direction
+inline constexpr int kCellStorage = 34;  // columns and rows 32, 33 are spare
+inline constexpr int kPaletteSlots = 16;
+
+// Cells indexed [x][y]: x the column from the left, y the row from the top.
+using CellStore = std::array<std::array<Int16, kCellStorage>, kCellStorage>;
+using DesignCells = std::array<std::array<Int16, kDesignSize>, kDesignSize>;
+
+// Tool numbers (PenMode) in the order of the tool buttons.
+inline constexpr Int16 kToolDotPen = 0;
+inline constexpr Int16 kToolPen2 = 1;
+inline constexpr Int16 kToolPen3 = 2;
+inline constexpr Int16 kToolFill = 3;
+inline constexpr Int16 kToolVerticalStripes = 4;
+inline constexpr Int16 kToolHorizontalStripes = 5;
+inline constexpr Int16 kToolCheck = 6;
+inline constexpr Int16 kToolPolkaDots = 7;
+inline constexpr Int16 kToolFillAll = 8;
+inline constexpr Int16 kToolBox = 9;
+inline constexpr Int16 kToolEllipse = 10;
+inline constexpr Int16 kToolFillBox = 11;
+inline constexpr Int16 kToolFillEllipse = 12;
+inline constexpr Int16 kToolLine = 13;
+inline constexpr Int16 kToolHeart = 14;
+inline constexpr Int16 kToolStar = 15;
+inline constexpr Int16 kToolRing = 16;
+inline constexpr Int16 kToolBoxStamp = 17;
+inline constexpr Int16 kToolUndo = 18;
+inline constexpr int kToolCount = 19;
+
+struct EditorState {
+  CellStore CellMap{};  // the design, colour index 0..15 per cell; spare cells stay 0
+  std::array<Palette, kPaletteSlots> PalColor{};  // [palette][index]; unloaded palettes black
+  Int16 NowPalette = 0;    // palette in use, 0..15, shown to the user 1-based
+  Int16 PaletteCount = 0;  // palettes loaded at start-up, 0..16
+  Int16 PenColor = 0;      // colour index every tool writes, 0..15
+  bool PenDown = false;    // primary button pressed on the canvas, not yet released
+  Int16 PenMode = 0;       // current tool, 0..18
+  Int16 StartX = 0;        // anchor cell of a drag shape (tools 9..13)
+  Int16 StartY = 0;
+  DesignCells UndoMap{};   // design as it was at the last primary press on the canvas
+};
+
+// Copies between the design cells (0..31) of the cell map and a 32 x 32 array.
+inline void CopyDesign(const CellStore& from, DesignCells& to) {
+  for (int x = 0; x < kDesignSize; ++x)
+    for (int y = 0; y < kDesignSize; ++y) to[x][y] = from[x][y];
+}
+inline void CopyDesign(const DesignCells& from, CellStore& to) {
+  for (int x = 0; x < kDesignSize; ++x)
+    for (int y = 0; y < kDesignSize; ++y) to[x][y] = from[x][y];
+}

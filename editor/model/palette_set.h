@@ -1,0 +1,25 @@
+#pragma once
+// The editor's start-up palette set and the palette switch arithmetic.
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+#include "editor/model/editor_state.h"
+
+// "palette00.txt" .. "palette15.txt".
+std::string PaletteFileName(int number);
+
+// Reads palette00.txt, palette01.txt, ... from `folder` into PalColor, stopping
+// at the first number without an ordinary file, and sets PaletteCount.
+// A file that holds fewer than 16 values, a bad token or a value outside
+// 0..16777215 still counts: its entries from the first bad one on are 0, and
+// one line naming the file and the fault goes to `problems`.
+void LoadStartupPalettes(EditorState& s, const std::filesystem::path& folder, std::ostream& problems);
+
+// The palette label, e.g. "1 / 3".
+std::string PaletteLabel(Int16 now_palette, Int16 palette_count);
+
+// The palette after `now_palette` in a set of `palette_count`; with no
+// palettes loaded the number stays as it is.
+Int16 NextPalette(Int16 now_palette, Int16 palette_count);

@@ -1,0 +1,51 @@
+# Shared by script/run and script/test: installs what the build needs, then
+# configures and builds the default preset.
+set -euo pipefail
+
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# Debian packages the build, the tests and the programs need.
+PACKAGES=(
+  build-essential cmake pkg-config
+  qt6-base-dev libgl-dev
+  libgtest-dev libbenchmark-dev
+  fonts-ipafont-gothic
+)
+
+missing_packages() {
+  local p
+  for p in "${PACKAGES[@]}" "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || echo "$p"
+  done
+}
+
+ensure_packages() {
+  local missing
+  missing=$(missing_packages "$@")
+  [ -z "$missing" ] && return 0
+  if ! command -v apt-get >/dev/null 2>&1; then
+    echo "error: these packages are missing and this is not a Debian system with apt-get:" $missing >&2
+    exit 1
+  fi
+  local sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    if command -v sudo >/dev/null 2>&1; then
+      sudo=(sudo)
+    else
+      echo "error: need root or sudo to install:" $missing >&2
+      exit 1
+    fi
+  fi
+  echo "Installing:" $missing
+  export DEBIAN_FRONTEND=noninteractive
+  if ! { "${sudo[@]}" apt-get update -qq && "${sudo[@]}" apt-get install -y -qq --no-install-recommends $missing; } >&2; then
+    echo "error: could not install:" $missing >&2
+    exit 1
+  fi
+}
+
+build() {
+  cd "$ROOT"
+  cmake --preset default >/dev/null
+  cmake --build --preset default
+}

@@ -1,0 +1,208 @@
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "toolkit/controls.h"
+#include "toolkit/file_dialog.h"
+#include "toolkit/files.h"
+#include "toolkit/picture_box.h"
+#include "toolkit/picture_surface.h"
+#include "toolkit/qt_colors.h"
+#include "toolkit/window_frame.h"
+
+namespace {
+
+TEST(Colors, RedIsTheLowByte) {
+  EXPECT_EQ(ToRgb(255), qRgb(255, 0, 0));
+  EXPECT_EQ(ToRgb(16711680), qRgb(0, 0, 255));
+  EXPECT_EQ(ToRgb(13619151), qRgb(207, 207, 207));
+  EXPECT_EQ(FromRgb(qRgb(1, 2, 3)), 1 + 2 * 256 + 3 * 65536);
+}
+
+// The surface as rows of '#' (foreground) and '.' (background).
+std::vector<std::string> Picture(const SurfaceImage& s, QRgb fore) {
+  std::vector<std::string> rows;
+  for (int y = 0; y < s.image.height(); ++y) {
+    std::string row;
+    for (int x = 0; x < s.image.width(); ++x) row += s.image.pixel(x, y) == fore ? '#' : '.';
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+TEST(Surface, BoxesIncludeBothCornersAndAreClipped) {
+  SurfaceImage s = MakeSurfaceImage(6, 4, 0);
+  SetForeColor(s, 255);
+  FillBox(s, 4, 2, 1, 1);   // corners in any order
+  FillBox(s, -3, 3, 0, 9);  // clipped to the image
+  EXPECT_EQ(Picture(s, ToRgb(255)), (std::vector<std::string>{"......", ".####.", ".####.", "#....."}));
+}
+
+TEST(Surface, LinesIncludeBothEndsAndAreClipped) {
+  SurfaceImage s = MakeSurfaceImage(6, 4, 0);
+  SetForeColor(s, 65280);
+  DrawSurfaceLine(s, 0, 0, 0, 290);  // the far end lies outside
+  DrawSurfaceLine(s, 2, 0, 5, 3);
+  EXPECT_EQ(Picture(s, ToRgb(65280)), (std::vector<std::string>{"#.#...", "#..#..", "#...#.", "#....#"}));
+}
+
+TEST(Surface, ReportsButtonsAndRealPositions) {
+  PictureSurface surface(nullptr, 50, 40);
+  std::vector<std::pair<char, SurfaceMouse>> seen;
+  surface.onMouseDown = [&](const SurfaceMouse& m) { seen.push_back({'d', m}); };
+  surface.onMouseMove = [&](const SurfaceMouse& m) { seen.push_back({'m', m}); };
+  surface.onMouseUp = [&](const SurfaceMouse& m) { seen.push_back({'u', m}); };
+  surface.show();
+  QTest::mousePress(&surface, Qt::RightButton, Qt::ShiftModifier, QPoint(3, 4));
+  QTest::mouseRelease(&surface, Qt::RightButton, Qt::NoModifier, QPoint(60, -5));
+  QTest::mousePress(&surface, Qt::MiddleButton, Qt::NoModifier, QPoint(7, 8));
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[0].first, 'd');
+  EXPECT_EQ(seen[0].second.button, 2);
+  EXPECT_EQ(seen[0].second.shift, 1);
+  EXPECT_DOUBLE_EQ(seen[0].second.x, 3);
+  EXPECT_DOUBLE_EQ(seen[0].second.y, 4);
+  EXPECT_EQ(seen[1].first, 'u');
+  EXPECT_DOUBLE_EQ(seen[1].second.x, 60);
+  EXPECT_DOUBLE_EQ(seen[1].second.y, -5);
+  EXPECT_EQ(seen[2].second.button, 1);  // every other button counts as primary
+}
+
+TEST(PictureBoxEvents, ReleaseForEveryButtonClickOnlyOverTheBox) {
+  WindowFrame frame(100, 100, "t");
+  auto* box = new PictureBox(&frame, QRect(10, 10, 20, 20));
+  int releases = 0, clicks = 0, background = 0, last_button = 0;
+  box->onRelease = [&](int b) { ++releases; last_button = b; };
+  box->onClick = [&](int) { ++clicks; };
+  frame.onBackgroundRelease = [&](int) { ++background; };
+  frame.show();
+  QTest::mouseClick(box, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+  EXPECT_EQ(releases, 1);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(last_button, 2);
+  QTest::mousePress(box, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+  QTest::mouseRelease(box, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));  // released elsewhere
+  EXPECT_EQ(releases, 2);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(background, 0);
+  QTest::mouseClick(&frame, Qt::LeftButton, Qt::NoModifier, QPoint(80, 80));
+  EXPECT_EQ(background, 1);
+}
+
+TEST(LabelEvents, ALabelTakesItsOwnRelease) {
+  WindowFrame frame(100, 100, "t");
+  auto* label = new Label(&frame, QRect(0, 0, 50, 20), "1 / 3");
+  int releases = 0, background = 0;
+  label->onRelease = [&](int) { ++releases; };
+  frame.onBackgroundRelease = [&](int) { ++background; };
+  frame.show();
+  QTest::mouseClick(label, Qt::MiddleButton, Qt::NoModifier, QPoint(5, 5));
+  EXPECT_EQ(releases, 1);
+  EXPECT_EQ(background, 0);
+}
+
+TEST(WindowFrameLook, FixedClientSizeWithoutMaximise) {
+  WindowFrame frame(677, 379, "テッシモ");
+  EXPECT_EQ(frame.minimumSize(), QSize(677, 379));
+  EXPECT_EQ(frame.maximumSize(), QSize(677, 379));
+  EXPECT_FALSE(frame.windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(frame.windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_EQ(frame.windowTitle(), QString("テッシモ"));
+}
+
+// Program changes run the change handler at once, nested; equal ones run nothing.
+TEST(ChangeRule, TextBoxAndScrollBar) {
+  QWidget parent;
+  QLineEdit* box = MakeTextBox(&parent, QRect(0, 0, 40, 18), "0");
+  QScrollBar* bar = MakeScrollBar(&parent, QRect(0, 20, 100, 17), 0, 255, 1, 10);
+  std::vector<std::string> log;
+  QObject::connect(box, &QLineEdit::textChanged, [&](const QString& t) {
+    log.push_back("text " + t.toStdString());
+    SetValue(*bar, t.toInt());
+  });
+  QObject::connect(bar, &QScrollBar::valueChanged, [&](int v) {
+    log.push_back("bar " + std::to_string(v));
+    SetText(*box, QString::number(v));
+  });
+
+  SetText(*box, "0");
+  SetValue(*bar, 0);
+  EXPECT_TRUE(log.empty());
+
+  SetText(*box, "040");  // the bar moves, and writes "40" back, which moves nothing
+  EXPECT_EQ(log, (std::vector<std::string>{"text 040", "bar 40", "text 40"}));
+  EXPECT_EQ(box->text(), "40");
+  log.clear();
+
+  parent.show();
+  box->setFocus();
+  box->selectAll();
+  QTest::keyClicks(box, "7");
+  EXPECT_EQ(log, (std::vector<std::string>{"text 7", "bar 7"}));
+  EXPECT_EQ(bar->value(), 7);
+}
+
+TEST(Filters, DescriptionsAsWrittenAndStarDotStarListsEverything) {
+  const QString filter = "ﾃｯｼﾓﾌｧｲﾙ(*.tsm)|*.tsm|全てのﾌｧｲﾙ(*.*)|*.*";
+  EXPECT_EQ(QtNameFilters(filter), (QStringList{"ﾃｯｼﾓﾌｧｲﾙ(*.tsm) (*.tsm)", "全てのﾌｧｲﾙ(*.*) (*)"}));
+  EXPECT_EQ(QtNameFilters("BMPファイル(*.bmp)|*.bmp"), QStringList{"BMPファイル(*.bmp) (*.bmp)"});
+
+  // On the real dialog the user sees the descriptions exactly as written.
+  QFileDialog dialog;
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setOption(QFileDialog::HideNameFilterDetails);
+  dialog.setNameFilters(QtNameFilters(filter));
+  auto* combo = dialog.findChild<QComboBox*>("fileTypeCombo");
+  ASSERT_NE(combo, nullptr);
+  ASSERT_EQ(combo->count(), 2);
+  EXPECT_EQ(combo->itemText(0), "ﾃｯｼﾓﾌｧｲﾙ(*.tsm)");
+  EXPECT_EQ(combo->itemText(1), "全てのﾌｧｲﾙ(*.*)");
+}
+
+TEST(Files, AtomicSaveReplacesWholeOrNotAtAll) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("design.tsm");
+  QString error;
+  ASSERT_TRUE(SaveFileAtomically(path, "first", &error)) << error.toStdString();
+  ASSERT_TRUE(SaveFileAtomically(path, "second", &error));
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), "second");
+
+  EXPECT_FALSE(SaveFileAtomically(dir.path(), "x", &error));  // a folder
+  EXPECT_FALSE(error.isEmpty());
+  error.clear();
+  EXPECT_FALSE(SaveFileAtomically(path + "/inside", "x", &error));  // parent is a file
+  EXPECT_FALSE(error.isEmpty());
+  f.seek(0);
+  EXPECT_EQ(f.readAll(), "second");
+}
+
+TEST(Files, BmpRoundTripIs24Bit) {
+  QTemporaryDir dir;
+  QImage picture(3, 2, QImage::Format_RGB32);
+  picture.fill(qRgb(10, 20, 30));
+  picture.setPixel(2, 1, qRgb(200, 100, 0));
+  const QString path = dir.filePath("x.bmp");
+  QString error;
+  ASSERT_TRUE(SaveBmp(picture, path, &error));
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray bytes = f.readAll();
+  ASSERT_GE(bytes.size(), 30);
+  EXPECT_EQ(bytes.left(2), "BM");
+  EXPECT_EQ(static_cast<int>(bytes[28]), 24);  // bits per pixel
+  const QImage back = LoadBmp(path);
+  ASSERT_FALSE(back.isNull());
+  EXPECT_EQ(back.pixel(0, 0), qRgb(10, 20, 30));
+  EXPECT_EQ(back.pixel(2, 1), qRgb(200, 100, 0));
+  EXPECT_TRUE(LoadBmp(dir.filePath("missing.bmp")).isNull());
+  EXPECT_TRUE(LoadBmp(dir.path()).isNull());
+}
+
+}  // namespace

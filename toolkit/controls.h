@@ -1,0 +1,46 @@
+#pragma once
+// Labels, command buttons, text boxes and scroll bars.
+//
+// Setting a text or a scroll bar position from the program runs the control's
+// change handling at once, nested inside the caller, exactly as a user edit
+// does; setting the text or position it already has runs nothing.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <functional>
+
+#include "common/color_value.h"
+
+// A label that takes its own presses, so a release on it is never taken for a
+// release on the window behind it.
+class Label : public QLabel {
+  Q_OBJECT
+ public:
+  Label(QWidget* parent, QRect geometry, const QString& text);
+  std::function<void(int button)> onRelease;
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// The labels' look: light text, transparent background, centred, bold.
+void StyleLightLabel(QLabel& label);
+// Tahoma 9.75 pt bold, or the nearest font the system has.
+QFont LabelFont();
+
+// A command button; "&" in the caption marks the access key (Alt + key).
+QPushButton* MakeCommandButton(QWidget* parent, QRect geometry, const QString& caption);
+
+// A text box whose change handler runs for user edits and program changes.
+QLineEdit* MakeTextBox(QWidget* parent, QRect geometry, const QString& text);
+// Sets the text; a different text runs the change handler before this returns.
+void SetText(QLineEdit& box, const QString& text);
+
+// A horizontal scroll bar.
+QScrollBar* MakeScrollBar(QWidget* parent, QRect geometry, int minimum, int maximum, int small_step,
+                          int large_step);
+// Sets the position; a different position runs the change handler before this returns.
+void SetValue(QScrollBar& bar, int value);

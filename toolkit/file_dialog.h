@@ -1,0 +1,55 @@
+#pragma once
+// The file dialog the commands use, with a filter written as
+// "description|pattern|description|pattern|...". It returns the chosen path as
+// chosen (no extension is ever added), or nothing when the user cancelled.
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <optional>
+#include <vector>
+
+class QWidget;
+
+enum class FileDialogMode { kOpen, kSave };
+
+class FileDialog {
+ public:
+  virtual ~FileDialog() = default;
+  virtual std::optional<QString> Show(FileDialogMode mode, const QString& filter) = 0;
+};
+
+// Qt's name filters for a "description|pattern|..." filter. Each entry keeps
+// its description for display; "*.*" becomes "*" so that it also lists files
+// without a dot.
+QStringList QtNameFilters(const QString& filter);
+
+// The system's dialog, modal over `parent`.
+class QtFileDialog : public FileDialog {
+ public:
+  explicit QtFileDialog(QWidget* parent = nullptr) : parent(parent) {}
+  std::optional<QString> Show(FileDialogMode mode, const QString& filter) override;
+
+  QWidget* parent;  // the window the dialog is modal over
+  QString folder;   // the folder of the last chosen file, offered again
+};
+
+// A dialog for tests: answers from a queue (nothing queued means cancel) and
+// records what it was asked.
+class ScriptedFileDialog : public FileDialog {
+ public:
+  struct Call {
+    FileDialogMode mode;
+    QString filter;
+  };
+  std::deque<std::optional<QString>> answers;
+  std::vector<Call> calls;
+
+  std::optional<QString> Show(FileDialogMode mode, const QString& filter) override {
+    calls.push_back({mode, filter});
+    if (answers.empty()) return std::nullopt;
+    std::optional<QString> answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+};

@@ -1,0 +1,33 @@
+#pragma once
+// A picture button or colour swatch: a background colour, an optional picture
+// shown from its top-left corner at its own size, and a border of 0 (none) or
+// 1 (the selection mark). It takes its own presses for every mouse button.
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+#include "common/color_value.h"
+
+class PictureBox : public QWidget {
+  Q_OBJECT
+ public:
+  PictureBox(QWidget* parent, QRect geometry);
+
+  void SetPicture(const QImage& picture);
+  void SetBackColor(ColorValue c);
+  void SetBorder(int border);
+
+  ColorValue backColor = 0;
+  int border = 0;
+  QImage picture;
+
+  // A release of any button that was pressed on this box, wherever the
+  // pointer is now; and a click: the release happens over the box.
+  std::function<void(int button)> onRelease, onClick;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+};

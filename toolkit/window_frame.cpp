@@ -1,0 +1,40 @@
+#include "toolkit/window_frame.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include "toolkit/picture_surface.h"
+
+WindowFrame::WindowFrame(int width, int height, const QString& caption)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+  setWindowTitle(caption);
+  setFixedSize(width, height);
+}
+
+void WindowFrame::SetBackgroundPicture(const QImage& picture) {
+  background = picture;
+  update();
+}
+
+void WindowFrame::CenterOnScreen() {
+  const QScreen* s = screen();
+  if (s == nullptr) return;
+  QRect r = frameGeometry();
+  r.moveCenter(s->availableGeometry().center());
+  move(r.topLeft());
+}
+
+void WindowFrame::paintEvent(QPaintEvent*) {
+  if (background.isNull()) return;
+  QPainter painter(this);
+  painter.drawImage(QPoint(0, 0), background);
+}
+
+void WindowFrame::mousePressEvent(QMouseEvent* e) { e->accept(); }
+
+void WindowFrame::mouseReleaseEvent(QMouseEvent* e) {
+  e->accept();
+  if (onBackgroundRelease) onBackgroundRelease(ButtonCode(e->button()));
+}
