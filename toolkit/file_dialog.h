@@ -34,22 +34,23 @@ class QtFileDialog : public FileDialog {
   QString folder;   // the folder of the last chosen file, offered again
 };
 
-// A dialog for tests: answers from a queue (nothing queued means cancel) and
-// records what it was asked.
+// A dialog for tests: answers from a queue (an empty answer, or none queued,
+// means cancel) and records what it was asked.
 class ScriptedFileDialog : public FileDialog {
  public:
   struct Call {
     FileDialogMode mode;
     QString filter;
   };
-  std::deque<std::optional<QString>> answers;
+  std::deque<QString> answers;
   std::vector<Call> calls;
 
   std::optional<QString> Show(FileDialogMode mode, const QString& filter) override {
     calls.push_back({mode, filter});
     if (answers.empty()) return std::nullopt;
-    std::optional<QString> answer = answers.front();
+    const QString answer = answers.front();
     answers.pop_front();
+    if (answer.isEmpty()) return std::nullopt;
     return answer;
   }
 };

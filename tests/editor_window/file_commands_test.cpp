@@ -1,0 +1,146 @@
+#include <QFile>
+#include <QImage>
+
+#include "editor/model/design_file.h"
+#include "tests/editor_window/window_fixture.h"
+
+namespace {
+
+using Files = EditorWindowTest;
+
+QByteArray ReadAll(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+void WriteAll(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+}
+
+TEST_F(Files, SaveThenLoadRestoresPaletteAndCells) {
+  Start(3);
+  ChooseTool(kToolHeart);
+  ChooseColor(4);
+  Click(15, 15);
+  QTest::mouseClick(window->lblPalette, Qt::LeftButton);
+  const EditorState saved = s();
+  const QString path = folder.filePath("heart.tsm");
+  dialog.answers = {path};
+  QTest::mouseClick(window->cmdDataSave, Qt::LeftButton);
+  EXPECT_EQ(ReadAll(path).toStdString(), DesignFileText(saved));
+  EXPECT_EQ(dialog.calls.back().mode, FileDialogMode::kSave);
+  EXPECT_EQ(dialog.calls.back().filter, QString("ﾃｯｼﾓﾌｧｲﾙ(*.tsm)|*.tsm|全てのﾌｧｲﾙ(*.*)|*.*"));
+
+  ChooseTool(kToolFillAll);
+  Click(0, 0);
+  QTest::mouseClick(window->lblPalette, Qt::LeftButton);
+  const DesignCells undo = s().UndoMap;
+  dialog.answers = {path};
+  QTest::mouseClick(window->cmdDataOpen, Qt::LeftButton);
+  EXPECT_EQ(dialog.calls.back().mode, FileDialogMode::kOpen);
+  EXPECT_EQ(s().CellMap, saved.CellMap);
+  EXPECT_EQ(s().NowPalette, 1);
+  EXPECT_EQ(window->lblPalette->text(), "2 / 3");
+  EXPECT_EQ(window->picPalette[4]->backColor, TestColor(1, 4));
+  EXPECT_TRUE(CanvasShowsDesign());
+  EXPECT_EQ(s().UndoMap, undo);  // loading leaves the undo copy, pen and tool alone
+  EXPECT_EQ(s().PenColor, 4);
+  EXPECT_EQ(s().PenMode, kToolFillAll);
+  EXPECT_EQ(WarningText(), "");
+}
+
+TEST_F(Files, APaletteNumberBeyondTheLoadedOnesShowsBlack) {
+  Start(3);
+  EditorState other;
+  other.NowPalette = 5;
+  const QString path = folder.filePath("p5.tsm");
+  WriteAll(path, QByteArray::fromStdString(DesignFileText(other)));
+  dialog.answers = {path};
+  QTest::mouseClick(window->cmdDataOpen, Qt::LeftButton);
+  EXPECT_EQ(window->lblPalette->text(), "6 / 3");
+  EXPECT_EQ(window->picPalette[0]->backColor, 0);
+  EXPECT_EQ(Shown(3, 3), qRgb(0, 0, 0));
+  QTest::mouseClick(window->lblPalette, Qt::LeftButton);
+  EXPECT_EQ(window->lblPalette->text(), "1 / 3");
+}
+
+TEST_F(Files, AFailedLoadChangesNothingAndSaysSo) {
+  Start(3);
+  ChooseTool(kToolCheck);
+  Click(0, 0);
+  const EditorState before = s();
+  const QImage shown = window->picMain->surface.image;
+  const std::string good = DesignFileText(before);
+  struct Case {
+    const char* name;
+    QByteArray bytes;  // empty name below means: the path is the folder itself
+  } cases[] = {
+      {"500 values", QByteArray::fromStdString(good.substr(0, 3 + 97 * 15))},
+      {"value 16", QByteArray::fromStdString("1\r\n16" + good.substr(5))},
+      {"garbage", QByteArray("\x00\x01\xff binary", 10)},
+      {"empty", QByteArray()},
+  };
+  for (const Case& c : cases) {
+    const QString path = folder.filePath("bad.tsm");
+    WriteAll(path, c.bytes);
+    dialog.answers = {path};
+    QTest::mouseClick(window->cmdDataOpen, Qt::LeftButton);
+    EXPECT_EQ(s().CellMap, before.CellMap) << c.name;
+    EXPECT_EQ(s().NowPalette, before.NowPalette) << c.name;
+    EXPECT_EQ(window->lblPalette->text(), "1 / 3") << c.name;
+    EXPECT_EQ(window->picMain->surface.image, shown) << c.name;
+    EXPECT_TRUE(WarningText().contains(path)) << c.name;
+    for (auto* box : window->findChildren<QWidget*>("warning")) box->close();
+  }
+  dialog.answers = {folder.path()};  // a folder
+  QTest::mouseClick(window->cmdDataOpen, Qt::LeftButton);
+  EXPECT_TRUE(WarningText().contains(folder.path()));
+}
+
+TEST_F(Files, CancellingChangesNothing) {
+  Start();
+  ChooseTool(kToolHeart);
+  Move(15, 15);  // a preview on the screen
+  QTest::mouseClick(window->cmdDataOpen, Qt::LeftButton);
+  EXPECT_FALSE(CanvasShowsDesign());  // the open command renders nothing when cancelled
+  QTest::mouseClick(window->cmdDataSave, Qt::LeftButton);
+  EXPECT_TRUE(CanvasShowsDesign());  // the save commands render
+  EXPECT_EQ(dialog.calls.size(), 2u);
+  EXPECT_EQ(WarningText(), "");
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 3);  // only the palettes
+}
+
+TEST_F(Files, AFailedSaveKeepsTheOldFileAndSaysSo) {
+  Start();
+  const QString path = folder.filePath("old.tsm");
+  WriteAll(path, "old contents");
+  dialog.answers = {path + "/cannot/be/created.tsm", path, folder.path()};
+  QTest::mouseClick(window->cmdDataSave, Qt::LeftButton);
+  EXPECT_TRUE(WarningText().contains(path + "/cannot/be/created.tsm"));
+  EXPECT_EQ(ReadAll(path), "old contents");
+  QTest::mouseClick(window->cmdDataSave, Qt::LeftButton);  // onto an existing file: replaced whole
+  EXPECT_EQ(ReadAll(path).toStdString(), DesignFileText(s()));
+  QTest::mouseClick(window->cmdSave, Qt::LeftButton);  // export onto a folder
+  EXPECT_TRUE(WarningText().contains(folder.path()));
+}
+
+TEST_F(Files, ExportWritesTheCanvasPictureOfTheDesign) {
+  Start();
+  ChooseTool(kToolPolkaDots);
+  ChooseColor(9);
+  Click(0, 0);
+  ChooseTool(kToolStar);
+  Move(10, 10);  // a stamp preview on the screen never reaches the file
+  const QString path = folder.filePath("design.bmp");
+  dialog.answers = {path};
+  QTest::mouseClick(window->cmdSave, Qt::LeftButton);
+  EXPECT_EQ(dialog.calls.back().filter, QString("BMPファイル(*.bmp)|*.bmp"));
+  QImage exported;
+  ASSERT_TRUE(exported.load(path, "BMP"));
+  EXPECT_EQ(exported.size(), QSize(290, 290));
+  EXPECT_TRUE(CanvasShowsDesign());
+  EXPECT_EQ(exported.convertToFormat(QImage::Format_RGB32), window->picMain->surface.image);
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+#pragma once
+// A real editor window on the offscreen platform, started in a temporary
+// program folder with palettes of the test's own, driven by QTest input.
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "common/palette_file.h"
+#include "editor/model/palette_set.h"
+#include "editor/window/editor_window.h"
+#include "editor/window/render.h"
+#include "toolkit/qt_colors.h"
+
+// Palette p holds colour (p * 16 + i) * 1000 + 1 at index i: every entry differs.
+inline ColorValue TestColor(int p, int i) { return (p * 16 + i) * 1000 + 1; }
+
+class EditorWindowTest : public ::testing::Test {
+ protected:
+  void WritePalettes(int count) {
+    for (int p = 0; p < count; ++p) {
+      Palette values{};
+      for (int i = 0; i < 16; ++i) values[static_cast<std::size_t>(i)] = TestColor(p, i);
+      std::ofstream(QDir(folder.path()).filePath(QString::fromStdString(PaletteFileName(p))).toStdString(),
+                    std::ios::binary)
+          << PaletteFileText(values);
+    }
+  }
+  void Start(int palettes = 3) {
+    WritePalettes(palettes);
+    window = std::make_unique<EditorWindow>(dialog, folder.path(), problems);
+    window->StartUp();
+  }
+  EditorState& s() { return window->s; }
+
+  // The middle pixel of a cell's box on the canvas, along one axis.
+  static int Pixel(int cell) { return (cell <= 15 ? 9 * cell + 1 : 9 * cell + 2) + 3; }
+  void PressPixel(int px, int py, Qt::MouseButton b = Qt::LeftButton) {
+    QTest::mousePress(window->picMain, b, Qt::NoModifier, QPoint(px, py));
+  }
+  void MovePixel(int px, int py) { QTest::mouseMove(window->picMain, QPoint(px, py)); }
+  void ReleasePixel(int px, int py, Qt::MouseButton b = Qt::LeftButton) {
+    QTest::mouseRelease(window->picMain, b, Qt::NoModifier, QPoint(px, py));
+  }
+  void Press(int x, int y, Qt::MouseButton b = Qt::LeftButton) { PressPixel(Pixel(x), Pixel(y), b); }
+  void Move(int x, int y) { MovePixel(Pixel(x), Pixel(y)); }
+  void Release(int x, int y, Qt::MouseButton b = Qt::LeftButton) { ReleasePixel(Pixel(x), Pixel(y), b); }
+  void Click(int x, int y) {
+    Press(x, y);
+    Release(x, y);
+  }
+  void ChooseTool(int tool) {
+    QTest::mouseClick(window->picPen[static_cast<std::size_t>(tool)], Qt::LeftButton);
+  }
+  void ChooseColor(int i) { QTest::mouseClick(window->picPalette[static_cast<std::size_t>(i)], Qt::LeftButton); }
+
+  // The design as 32 rows of '#' (cells holding `index`) and '.'.
+  std::vector<std::string> Rows(int index) {
+    std::vector<std::string> rows;
+    for (int y = 0; y < 32; ++y) {
+      std::string row;
+      for (int x = 0; x < 32; ++x) row += s().CellMap[x][y] == index ? '#' : '.';
+      rows.push_back(row);
+    }
+    return rows;
+  }
+  int Count(int index) {
+    int n = 0;
+    for (int x = 0; x < 32; ++x)
+      for (int y = 0; y < 32; ++y) n += s().CellMap[x][y] == index;
+    return n;
+  }
+  // The colour the canvas shows for a cell, and the colour the state says it has.
+  QRgb Shown(int x, int y) { return window->picMain->surface.image.pixel(Pixel(x), Pixel(y)); }
+  QRgb Expected(int x, int y) {
+    return ToRgb(s().PalColor[static_cast<std::size_t>(s().NowPalette)][static_cast<std::size_t>(s().CellMap[x][y])]);
+  }
+  bool CanvasShowsDesign() {
+    SurfaceImage fresh = MakeSurfaceImage(kCanvasSize, kCanvasSize, 0);
+    DrawCanvas(s(), fresh);
+    return fresh.image == window->picMain->surface.image;
+  }
+  QString WarningText() {
+    for (auto* box : window->findChildren<QWidget*>("warning"))
+      if (box->isVisible()) return box->property("text").toString();
+    return {};
+  }
+
+  QTemporaryDir folder;
+  ScriptedFileDialog dialog;
+  std::ostringstream problems;
+  std::unique_ptr<EditorWindow> window;
+};
