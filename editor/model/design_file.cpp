@@ -43,15 +43,15 @@ DesignReadResult ReadDesign(std::istream& in) {
       negative = c == '-';
       c = buf->snextc();
     }
+    // Five digits hold every 16-bit value; a longer run is not read on.
     std::int32_t value = 0;
-    bool digits = false;
+    int digits = 0;
     while (c >= '0' && c <= '9') {
+      if (++digits > 5) return fail("a value that does not fit 16 bits");
       value = value * 10 + (c - '0');
-      if (value > 32768) return fail("a value that does not fit 16 bits");
-      digits = true;
       c = buf->snextc();
     }
-    if (!digits) return fail(c == kEof ? "the file ends" : "an item that is not a number");
+    if (digits == 0) return fail(c == kEof ? "the file ends" : "an item that is not a number");
     if (negative) value = -value;
     if (value > 32767) return fail("a value that does not fit 16 bits");
     if (value < 0 || value > 15) return fail("a value outside 0..15");

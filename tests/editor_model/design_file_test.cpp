@@ -117,6 +117,7 @@ TEST(DesignFileRead, RejectsWhatTheWriterNeverWrites) {
       {"cell 16", "0\r\n16" + written.substr(5)},
       {"cell -1", "0\r\n-1" + written.substr(5)},
       {"40000", "0\r\n40000" + written.substr(5)},
+      {"six digits", "0\r\n000015" + written.substr(5)},
       {"byte-order mark", "\xEF\xBB\xBF" + written},
       {"lone minus", "-\r\n" + written.substr(3)},
   };

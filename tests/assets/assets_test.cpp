@@ -1,0 +1,285 @@
+// Checks the generated pictures, icons, default palettes and desktop entries as the
+// build leaves them in the program folders.
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QString>
+#include <QTextStream>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/color_value.h"
+#include "common/palette_file.h"
+
+namespace {
+
+const QString kTessimoDir = QStringLiteral(TESSIMO_DIR);
+const QString kTintsmithDir = QStringLiteral(TINTSMITH_DIR);
+const QString kAssetsBuildDir = QStringLiteral(ASSETS_BUILD_DIR);
+
+QString Picture(const QString& name) { return kTessimoDir + "/pic/" + name + ".bmp"; }
+
+std::vector<QString> ButtonPictures() {
+  std::vector<QString> names;
+  for (int i = 0; i <= 18; ++i) names.push_back(QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')));
+  names.push_back(QStringLiteral("ch"));
+  return names;
+}
+
+QByteArray ReadBytes(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll();
+}
+
+QImage LoadBmp(const QString& path) {
+  QImage image;
+  image.load(path, "BMP");
+  return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// WCAG relative luminance of an sRGB colour.
+double Luminance(QRgb c) {
+  auto linear = [](int v) {
+    const double s = v / 255.0;
+    return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
+}
+
+double Contrast(QRgb a, QRgb b) {
+  const double la = Luminance(a);
+  const double lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QRgb FromColorValue(ColorValue v) { return qRgb(RedOf(v), GreenOf(v), BlueOf(v)); }
+
+TEST(AssetPictures, EveryPictureIsA24BitBmpOfItsOwnSize) {
+  struct Case {
+    QString name;
+    int width, height;
+  };
+  std::vector<Case> cases;
+  for (const QString& name : ButtonPictures()) cases.push_back({name, 32, 32});
+  cases.push_back({"bg", 677, 379});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name.toStdString());
+    const QByteArray bytes = ReadBytes(Picture(c.name));
+    ASSERT_GE(bytes.size(), 30);
+    EXPECT_EQ(bytes.left(2), QByteArray("BM"));
+    EXPECT_EQ(static_cast<unsigned char>(bytes[28]) | static_cast<unsigned char>(bytes[29]) << 8, 24)
+        << "bits per pixel";
+    QImageReader reader(Picture(c.name), "BMP");
+    const QImage image = reader.read();
+    ASSERT_FALSE(image.isNull()) << reader.errorString().toStdString();
+    EXPECT_EQ(image.size(), QSize(c.width, c.height));
+  }
+}
+
+// The selection mark covers the outermost pixel ring, so every button keeps its symbol
+// inside the common face: the two outer rings are the same on every button picture.
+TEST(AssetPictures, ButtonsShareTheirOuterRingsAndDifferInside) {
+  const QImage first = LoadBmp(Picture("00"));
+  ASSERT_EQ(first.size(), QSize(32, 32));
+  auto on_outer_rings = [](int x, int y) { return std::min({x, y, 31 - x, 31 - y}) <= 1; };
+  std::vector<QImage> seen;
+  for (const QString& name : ButtonPictures()) {
+    SCOPED_TRACE(name.toStdString());
+    const QImage image = LoadBmp(Picture(name));
+    ASSERT_EQ(image.size(), QSize(32, 32));
+    int differing_ring_pixels = 0;
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x)
+        if (on_outer_rings(x, y) && image.pixel(x, y) != first.pixel(x, y)) ++differing_ring_pixels;
+    EXPECT_EQ(differing_ring_pixels, 0);
+    for (std::size_t i = 0; i < seen.size(); ++i)
+      EXPECT_NE(image, seen[i]) << "same picture as " << ButtonPictures()[i].toStdString();
+    seen.push_back(image);
+  }
+}
+
+// The three pens must read as small, medium and large.
+TEST(AssetPictures, PenPicturesGrowWithThePenSize) {
+  std::vector<int> dark;
+  for (const char* name : {"00", "01", "02"}) {
+    const QImage image = LoadBmp(Picture(name));
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (Luminance(image.pixel(x, y)) < 0.05) ++count;
+    dark.push_back(count);
+  }
+  ASSERT_EQ(dark.size(), 3u);
+  EXPECT_GT(dark[0], 0);
+  EXPECT_GT(dark[1], 2 * dark[0]);
+  EXPECT_GT(dark[2], dark[1] * 3 / 2);
+}
+
+// The light-grey labels sit on the background picture; they must read on every pixel
+// of it (contrast ratio at least 4.5), and at least as well where the two labels are.
+TEST(AssetBackground, LightGreyLabelTextReadsEverywhere) {
+  const QImage bg = LoadBmp(Picture("bg"));
+  ASSERT_EQ(bg.size(), QSize(677, 379));
+  const QRgb label_text = qRgb(224, 224, 224);
+  struct Area {
+    const char* name;
+    QRect rect;
+  } areas[] = {
+      {"whole background", bg.rect()},
+      {"lblPos", QRect(244, 336, 49, 13)},
+      {"lblPalette", QRect(544, 8, 49, 21)},
+  };
+  for (const Area& area : areas) {
+    double worst = 100;
+    QPoint at;
+    for (int y = area.rect.top(); y <= area.rect.bottom(); ++y)
+      for (int x = area.rect.left(); x <= area.rect.right(); ++x) {
+        const double c = Contrast(label_text, bg.pixel(x, y));
+        if (c < worst) {
+          worst = c;
+          at = {x, y};
+        }
+      }
+    EXPECT_GE(worst, 4.5) << area.name << ", worst at (" << at.x() << ", " << at.y() << ")";
+  }
+}
+
+TEST(AssetIcons, IconsAreDoubledPixelGridsWithTransparentCorners) {
+  for (const QString& path : {kTessimoDir + "/tessimo.png", kTintsmithDir + "/tintsmith.png"}) {
+    SCOPED_TRACE(path.toStdString());
+    EXPECT_EQ(ReadBytes(path).mid(1, 3), QByteArray("PNG"));
+    QImage icon;
+    ASSERT_TRUE(icon.load(path, "PNG"));
+    icon = icon.convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(icon.size(), QSize(64, 64));
+    int uneven_blocks = 0;
+    int opaque = 0;
+    for (int y = 0; y < 64; y += 2)
+      for (int x = 0; x < 64; x += 2) {
+        const QRgb c = icon.pixel(x, y);
+        if (icon.pixel(x + 1, y) != c || icon.pixel(x, y + 1) != c || icon.pixel(x + 1, y + 1) != c) ++uneven_blocks;
+        if (qAlpha(c) == 255) ++opaque;
+      }
+    EXPECT_EQ(uneven_blocks, 0);
+    EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(icon.pixel(63, 63)), 0);
+    EXPECT_GT(opaque, 32 * 32 / 2) << "the figure fills most of the icon";
+  }
+}
+
+struct LoadedPalette {
+  QString name;
+  QByteArray bytes;
+  PaletteReadResult read;
+};
+
+// The start-up palettes as the editor finds them: palette00.txt upwards to the first gap.
+std::vector<LoadedPalette> StartUpPalettes() {
+  std::vector<LoadedPalette> palettes;
+  for (int n = 0; n < 16; ++n) {
+    const QString name = QStringLiteral("palette%1.txt").arg(n, 2, 10, QLatin1Char('0'));
+    if (!QFile::exists(kTessimoDir + "/" + name)) break;
+    const QByteArray bytes = ReadBytes(kTessimoDir + "/" + name);
+    std::istringstream in(bytes.toStdString());
+    palettes.push_back({name, bytes, ReadPalette(in)});
+  }
+  return palettes;
+}
+
+TEST(AssetPalettes, AtLeastFourWrittenFormPalettesFromDarkToPaper) {
+  const std::vector<LoadedPalette> palettes = StartUpPalettes();
+  ASSERT_GE(palettes.size(), 4u);
+  for (std::size_t n = 0; n < palettes.size(); ++n) {
+    const LoadedPalette& p = palettes[n];
+    SCOPED_TRACE(p.name.toStdString());
+    ASSERT_TRUE(p.read.Complete()) << DescribeStop(p.read);
+    for (ColorValue v : p.read.values) {
+      EXPECT_GE(v, 0);
+      EXPECT_LE(v, kMaxColorValue);
+    }
+    EXPECT_EQ(p.bytes.toStdString(), PaletteFileText(p.read.values)) << "not in the written form";
+    std::vector<double> luminance;
+    for (ColorValue v : p.read.values) luminance.push_back(Luminance(FromColorValue(v)));
+    EXPECT_EQ(std::min_element(luminance.begin(), luminance.end()) - luminance.begin(), 0)
+        << "index 0 is the darkest colour";
+    EXPECT_EQ(std::max_element(luminance.begin(), luminance.end()) - luminance.begin(), 15)
+        << "index 15 is the lightest colour";
+    EXPECT_LT(luminance[0], luminance[15]);
+    for (std::size_t m = 0; m < n; ++m)
+      EXPECT_NE(p.read.values, palettes[m].read.values) << "same colours as " << palettes[m].name.toStdString();
+  }
+}
+
+// Red is the low byte: the classic PC set puts pure blue at 1, green at 2, red at 4
+// and brown (red 170, green 85) at 6.
+TEST(AssetPalettes, FirstPaletteIsTheClassicPcSetWithRedInTheLowByte) {
+  const std::vector<LoadedPalette> palettes = StartUpPalettes();
+  ASSERT_FALSE(palettes.empty());
+  const Palette& p = palettes[0].read.values;
+  EXPECT_EQ(p[0], 0);
+  EXPECT_EQ(p[1], 11141120);
+  EXPECT_EQ(p[2], 43520);
+  EXPECT_EQ(p[4], 170);
+  EXPECT_EQ(p[6], 170 + 85 * 256);
+  EXPECT_EQ(p[15], kMaxColorValue);
+}
+
+std::map<std::string, std::string> DesktopEntry(const QString& path, std::string* unparsed) {
+  std::map<std::string, std::string> keys;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return keys;
+  QTextStream in(&file);
+  bool in_group = false;
+  while (!in.atEnd()) {
+    const QString line = in.readLine();
+    if (line.isEmpty() || line.startsWith('#')) continue;
+    if (line.startsWith('[')) {
+      in_group = line == "[Desktop Entry]";
+      continue;
+    }
+    const qsizetype eq = line.indexOf('=');
+    if (!in_group || eq <= 0) {
+      *unparsed += line.toStdString() + "\n";
+      continue;
+    }
+    keys[line.left(eq).toStdString()] = line.mid(eq + 1).toStdString();
+  }
+  return keys;
+}
+
+TEST(AssetDesktopEntries, NameTheInstalledProgramAndItsIcon) {
+  struct Case {
+    const char* file;
+    const char* name;
+    const char* exec_tail;
+  } cases[] = {
+      {"tessimo.desktop", "Tessimo", "/tessimo/tessimo"},
+      {"tintsmith.desktop", "Tintsmith", "/tintsmith/tintsmith"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    std::string unparsed;
+    std::map<std::string, std::string> keys = DesktopEntry(kAssetsBuildDir + "/" + c.file, &unparsed);
+    EXPECT_EQ(unparsed, "");
+    EXPECT_EQ(keys["Type"], "Application");
+    EXPECT_EQ(keys["Name"], c.name);
+    EXPECT_EQ(keys["Icon"], QString(c.name).toLower().toStdString());
+    EXPECT_EQ(keys["Categories"], "Graphics;2DGraphics;");
+    const std::string& exec = keys["Exec"];
+    EXPECT_TRUE(exec.size() > 1 && exec[0] == '/' && exec.ends_with(c.exec_tail)) << exec;
+    EXPECT_EQ(exec.find('@'), std::string::npos) << exec;
+    EXPECT_FALSE(keys["Comment"].empty());
+    EXPECT_FALSE(keys["Comment[ja]"].empty());
+    EXPECT_NE(keys["Comment[ja]"], keys["Comment"]);
+  }
+}
+
+}  // namespace
