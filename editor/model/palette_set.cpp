@@ -12,6 +12,23 @@ std::string PaletteFileName(int number) {
   return name + ".txt";
 }
 
+std::string ReadStartupPalette(std::istream& in, Palette& entries) {
+  entries.fill(0);
+  const PaletteReadResult read = ReadPalette(in);
+  int good = 0;
+  while (good < read.count && read.values[static_cast<std::size_t>(good)] >= 0 &&
+         read.values[static_cast<std::size_t>(good)] <= kMaxColorValue) {
+    entries[static_cast<std::size_t>(good)] = read.values[static_cast<std::size_t>(good)];
+    ++good;
+  }
+  const std::string black = "; entries " + std::to_string(good) + " to 15 are black";
+  if (good < read.count)
+    return "value " + std::to_string(read.values[static_cast<std::size_t>(good)]) + " of entry " +
+           std::to_string(good) + " is not a colour" + black;
+  if (!read.Complete()) return DescribeStop(read) + black;
+  return {};
+}
+
 void LoadStartupPalettes(EditorState& s, const std::filesystem::path& folder, std::ostream& problems) {
   int n = 0;
   for (; n < kPaletteSlots; ++n) {
@@ -20,28 +37,13 @@ void LoadStartupPalettes(EditorState& s, const std::filesystem::path& folder, st
     if (!std::filesystem::is_regular_file(path, error)) break;
 
     Palette& entries = s.PalColor[static_cast<std::size_t>(n)];
-    entries.fill(0);
     std::ifstream file(path, std::ios::binary);
-    if (!file) {
-      problems << path.string() << ": cannot be opened; its colours are black\n";
-      continue;
-    }
-    const PaletteReadResult read = ReadPalette(file);
-    int good = read.count;
-    for (int i = 0; i < read.count; ++i) {
-      const ColorValue v = read.values[static_cast<std::size_t>(i)];
-      if (v < 0 || v > kMaxColorValue) {
-        good = i;
-        break;
-      }
-    }
-    for (int i = 0; i < good; ++i) entries[static_cast<std::size_t>(i)] = read.values[static_cast<std::size_t>(i)];
-    if (good < read.count) {
-      problems << path.string() << ": value " << read.values[static_cast<std::size_t>(good)]
-               << " of entry " << good << " is not a colour; entries " << good << " to 15 are black\n";
-    } else if (!read.Complete()) {
-      problems << path.string() << ": " << DescribeStop(read) << "; entries " << good << " to 15 are black\n";
-    }
+    std::string problem = "cannot be opened; its colours are black";
+    if (file)
+      problem = ReadStartupPalette(file, entries);
+    else
+      entries.fill(0);
+    if (!problem.empty()) problems << path.string() << ": " << problem << "\n";
   }
   s.PaletteCount = static_cast<Int16>(n);
 }

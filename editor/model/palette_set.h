@@ -2,6 +2,7 @@
 // The editor's start-up palette set and the palette switch arithmetic.
 
 #include <filesystem>
+#include <istream>
 #include <ostream>
 #include <string>
 
@@ -16,6 +17,10 @@ std::string PaletteFileName(int number);
 // 0..16777215 still counts: its entries from the first bad one on are 0, and
 // one line naming the file and the fault goes to `problems`.
 void LoadStartupPalettes(EditorState& s, const std::filesystem::path& folder, std::ostream& problems);
+
+// Reads one start-up palette file into `entries`: the values up to the first
+// fault, the rest 0. Returns what was wrong, or an empty text for a whole file.
+std::string ReadStartupPalette(std::istream& in, Palette& entries);
 
 // The palette label, e.g. "1 / 3".
 std::string PaletteLabel(Int16 now_palette, Int16 palette_count);

@@ -1,0 +1,106 @@
+// Timings of the cell drawing primitives on the full design. Each must stay
+// well inside a 120 Hz frame, since the shape tools redraw on every pointer move.
+
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+
+#include "editor/draw/ellipse.h"
+#include "editor/draw/lines.h"
+#include "editor/draw/paint.h"
+#include "editor/draw/patterns.h"
+#include "editor/draw/stamps.h"
+#include "editor/model/editor_state.h"
+
+namespace {
+
+EditorState StartState() {
+  EditorState s;
+  for (std::size_t x = 0; x < kDesignSize; ++x)
+    for (std::size_t y = 0; y < kDesignSize; ++y) s.CellMap[x][y] = 15;
+  s.PenColor = 2;
+  return s;
+}
+
+// Runs one primitive over and over on the same state; the primitives only set
+// cells, so repeating one costs what the first call does.
+template <typename Draw>
+void Repeat(benchmark::State& state, Draw draw) {
+  EditorState s = StartState();
+  for (auto _ : state) {
+    draw(s);
+    benchmark::DoNotOptimize(s.CellMap);
+    benchmark::ClobberMemory();
+  }
+}
+
+void BM_DrawLineLongest(benchmark::State& state) {
+  Repeat(state, [](EditorState& s) { DrawLine(s, 0, 0, 31, 31); });
+}
+void BM_DrawLineAcrossTheCanvasEdges(benchmark::State& state) {
+  Repeat(state, [](EditorState& s) { DrawLine(s, -40, 3, 70, 28); });
+}
+void BM_DrawBoxFull(benchmark::State& state) {
+  Repeat(state, [](EditorState& s) { DrawBox(s, 0, 0, 31, 31); });
+}
+void BM_DrawFillBoxFull(benchmark::State& state) {
+  Repeat(state, [](EditorState& s) { DrawFillBox(s, 0, 0, 31, 31); });
+}
+void BM_DrawCircleLargest(benchmark::State& state) {
+  Repeat(state, [](EditorState& s) { DrawCircle(s, 15, 15, 0, 0); });
+}
+void BM_DrawCircleWideFromCorner(benchmark::State& state) {
+  Repeat(state, [](EditorState& s) { DrawCircle(s, 0, 0, 31, 31); });
+}
+void BM_DrawFillCircleLargest(benchmark::State& state) {
+  Repeat(state, [](EditorState& s) { DrawFillCircle(s, 15, 15, 0, 0); });
+}
+void BM_DrawFillCircleWideFromCorner(benchmark::State& state) {
+  Repeat(state, [](EditorState& s) { DrawFillCircle(s, 0, 0, 31, 31); });
+}
+
+// Alternates the pen colour so that every call fills the whole uniform design.
+void BM_PaintEmptyDesignFromCorner(benchmark::State& state) {
+  EditorState s = StartState();
+  for (auto _ : state) {
+    s.PenColor = s.PenColor == 2 ? 3 : 2;
+    Paint(s, 0, 0);
+    benchmark::DoNotOptimize(s.CellMap);
+    benchmark::ClobberMemory();
+  }
+}
+
+void BM_Pattern(benchmark::State& state) {
+  const Int16 tool = static_cast<Int16>(state.range(0));
+  Repeat(state, [tool](EditorState& s) { DrawPattern(s, tool); });
+}
+
+void BM_DrawHurt(benchmark::State& state) {
+  Repeat(state, [](EditorState& s) { DrawHurt(s, 15, 15); });
+}
+void BM_DrawSTAR(benchmark::State& state) {
+  Repeat(state, [](EditorState& s) { DrawSTAR(s, 15, 15); });
+}
+void BM_DrawCircleStamp(benchmark::State& state) {
+  Repeat(state, [](EditorState& s) { DrawCircleStamp(s, 15, 15); });
+}
+void BM_DrawBoxStamp(benchmark::State& state) {
+  Repeat(state, [](EditorState& s) { DrawBoxStamp(s, 15, 15); });
+}
+
+}  // namespace
+
+BENCHMARK(BM_DrawLineLongest);
+BENCHMARK(BM_DrawLineAcrossTheCanvasEdges);
+BENCHMARK(BM_DrawBoxFull);
+BENCHMARK(BM_DrawFillBoxFull);
+BENCHMARK(BM_DrawCircleLargest);
+BENCHMARK(BM_DrawCircleWideFromCorner);
+BENCHMARK(BM_DrawFillCircleLargest);
+BENCHMARK(BM_DrawFillCircleWideFromCorner);
+BENCHMARK(BM_PaintEmptyDesignFromCorner);
+BENCHMARK(BM_Pattern)->DenseRange(kToolVerticalStripes, kToolFillAll)->ArgName("tool");
+BENCHMARK(BM_DrawHurt);
+BENCHMARK(BM_DrawSTAR);
+BENCHMARK(BM_DrawCircleStamp);
+BENCHMARK(BM_DrawBoxStamp);

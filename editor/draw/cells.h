@@ -1,0 +1,13 @@
+#pragma once
+// The one place that decides whether a cell lies in the design.
+
+#include <cstddef>
+
+#include "editor/model/editor_state.h"
+
+// Sets cell (x, y) to the pen colour when both lie in 0..31; any other cell,
+// the spare columns and rows included, is left alone.
+inline void Plot(EditorState& s, int x, int y) {
+  if (x < 0 || x >= kDesignSize || y < 0 || y >= kDesignSize) return;
+  s.CellMap[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = s.PenColor;
+}

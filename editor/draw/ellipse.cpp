@@ -1,0 +1,133 @@
+#include "editor/draw/ellipse.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdlib>
+
+#include "common/color_value.h"
+#include "editor/draw/cells.h"
+#include "editor/draw/lines.h"
+#include "editor/draw/paint.h"
+
+namespace {
+
+// With a width or height above this (the other at least 1) one half-axis
+// exceeds 2700 cells and the other 42, so no outline cell lies within 32 cells
+// of the centre in both directions: the outline misses a design that holds the
+// centre. Such walks are skipped, which also keeps their terms inside 32 bits.
+constexpr int kMaxWalkExtent = 4096;
+
+// Bound applied to the rounded starting values before they become integers.
+constexpr double kStartBound = 1 << 30;
+
+int Gcd(int a, int b) {
+  while (b != 0) {
+    const int r = a % b;
+    a = b;
+    b = r;
+  }
+  return a;
+}
+
+int RoundToInt(double v) {
+  return static_cast<int>(std::clamp(RoundHalfEven(v), -kStartBound, kStartBound));
+}
+
+// Zero width or height: the row or column from the extent cell's mirror image
+// through the centre (clamped into the design) to the extent cell.
+void DrawFlat(EditorState& s, Int16 x1, Int16 y1, Int16 x2, Int16 y2, int height) {
+  if (height == 0) {
+    DrawLine(s, static_cast<Int16>(Clamp31(2 * x1 - x2)), static_cast<Int16>(Clamp31(y1)), x2, y2);
+  } else {
+    DrawLine(s, static_cast<Int16>(Clamp31(x1)), static_cast<Int16>(Clamp31(2 * y1 - y2)), x2, y2);
+  }
+}
+
+// Follows h*X^2 + w*Y^2 = R^2 from the centre row to the centre column with two
+// decision values, plotting the four mirror cells of each point. The centre
+// cell itself is never plotted.
+void WalkOutline(EditorState& s, int x1, int y1, int width, int height) {
+  if (width > kMaxWalkExtent || height > kMaxWalkExtent) return;
+  const int g = Gcd(height, width);
+  const int h = height / g;
+  const int w = width / g;
+  const double dw = width;
+  const double dh = height;
+  const double r = std::sqrt(dw * dw * h + dh * dh * w) / 1.5;
+  const double root_h = std::sqrt(static_cast<double>(h));
+
+  int x = RoundToInt(r / root_h);
+  int y = 0;
+  int e1 = RoundToInt(root_h * -2.0 * r + h + 2 * w);
+  int e2 = RoundToInt(root_h * -4.0 * r + 2 * h + w);
+
+  while (x >= 0) {
+    Plot(s, x1 + x, y1 + y);
+    Plot(s, x1 - x, y1 + y);
+    Plot(s, x1 + x, y1 - y);
+    Plot(s, x1 - x, y1 - y);
+    if (e1 < 0) {
+      y += 1;
+      e1 += 4 * w * y + 2 * w;
+      e2 += 4 * w * y;
+    } else if (e2 >= 0) {
+      x -= 1;
+      e1 -= 4 * h * x;
+      e2 -= 4 * h * x + 2 * h;
+    } else {
+      x -= 1;
+      y += 1;
+      e1 += 4 * w * y - 4 * h * x + 2 * w;
+      e2 += 4 * w * y - 4 * h * x + 2 * h;
+    }
+  }
+}
+
+}  // namespace
+
+Int16 GetKouyaku(Int16 a, Int16 b) {
+  // A remainder is smaller in size than its divisor, so the result is one of
+  // the arguments or smaller than both and fits 16 bits.
+  return static_cast<Int16>(Gcd(a, b));
+}
+
+void DrawCircle(EditorState& s, Int16 x1, Int16 y1, Int16 x2, Int16 y2) {
+  const int width = std::abs(x1 - x2);
+  const int height = std::abs(y1 - y2);
+  if (width == 0 || height == 0) {
+    DrawFlat(s, x1, y1, x2, y2, height);
+    return;
+  }
+  WalkOutline(s, x1, y1, width, height);
+}
+
+void DrawFillCircle(EditorState& s, Int16 x1, Int16 y1, Int16 x2, Int16 y2) {
+  const int width = std::abs(x1 - x2);
+  const int height = std::abs(y1 - y2);
+  if (width == 0 || height == 0) {
+    DrawFlat(s, x1, y1, x2, y2, height);
+    return;
+  }
+
+  // Draw and flood into a design of one index other than the pen colour, so
+  // the colours already present neither stop nor widen the fill.
+  DesignCells saved;
+  CopyDesign(s.CellMap, saved);
+  const Int16 mask = static_cast<Int16>((s.PenColor + 1) % kPaletteSize);
+  for (int i = 0; i < kDesignSize; ++i) {
+    auto& column = s.CellMap[static_cast<std::size_t>(i)];
+    std::fill(column.begin(), column.begin() + kDesignSize, mask);
+  }
+
+  WalkOutline(s, x1, y1, width, height);
+  // A centre outside the design leaves the clipped outline unfilled.
+  Paint(s, x1, y1);
+
+  for (std::size_t i = 0; i < kDesignSize; ++i) {
+    for (std::size_t j = 0; j < kDesignSize; ++j) {
+      Int16& cell = s.CellMap[i][j];
+      cell = cell == s.PenColor ? s.PenColor : saved[i][j];
+    }
+  }
+}

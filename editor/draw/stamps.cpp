@@ -1,0 +1,99 @@
+#include "editor/draw/stamps.h"
+
+#include <array>
+#include <cstddef>
+
+#include "editor/draw/cells.h"
+#include "editor/draw/lines.h"
+
+namespace {
+
+// A straight piece of a figure, as offsets from the anchor.
+struct Segment {
+  int dx1, dy1, dx2, dy2;
+};
+
+struct Offset {
+  int dx, dy;
+};
+
+// Heart: rows of the two lobes, the widest rows, then the point narrowing by
+// one cell on each side per row.
+constexpr std::array<Segment, 12> kHeart{{
+    {-4, -4, -2, -4}, {3, -4, 5, -4},
+    {-5, -3, -1, -3}, {2, -3, 6, -3},
+    {-5, -2, 6, -2},
+    {-5, -1, 6, -1},
+    {-4, 0, 5, 0},
+    {-4, 1, 5, 1},
+    {-3, 2, 4, 2},
+    {-2, 3, 3, 3},
+    {-1, 4, 2, 4},
+    {0, 5, 1, 5},
+}};
+
+constexpr std::array<Segment, 15> kStar{{
+    {0, -5, 1, -5},
+    {0, -4, 1, -4},
+    {-1, -3, 2, -3},
+    {-1, -2, 2, -2},
+    {-5, -1, 6, -1},
+    {-4, 0, 5, 0},
+    {-3, 1, 4, 1},
+    {-2, 2, 3, 2},
+    {-3, 3, 4, 3},
+    {-3, 4, -1, 4}, {2, 4, 4, 4},
+    {-4, 5, -2, 5}, {3, 5, 5, 5},
+    {-4, 6, -3, 6}, {4, 6, 5, 6},
+}};
+
+// Ring cells column by column from x - 5 to x + 6, each column top down.
+constexpr std::array<Offset, 32> kRing{{
+    {-5, -1}, {-5, 0}, {-5, 1}, {-5, 2},
+    {-4, -3}, {-4, -2}, {-4, 3}, {-4, 4},
+    {-3, -4}, {-3, 5},
+    {-2, -4}, {-2, 5},
+    {-1, -5}, {-1, 6},
+    {0, -5}, {0, 6},
+    {1, -5}, {1, 6},
+    {2, -5}, {2, 6},
+    {3, -4}, {3, 5},
+    {4, -4}, {4, 5},
+    {5, -3}, {5, -2}, {5, 3}, {5, 4},
+    {6, -1}, {6, 0}, {6, 1}, {6, 2},
+}};
+
+// Left, top, bottom and right sides.
+constexpr std::array<Segment, 4> kBox{{
+    {-5, -5, -5, 6},
+    {-5, -5, 6, -5},
+    {-5, 6, 6, 6},
+    {6, -5, 6, 6},
+}};
+
+// Whether any cell of a figure can fall in the design. Anchors past this range
+// draw nothing, and within it every corner of a piece fits 16 bits.
+bool CanReachDesign(Int16 x, Int16 y) {
+  return x >= -6 && x <= kDesignSize + 4 && y >= -6 && y <= kDesignSize + 4;
+}
+
+template <std::size_t N>
+void DrawSegments(EditorState& s, Int16 x, Int16 y, const std::array<Segment, N>& segments) {
+  if (!CanReachDesign(x, y)) return;
+  for (const Segment& g : segments) {
+    DrawLine(s, static_cast<Int16>(x + g.dx1), static_cast<Int16>(y + g.dy1),
+             static_cast<Int16>(x + g.dx2), static_cast<Int16>(y + g.dy2));
+  }
+}
+
+}  // namespace
+
+void DrawHurt(EditorState& s, Int16 x, Int16 y) { DrawSegments(s, x, y, kHeart); }
+
+void DrawSTAR(EditorState& s, Int16 x, Int16 y) { DrawSegments(s, x, y, kStar); }
+
+void DrawCircleStamp(EditorState& s, Int16 x, Int16 y) {
+  for (const Offset& o : kRing) Plot(s, x + o.dx, y + o.dy);
+}
+
+void DrawBoxStamp(EditorState& s, Int16 x, Int16 y) { DrawSegments(s, x, y, kBox); }

@@ -1,0 +1,12 @@
+#pragma once
+// Fixed figures stamped around an anchor cell. Every figure spans columns
+// x - 5 .. x + 6; star, ring and box span rows y - 5 .. y + 6, the heart
+// rows y - 4 .. y + 5. Parts outside the design are cut cell by cell.
+
+#include "common/numeric.h"
+#include "editor/model/editor_state.h"
+
+void DrawHurt(EditorState& s, Int16 x, Int16 y);         // heart, 80 cells
+void DrawSTAR(EditorState& s, Int16 x, Int16 y);         // star, 72 cells
+void DrawCircleStamp(EditorState& s, Int16 x, Int16 y);  // ring, 32 cells
+void DrawBoxStamp(EditorState& s, Int16 x, Int16 y);     // 12 x 12 square outline, 44 cells

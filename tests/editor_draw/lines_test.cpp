@@ -1,0 +1,104 @@
+#include "editor/draw/lines.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/editor_draw/design_picture.h"
+
+namespace {
+
+using namespace draw_test;
+
+struct Case {
+  const char* name;
+  int x1, y1, x2, y2;
+  std::string expected;
+};
+
+using Draw = void (*)(EditorState&, Int16, Int16, Int16, Int16);
+
+void ExpectCases(Draw draw, const std::vector<Case>& cases) {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EditorState s = Filled(15, 4);
+    draw(s, static_cast<Int16>(c.x1), static_cast<Int16>(c.y1), static_cast<Int16>(c.x2),
+         static_cast<Int16>(c.y2));
+    EXPECT_EQ(Picture(s), c.expected);
+    EXPECT_TRUE(SpareCellsClear(s));
+  }
+}
+
+TEST(DrawLine, WalksWithHalvesAwayFromTheStart) {
+  ExpectCases(DrawLine, {
+      {"single cell", 7, 9, 7, 9, PictureOfCells({{7, 9}})},
+      {"single cell outside", -1, 4, -1, 4, Blank()},
+      {"x drives", 0, 0, 4, 2, PictureOfCells({{0, 0}, {1, 1}, {2, 1}, {3, 2}, {4, 2}})},
+      {"x drives reversed", 4, 2, 0, 0, PictureOfCells({{4, 2}, {3, 1}, {2, 1}, {1, 0}, {0, 0}})},
+      {"y drives", 0, 0, 2, 4, PictureOfCells({{0, 0}, {1, 1}, {1, 2}, {2, 3}, {2, 4}})},
+      {"y drives reversed", 2, 4, 0, 0, PictureOfCells({{2, 4}, {1, 3}, {1, 2}, {0, 1}, {0, 0}})},
+      {"no halves", 0, 0, 5, 2, PictureOfCells({{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}, {5, 2}})},
+      {"no halves reversed", 5, 2, 0, 0, PictureOfCells({{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}, {5, 2}})},
+      {"diagonal", 0, 0, 3, 3, PictureOfCells({{0, 0}, {1, 1}, {2, 2}, {3, 3}})},
+      {"rising diagonal", 3, 0, 0, 3, PictureOfCells({{3, 0}, {2, 1}, {1, 2}, {0, 3}})},
+  });
+}
+
+TEST(DrawLine, KeepsOnlyTheCellsInsideTheDesign) {
+  std::string diagonal = Blank();
+  std::string column = Blank();
+  for (int i = 0; i < kDesignSize; ++i) {
+    Mark(diagonal, i, i);
+    Mark(column, 9, i);
+  }
+  ExpectCases(DrawLine, {
+      {"row across both edges", -3, 5, 34, 5, PictureOfRuns({{5, 0, 31}})},
+      {"column across both edges", 9, 40, 9, -2, column},
+      {"diagonal across two corners", -5, -5, 40, 40, diagonal},
+      {"wholly outside", 32, 0, 40, 31, Blank()},
+      // The walk runs on through the outside cells, so the inside part is not a
+      // line drawn from the edge.
+      {"starting outside", -6, 0, 6, 3,
+       PictureOfCells({{0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 3}, {5, 3}, {6, 3}})},
+  });
+}
+
+TEST(DrawBox, DrawsFourSidesInAnyCornerOrder) {
+  const std::string box = PictureOfRuns({{2, 4, 10}, {6, 4, 10}, {3, 4, 4}, {4, 4, 4}, {5, 4, 4},
+                                         {3, 10, 10}, {4, 10, 10}, {5, 10, 10}});
+  ExpectCases(DrawBox, {
+      {"single cell", 3, 3, 3, 3, PictureOfCells({{3, 3}})},
+      {"right to left", 10, 2, 4, 6, box},
+      {"bottom to top", 4, 6, 10, 2, box},
+      {"flat box is a line", 2, 7, 9, 7, PictureOfRuns({{7, 2, 9}})},
+      {"sides outside", -2, 5, 40, 8, PictureOfRuns({{5, 0, 31}, {8, 0, 31}})},
+  });
+}
+
+TEST(DrawFillBox, FillsEveryColumnInEitherOrder) {
+  const std::string block = PictureOfRuns({{2, 3, 5}, {3, 3, 5}, {4, 3, 5}, {5, 3, 5},
+                                           {6, 3, 5}, {7, 3, 5}, {8, 3, 5}, {9, 3, 5}});
+  ExpectCases(DrawFillBox, {
+      {"rows upwards", 3, 9, 5, 2, block},
+      {"columns leftwards", 5, 2, 3, 9, block},
+      {"both reversed", 5, 9, 3, 2, block},
+      {"single column", 7, 1, 7, 3, PictureOfRuns({{1, 7, 7}, {2, 7, 7}, {3, 7, 7}})},
+      {"larger than the design", -2, -2, 40, 40, Full()},
+      {"reversed beyond both sides", 40, 40, -2, -2, Full()},
+      {"rows wholly above", 0, -9, 31, -1, Blank()},
+  });
+}
+
+TEST(DrawLine, LeavesTheEditorAnchorAlone) {
+  EditorState s = Filled(15, 4);
+  s.StartX = 3;
+  s.StartY = 9;
+  DrawLine(s, s.StartX, s.StartY, 12, 1);
+  DrawBox(s, s.StartX, s.StartY, 12, 1);
+  DrawFillBox(s, s.StartX, s.StartY, 1, 12);
+  EXPECT_EQ(s.StartX, 3);
+  EXPECT_EQ(s.StartY, 9);
+}
+
+}  // namespace
