@@ -11,6 +11,10 @@ PACKAGES=(
   libgtest-dev libbenchmark-dev
   fonts-ipafont-gothic
 )
+# What the end-to-end tests add: an X server, input from outside, screenshots.
+TEST_PACKAGES=(xvfb xdotool imagemagick x11-utils)
+# What the fuzz targets add: clang with its libFuzzer and sanitizer runtimes.
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
 missing_packages() {
   local p
@@ -44,8 +48,10 @@ ensure_packages() {
   fi
 }
 
+# build [preset]: configures and builds one preset (default: "default").
 build() {
+  local preset=${1:-default}
   cd "$ROOT"
-  cmake --preset default >/dev/null
-  cmake --build --preset default
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset"
 }

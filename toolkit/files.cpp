@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QSaveFile>
+#include <cerrno>
+#include <cstring>
 
 QString ProgramFolder() { return QCoreApplication::applicationDirPath(); }
 
@@ -15,16 +17,23 @@ QImage LoadBmp(const QString& path) {
 }
 
 bool SaveFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {
-  if (QFileInfo(path).isDir()) {
-    if (error) *error = QCoreApplication::translate("toolkit", "Is a directory");
+  auto fail = [error](const QString& reason) {
+    if (error) *error = reason;
     return false;
-  }
+  };
+  if (QFileInfo(path).isDir()) return fail(QString::fromLocal8Bit(std::strerror(EISDIR)));
+  // Unbuffered: a buffered save file can report a full disk as success and
+  // leave an empty file in place of the old one.
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    if (error) *error = file.errorString();
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return fail(file.errorString());
+  errno = 0;
+  if (file.write(bytes) != bytes.size()) {
+    const int cause = errno;
+    const QString reason = cause != 0 ? QString::fromLocal8Bit(std::strerror(cause)) : file.errorString();
     file.cancelWriting();
-    return false;
+    return fail(reason);
   }
+  if (!file.commit()) return fail(file.errorString());
   return true;
 }
 

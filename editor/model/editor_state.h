@@ -4,6 +4,7 @@
 // fields directly.
 
 #include <array>
+#include <cstddef>
 
 #include "common/color_value.h"
 #include "common/numeric.h"
@@ -53,10 +54,10 @@ struct EditorState {
 
 // Copies between the design cells (0..31) of the cell map and a 32 x 32 array.
 inline void CopyDesign(const CellStore& from, DesignCells& to) {
-  for (int x = 0; x < kDesignSize; ++x)
-    for (int y = 0; y < kDesignSize; ++y) to[x][y] = from[x][y];
+  for (std::size_t x = 0; x < kDesignSize; ++x)
+    for (std::size_t y = 0; y < kDesignSize; ++y) to[x][y] = from[x][y];
 }
 inline void CopyDesign(const DesignCells& from, CellStore& to) {
-  for (int x = 0; x < kDesignSize; ++x)
-    for (int y = 0; y < kDesignSize; ++y) to[x][y] = from[x][y];
+  for (std::size_t x = 0; x < kDesignSize; ++x)
+    for (std::size_t y = 0; y < kDesignSize; ++y) to[x][y] = from[x][y];
 }

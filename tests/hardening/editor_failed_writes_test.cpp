@@ -1,0 +1,77 @@
+// The design save and the BMP export on a read-only folder, a full disk, a
+// folder in place of the file and a path that cannot be created: the old file
+// stays whole, the design stays, and the warning shows.
+#include "editor/model/design_file.h"
+#include "tests/editor_window/window_fixture.h"
+#include "tests/hardening/scratch_folder.h"
+
+namespace {
+
+class FailedWrites : public EditorWindowTest {
+ protected:
+  void DrawSomething() {
+    ChooseTool(kToolHeart);
+    ChooseColor(5);
+    Click(15, 15);
+  }
+  // Runs the command onto `path`; the old file at `old_path` must survive it.
+  void ExpectFailure(QPushButton* command, const QString& path, const QString& old_path) {
+    const QByteArray old = ReadAll(old_path);
+    const EditorState before = s();
+    dialog.answers = {path};
+    QTest::mouseClick(command, Qt::LeftButton);
+    EXPECT_EQ(ReadAll(old_path), old) << path.toStdString();
+    EXPECT_EQ(s().CellMap, before.CellMap);
+    EXPECT_EQ(s().NowPalette, before.NowPalette);
+    EXPECT_TRUE(WarningText().contains(path)) << path.toStdString();
+    EXPECT_TRUE(CanvasShowsDesign());
+    for (auto* box : window->findChildren<QWidget*>("warning")) box->close();
+  }
+  QPushButton* Commands(int i) { return i == 0 ? window->cmdDataSave : window->cmdSave; }
+};
+
+TEST_F(FailedWrites, ReadOnlyFolder) {
+  ScratchMount mount(256);
+  SKIP_UNLESS_MOUNTED(mount);
+  Start();
+  DrawSomething();
+  const QString old = mount.filePath("old.tsm");
+  ASSERT_TRUE(WriteAll(old, "the old design"));
+  ASSERT_TRUE(mount.MakeReadOnly());
+  for (int i = 0; i < 2; ++i) {
+    ExpectFailure(Commands(i), old, old);                            // replacing a file
+    ExpectFailure(Commands(i), mount.filePath("new.bmp"), old);      // a new file
+  }
+  EXPECT_FALSE(QFile::exists(mount.filePath("new.bmp")));
+}
+
+TEST_F(FailedWrites, FullDisk) {
+  ScratchMount mount(64);
+  SKIP_UNLESS_MOUNTED(mount);
+  Start();
+  DrawSomething();
+  const QString old = mount.filePath("old.tsm");
+  ASSERT_TRUE(WriteAll(old, "the old design"));
+  mount.Fill();
+  for (int i = 0; i < 2; ++i) ExpectFailure(Commands(i), old, old);
+  EXPECT_EQ(QDir(mount.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);  // no temporary left
+}
+
+TEST_F(FailedWrites, FolderInPlaceOfTheFileAndUncreatablePaths) {
+  Start();
+  DrawSomething();
+  const QString old = folder.filePath("old.tsm");
+  ASSERT_TRUE(WriteAll(old, "the old design"));
+  QDir(folder.path()).mkdir("named.tsm");
+  for (int i = 0; i < 2; ++i) {
+    ExpectFailure(Commands(i), folder.filePath("named.tsm"), old);
+    ExpectFailure(Commands(i), old + "/inside.tsm", old);  // the parent is a file
+    ExpectFailure(Commands(i), folder.filePath("missing/dir/x.bmp"), old);
+  }
+  // The next save to a good place works.
+  dialog.answers = {folder.filePath("good.tsm")};
+  QTest::mouseClick(window->cmdDataSave, Qt::LeftButton);
+  EXPECT_EQ(ReadAll(folder.filePath("good.tsm")).toStdString(), DesignFileText(s()));
+}
+
+}  // namespace
