@@ -60,6 +60,10 @@ QScrollBar* MakeScrollBar(QWidget* parent, QRect geometry, int minimum, int maxi
   bar->setRange(minimum, maximum);
   bar->setSingleStep(small_step);
   bar->setPageStep(large_step);
+  // QScrollBar turns its keys round for vertical scrolling, which makes Right
+  // lower a horizontal bar; and it takes no focus, so keys never reach it.
+  bar->setInvertedControls(false);
+  bar->setFocusPolicy(Qt::StrongFocus);
   return bar;
 }
 

@@ -1,0 +1,14 @@
+// Tintsmith, the palette maker.
+#include <QApplication>
+
+#include "palettemaker/palette_window.h"
+#include "toolkit/files.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QtFileDialog dialog;
+  PaletteWindow window(dialog, ProgramFolder());
+  dialog.parent = &window;
+  window.show();
+  return app.exec();
+}
