@@ -8,6 +8,7 @@
 
 #include "common/palette_file.h"
 #include "palettemaker/component_number.h"
+#include "palettemaker/palette_import.h"
 #include "toolkit/controls.h"
 #include "toolkit/files.h"
 
@@ -110,18 +111,17 @@ void PaletteWindow::OpenPalette() {
   const std::optional<QString> path = CMD.Show(FileDialogMode::kOpen, kPaletteFilter);
   if (!path) return;
   // Read whole into a copy first: a short or bad file changes nothing.
-  PaletteReadResult read;
-  read.stop = PaletteReadStop::kReadError;
+  std::optional<ImportedPalette> read;
   if (QFileInfo(*path).isFile()) {
     std::ifstream file(QFile::encodeName(*path).toStdString(), std::ios::binary);
-    if (file) read = ReadPalette(file);
+    if (file) read = ImportPalette(file);
   }
-  if (!read.Complete()) {
+  if (!read) {
     ShowWarning(this, QString("パレットファイルを開けませんでした: %1").arg(*path));
     return;
   }
   // The boxes keep the colour being edited: no SetColor here.
-  s.PalValue = read.values;
+  s.PalValue = read->values;
   for (int i = 0; i < kPaletteSize; ++i)
     picPalette[static_cast<std::size_t>(i)]->SetBackColor(s.PalValue[static_cast<std::size_t>(i)]);
 }

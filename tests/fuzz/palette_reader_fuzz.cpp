@@ -1,5 +1,5 @@
 // Any bytes as a palette file, read the way the editor reads its start-up
-// palettes and the way the palette maker opens one.
+// palettes and the way the palette maker opens one (in any of its forms).
 #include <cstdint>
 #include <cstdlib>
 #include <sstream>
@@ -7,6 +7,7 @@
 
 #include "common/palette_file.h"
 #include "editor/model/palette_set.h"
+#include "palettemaker/palette_import.h"
 
 namespace {
 void Check(bool ok) {
@@ -36,5 +37,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string problem = ReadStartupPalette(startup, entries);
   for (ColorValue v : entries) Check(v >= 0 && v <= kMaxColorValue);
   Check(problem.empty() == (r.Complete() && entries == r.values));
+
+  // The palette maker takes a whole palette or nothing.
+  std::istringstream opened(text);
+  if (const auto p = ImportPalette(opened)) {
+    Check(p->colors >= 1);
+    if (p->form == PaletteForm::kPaletteFile) {
+      Check(r.Complete() && p->values == r.values);
+    } else {
+      for (int i = 0; i < 16; ++i) {
+        const ColorValue v = p->values[static_cast<std::size_t>(i)];
+        Check(v >= 0 && v <= kMaxColorValue);
+        if (i >= p->colors) Check(v == 0);
+      }
+    }
+  }
   return 0;
 }
