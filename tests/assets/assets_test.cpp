@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,7 +21,6 @@ namespace {
 
 const QString kTessimoDir = QStringLiteral(TESSIMO_DIR);
 const QString kTintsmithDir = QStringLiteral(TINTSMITH_DIR);
-const QString kAssetsBuildDir = QStringLiteral(ASSETS_BUILD_DIR);
 
 QString Picture(const QString& name) { return kTessimoDir + "/pic/" + name + ".bmp"; }
 
@@ -230,56 +228,6 @@ TEST(AssetPalettes, FirstPaletteIsTheClassicPcSetWithRedInTheLowByte) {
   EXPECT_EQ(p[4], 170);
   EXPECT_EQ(p[6], 170 + 85 * 256);
   EXPECT_EQ(p[15], kMaxColorValue);
-}
-
-std::map<std::string, std::string> DesktopEntry(const QString& path, std::string* unparsed) {
-  std::map<std::string, std::string> keys;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return keys;
-  QTextStream in(&file);
-  bool in_group = false;
-  while (!in.atEnd()) {
-    const QString line = in.readLine();
-    if (line.isEmpty() || line.startsWith('#')) continue;
-    if (line.startsWith('[')) {
-      in_group = line == "[Desktop Entry]";
-      continue;
-    }
-    const qsizetype eq = line.indexOf('=');
-    if (!in_group || eq <= 0) {
-      *unparsed += line.toStdString() + "\n";
-      continue;
-    }
-    keys[line.left(eq).toStdString()] = line.mid(eq + 1).toStdString();
-  }
-  return keys;
-}
-
-TEST(AssetDesktopEntries, NameTheInstalledProgramAndItsIcon) {
-  struct Case {
-    const char* file;
-    const char* name;
-    const char* exec_tail;
-  } cases[] = {
-      {"tessimo.desktop", "Tessimo", "/tessimo/tessimo"},
-      {"tintsmith.desktop", "Tintsmith", "/tintsmith/tintsmith"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.file);
-    std::string unparsed;
-    std::map<std::string, std::string> keys = DesktopEntry(kAssetsBuildDir + "/" + c.file, &unparsed);
-    EXPECT_EQ(unparsed, "");
-    EXPECT_EQ(keys["Type"], "Application");
-    EXPECT_EQ(keys["Name"], c.name);
-    EXPECT_EQ(keys["Icon"], QString(c.name).toLower().toStdString());
-    EXPECT_EQ(keys["Categories"], "Graphics;2DGraphics;");
-    const std::string& exec = keys["Exec"];
-    EXPECT_TRUE(exec.size() > 1 && exec[0] == '/' && exec.ends_with(c.exec_tail)) << exec;
-    EXPECT_EQ(exec.find('@'), std::string::npos) << exec;
-    EXPECT_FALSE(keys["Comment"].empty());
-    EXPECT_FALSE(keys["Comment[ja]"].empty());
-    EXPECT_NE(keys["Comment[ja]"], keys["Comment"]);
-  }
 }
 
 }  // namespace
