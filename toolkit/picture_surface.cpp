@@ -64,10 +64,19 @@ PictureSurface::PictureSurface(QWidget* parent, int width, int height)
 }
 
 void PictureSurface::paintEvent(QPaintEvent*) {
-  // Whole device pixels, nearest-neighbour: the cells stay crisp on any screen.
+  // Each image pixel becomes a square of whole device pixels, sampled
+  // nearest-neighbour, so the cells stay crisp at any screen scale.
   QPainter painter(this);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  painter.drawImage(rect(), surface.image);
+  const qreal ratio = devicePixelRatioF();
+  const int whole = std::max(1, static_cast<int>(ratio));
+  if (whole == ratio) {
+    painter.drawImage(rect(), surface.image);
+    return;
+  }
+  painter.fillRect(rect(), palette().color(QPalette::Window));
+  painter.scale(1 / ratio, 1 / ratio);
+  painter.drawImage(QRect(0, 0, surface.image.width() * whole, surface.image.height() * whole), surface.image);
 }
 
 int ButtonCode(Qt::MouseButton button) { return button == Qt::RightButton ? 2 : 1; }
