@@ -8,15 +8,6 @@ namespace {
 
 using Files = EditorWindowTest;
 
-QByteArray ReadAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-void WriteAll(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
-}
 
 TEST_F(Files, SaveThenLoadRestoresPaletteAndCells) {
   Start(3);
@@ -55,7 +46,7 @@ TEST_F(Files, APaletteNumberBeyondTheLoadedOnesShowsBlack) {
   EditorState other;
   other.NowPalette = 5;
   const QString path = folder.filePath("p5.tsm");
-  WriteAll(path, QByteArray::fromStdString(DesignFileText(other)));
+  ASSERT_TRUE(WriteAll(path, QByteArray::fromStdString(DesignFileText(other))));
   dialog.answers = {path};
   QTest::mouseClick(window->cmdDataOpen, Qt::LeftButton);
   EXPECT_EQ(window->lblPalette->text(), "6 / 3");
@@ -83,7 +74,7 @@ TEST_F(Files, AFailedLoadChangesNothingAndSaysSo) {
   };
   for (const Case& c : cases) {
     const QString path = folder.filePath("bad.tsm");
-    WriteAll(path, c.bytes);
+    ASSERT_TRUE(WriteAll(path, c.bytes));
     dialog.answers = {path};
     QTest::mouseClick(window->cmdDataOpen, Qt::LeftButton);
     EXPECT_EQ(s().CellMap, before.CellMap) << c.name;
@@ -91,7 +82,7 @@ TEST_F(Files, AFailedLoadChangesNothingAndSaysSo) {
     EXPECT_EQ(window->lblPalette->text(), "1 / 3") << c.name;
     EXPECT_EQ(window->picMain->surface.image, shown) << c.name;
     EXPECT_TRUE(WarningText().contains(path)) << c.name;
-    for (auto* box : window->findChildren<QWidget*>("warning")) box->close();
+    CloseWarnings();
   }
   dialog.answers = {folder.path()};  // a folder
   QTest::mouseClick(window->cmdDataOpen, Qt::LeftButton);
@@ -114,7 +105,7 @@ TEST_F(Files, CancellingChangesNothing) {
 TEST_F(Files, AFailedSaveKeepsTheOldFileAndSaysSo) {
   Start();
   const QString path = folder.filePath("old.tsm");
-  WriteAll(path, "old contents");
+  ASSERT_TRUE(WriteAll(path, "old contents"));
   dialog.answers = {path + "/cannot/be/created.tsm", path, folder.path()};
   QTest::mouseClick(window->cmdDataSave, Qt::LeftButton);
   EXPECT_TRUE(WarningText().contains(path + "/cannot/be/created.tsm"));

@@ -15,6 +15,7 @@
 #include "editor/window/editor_window.h"
 #include "editor/window/render.h"
 #include "toolkit/qt_colors.h"
+#include "toolkit/test_support.h"
 
 // Palette p holds colour (p * 16 + i) * 1000 + 1 at index i: every entry differs.
 inline ColorValue TestColor(int p, int i) { return (p * 16 + i) * 1000 + 1; }
@@ -84,11 +85,8 @@ class EditorWindowTest : public ::testing::Test {
     DrawCanvas(s(), fresh);
     return fresh.image == window->picMain->surface.image;
   }
-  QString WarningText() {
-    for (auto* box : window->findChildren<QWidget*>("warning"))
-      if (box->isVisible()) return box->property("text").toString();
-    return {};
-  }
+  QString WarningText() { return ::WarningText(*window); }
+  void CloseWarnings() { ::CloseWarnings(*window); }
 
   QTemporaryDir folder;
   ScriptedFileDialog dialog;

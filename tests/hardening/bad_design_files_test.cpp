@@ -106,7 +106,7 @@ TEST_F(BadDesignFiles, EachLoadsAsWrittenOrIsRefusedWhole) {
     }
     for (int x = 32; x < kCellStorage; ++x)
       for (int y = 0; y < kCellStorage; ++y) ASSERT_EQ(s().CellMap[x][y], 0) << c.name;
-    for (auto* box : window->findChildren<QWidget*>("warning")) box->close();
+    CloseWarnings();
   }
 }
 
@@ -118,7 +118,7 @@ TEST_F(BadDesignFiles, AFolderAndAMissingFileAreRefused) {
     QTest::mouseClick(window->cmdDataOpen, Qt::LeftButton);
     EXPECT_EQ(s().CellMap, start.CellMap);
     EXPECT_TRUE(WarningText().contains(path));
-    for (auto* box : window->findChildren<QWidget*>("warning")) box->close();
+    CloseWarnings();
   }
 }
 
@@ -153,7 +153,7 @@ TEST_F(BadDesignFiles, HugeFilesAreReadOnlyAsFarAsNeeded) {
     else
       EXPECT_EQ(s().CellMap, before) << c.name;
     EXPECT_EQ(WarningText().isEmpty(), c.loads) << c.name;
-    for (auto* box : window->findChildren<QWidget*>("warning")) box->close();
+    CloseWarnings();
   }
 }
 

@@ -25,7 +25,7 @@ class FailedWrites : public EditorWindowTest {
     EXPECT_EQ(s().NowPalette, before.NowPalette);
     EXPECT_TRUE(WarningText().contains(path)) << path.toStdString();
     EXPECT_TRUE(CanvasShowsDesign());
-    for (auto* box : window->findChildren<QWidget*>("warning")) box->close();
+    CloseWarnings();
   }
   QPushButton* Commands(int i) { return i == 0 ? window->cmdDataSave : window->cmdSave; }
 };

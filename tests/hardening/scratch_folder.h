@@ -54,12 +54,3 @@ class ScratchMount {
 
 #define SKIP_UNLESS_MOUNTED(m) \
   if (!(m).ok()) GTEST_SKIP() << "cannot mount a small tmpfs here (needs root and mount rights); skipped"
-
-inline QByteArray ReadAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-inline bool WriteAll(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}

@@ -15,6 +15,7 @@
 
 #include "common/palette_file.h"
 #include "palettemaker/palette_window.h"
+#include "toolkit/test_support.h"
 
 class PaletteMakerTest : public ::testing::Test {
  protected:
@@ -58,26 +59,11 @@ class PaletteMakerTest : public ::testing::Test {
     return shown;
   }
 
-  QString WarningText() {
-    for (auto* box : window->findChildren<QWidget*>("warning"))
-      if (box->isVisible()) return box->property("text").toString();
-    return {};
-  }
-  void CloseWarnings() {
-    for (auto* box : window->findChildren<QWidget*>("warning")) box->close();
-    QApplication::processEvents();
-  }
+  QString WarningText() { return ::WarningText(*window); }
+  void CloseWarnings() { ::CloseWarnings(*window); }
 
   QString Path(const QString& name) { return folder.filePath(name); }
-  static void WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-  }
-  static QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-  }
+  static void WriteAll(const QString& path, const QByteArray& bytes) { ASSERT_TRUE(::WriteAll(path, bytes)); }
   // Opens `path` through the open button and the scripted dialog.
   void Open(const QString& path) {
     dialog.answers.push_back(path);
