@@ -1,0 +1,134 @@
+#include "tests/e2e/programs.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "common/palette_file.h"
+#include "editor/model/palette_set.h"
+#include "editor/window/render.h"
+#include "toolkit/qt_colors.h"
+
+namespace {
+
+// First pixel of the box of cell c along one axis, past the doubled centre
+// line one further.
+int BoxStart(int c) { return c <= 15 ? 9 * c + 1 : 9 * c + 2; }
+
+}  // namespace
+
+QPoint ToolButton(int tool) {
+  QPoint corner;
+  if (tool <= 2) corner = {24 + 32 * tool, 124};
+  else if (tool <= 8) corner = {24 + 32 * (tool - 3), 156};
+  else if (tool <= 13) corner = {24 + 32 * (tool - 9), 188};
+  else if (tool <= 17) corner = {24 + 32 * (tool - 14), 220};
+  else corner = {24, 252};
+  return corner + QPoint(16, 16);
+}
+
+QRect TessimoSwatchRect(int index) { return {552, 64 + 16 * index, 33, 13}; }
+QPoint TessimoSwatch(int index) { return TessimoSwatchRect(index).center(); }
+QPoint PaletteLabel() { return QRect(544, 8, 49, 21).center(); }
+QPoint Cell(int x, int y) { return kCanvasAt + QPoint(BoxStart(x) + 4, BoxStart(y) + 4); }
+
+QPoint ComponentBox(int row) { return {116 + 18, 12 + 24 * row + 9}; }
+QPoint ScrollLeftArrow(int row) { return {160 + 6, 12 + 24 * row + 8}; }
+QPoint ScrollSliderAtZero(int row) { return {160 + 24, 12 + 24 * row + 8}; }
+QPoint ScrollTroughRight(int row) { return {160 + 100, 12 + 24 * row + 8}; }
+QRect TintsmithSwatchRect(int index) { return {312, 12 + 16 * index, 33, 13}; }
+QPoint TintsmithSwatch(int index) { return TintsmithSwatchRect(index).center(); }
+
+ColorValue TestColor(int palette, int index) {
+  return MakeColorValue(16 * index + 3 + 5 * palette, 250 - 15 * index - 7 * palette,
+                        (40 + 67 * index + 90 * palette) % 256);
+}
+
+Palette TestPalette(int palette) {
+  Palette colors{};
+  for (int i = 0; i < kPaletteSize; ++i) colors[static_cast<std::size_t>(i)] = TestColor(palette, i);
+  return colors;
+}
+
+EditorState StartState(const std::vector<Palette>& palettes) {
+  EditorState s;
+  for (int x = 0; x < kDesignSize; ++x)
+    for (int y = 0; y < kDesignSize; ++y) s.CellMap[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = 15;
+  for (std::size_t n = 0; n < palettes.size(); ++n) s.PalColor[n] = palettes[n];
+  s.PaletteCount = static_cast<Int16>(palettes.size());
+  return s;
+}
+
+std::vector<QByteArray> PaletteFiles(const std::vector<Palette>& palettes) {
+  std::vector<QByteArray> files;
+  for (const Palette& colors : palettes) files.push_back(QByteArray::fromStdString(PaletteFileText(colors)));
+  return files;
+}
+
+bool StartTessimo(Program& p, const XServer& x, const std::vector<QByteArray>& palette_files,
+                  const QProcessEnvironment& environment) {
+  if (!CopyProgramFolder(p, TESSIMO_DIR)) return false;
+  QDir folder(p.folder);
+  for (const QString& name : folder.entryList({"palette*.txt"}, QDir::Files))
+    if (!folder.remove(name)) return false;
+  for (std::size_t n = 0; n < palette_files.size(); ++n) {
+    const QString name = QString::fromStdString(PaletteFileName(static_cast<int>(n)));
+    if (!WriteFile(folder.filePath(name), palette_files[n])) return false;
+  }
+  return Launch(p, x, "tessimo", kTessimoCaption, environment);
+}
+
+bool StartTintsmith(Program& p, const XServer& x, const QProcessEnvironment& environment) {
+  return CopyProgramFolder(p, TINTSMITH_DIR) && Launch(p, x, "tintsmith", kTintsmithCaption, environment);
+}
+
+ScreenArea CanvasArea(const EditorState& s) {
+  SurfaceImage canvas = MakeSurfaceImage(kCanvasSize, kCanvasSize, 0);
+  DrawCanvas(s, canvas);
+  return {"canvas", kCanvasAt, canvas.image};
+}
+
+ScreenArea ThumbnailArea(const EditorState& s) {
+  SurfaceImage thumbnail = MakeSurfaceImage(kThumbnailSize, kThumbnailSize, 0);
+  DrawThumbnail(s, thumbnail);
+  return {"thumbnail", kThumbnailAt, thumbnail.image};
+}
+
+std::vector<ScreenArea> SwatchAreas(const Palette& colors, int selected, QRect (*rect)(int)) {
+  std::vector<ScreenArea> areas;
+  for (int i = 0; i < kPaletteSize; ++i) {
+    const QRgb color = ToRgb(colors[static_cast<std::size_t>(i)]);
+    const QRect r = i == selected ? rect(i).adjusted(2, 2, -2, -2) : rect(i);
+    areas.push_back({"swatch " + std::to_string(i), r.topLeft(), Filled(r.size(), color)});
+  }
+  return areas;
+}
+
+bool SwatchBordered(const QImage& shot, QPoint origin, QRect swatch) {
+  const QRect r = swatch.translated(origin);
+  return shot.pixel(r.topLeft()) != shot.pixel(r.center());
+}
+
+std::string DesignPicture(const EditorState& s) {
+  std::string picture;
+  for (std::size_t y = 0; y < kDesignSize; ++y) {
+    for (std::size_t x = 0; x < kDesignSize; ++x) picture += "0123456789ABCDEF"[s.CellMap[x][y] & 15];
+    picture += '\n';
+  }
+  return picture;
+}
+
+std::string ShownDesign(const QImage& shot, QPoint origin, const Palette& colors) {
+  std::string picture;
+  for (int y = 0; y < kDesignSize; ++y) {
+    for (int x = 0; x < kDesignSize; ++x) {
+      const QPoint at = origin + kCanvasAt + QPoint(BoxStart(x) + 3, BoxStart(y) + 3);
+      const ColorValue shown = shot.rect().contains(at) ? FromRgb(shot.pixel(at)) : -1;
+      char digit = '?';
+      for (int i = 0; i < kPaletteSize; ++i)
+        if (colors[static_cast<std::size_t>(i)] == shown) digit = "0123456789ABCDEF"[i];
+      picture += digit;
+    }
+    picture += '\n';
+  }
+  return picture;
+}

@@ -1,0 +1,191 @@
+// Tessimo on a real X server: real pointer and key events, Qt's own file
+// dialog, and the screen, the design file and the BMP file read back.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+
+#include "editor/draw/ellipse.h"
+#include "editor/draw/lines.h"
+#include "editor/draw/paint.h"
+#include "editor/draw/patterns.h"
+#include "editor/draw/stamps.h"
+#include "editor/model/design_file.h"
+#include "tests/e2e/programs.h"
+
+namespace {
+
+const std::vector<Palette> kPalettes = {TestPalette(0), TestPalette(1), TestPalette(2)};
+
+class TessimoE2E : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(x.display.isEmpty()) << x.error.toStdString();
+    ASSERT_TRUE(StartTessimo(tessimo, x, PaletteFiles(kPalettes)))
+        << ReadFile(tessimo.dir.filePath("output.txt")).toStdString();
+  }
+
+  QStringList To(int cx, int cy) const { return PointerTo(tessimo, Cell(cx, cy)); }
+  void Click(QPoint client, int button = 1) { ASSERT_TRUE(ClickAt(x, tessimo, client, button)); }
+  void ClickCell(int cx, int cy, int button = 1) { Click(Cell(cx, cy), button); }
+  void Input(const QStringList& words) { ASSERT_TRUE(Xdo(x, words)); }
+
+  // Waits until the canvas and thumbnail show `want` (and any further areas),
+  // then compares the design read off the screen with the expected one.
+  void ExpectShown(const EditorState& want, const std::string& step, std::vector<ScreenArea> more = {}) {
+    more.push_back(CanvasArea(want));
+    more.push_back(ThumbnailArea(want));
+    const std::string differences = WaitForScreen(x, tessimo.origin, more, &shot);
+    const Palette& colors = want.PalColor[static_cast<std::size_t>(want.NowPalette)];
+    EXPECT_EQ(ShownDesign(shot, tessimo.origin, colors), DesignPicture(want)) << step;
+    EXPECT_EQ(differences, "") << step;
+  }
+
+  // The file dialog opened by `keys` answered with `text` and `finish`.
+  void UseDialog(const QString& keys, const QString& title, const QString& text, const QString& finish) {
+    ASSERT_TRUE(PressKeys(x, tessimo, keys));
+    ASSERT_FALSE(WaitForDialog(x, title).isEmpty()) << "no dialog " << title.toStdString() << " after " << keys.toStdString();
+    ASSERT_TRUE(AnswerDialog(x, title, text, finish)) << title.toStdString() << " did not close";
+  }
+
+  XServer x;
+  Program tessimo;
+  QImage shot;
+};
+
+// What a primary press with any tool but undo does first.
+void TakeUndoCopy(EditorState& s) { CopyDesign(s.CellMap, s.UndoMap); }
+
+void ExchangeUndo(EditorState& s) {
+  for (std::size_t cx = 0; cx < kDesignSize; ++cx)
+    for (std::size_t cy = 0; cy < kDesignSize; ++cy) std::swap(s.CellMap[cx][cy], s.UndoMap[cx][cy]);
+}
+
+TEST_F(TessimoE2E, DrawsWithToolsAndSwatchesAndSavesTheDesignFile) {
+  EditorState want = StartState(kPalettes);
+  ExpectShown(want, "start-up", SwatchAreas(kPalettes[0], 0, TessimoSwatchRect));
+  EXPECT_TRUE(SwatchBordered(shot, tessimo.origin, TessimoSwatchRect(0)));
+
+  // Ellipse in colour 4 around (9, 9); the drag shows a live preview.
+  Click(TessimoSwatch(4));
+  Click(ToolButton(kToolEllipse));
+  Input(To(9, 9) + QStringList{"mousedown", "1"} + To(11, 10) + To(12, 11));
+  want.PenColor = 4;
+  TakeUndoCopy(want);
+  EditorState preview = want;
+  DrawCircle(preview, 9, 9, 12, 11);
+  ExpectShown(preview, "ellipse preview while the button is held");
+  Input(To(14, 13) + QStringList{"mouseup", "1"});
+  DrawCircle(want, 9, 9, 14, 13);
+
+  // Filled box in colour 9, dragged from (28, 20) to the left and down.
+  Click(TessimoSwatch(9));
+  Click(ToolButton(kToolFillBox));
+  Input(To(28, 20) + QStringList{"mousedown", "1"} + To(24, 22) + To(19, 27) + QStringList{"mouseup", "1"});
+  want.PenColor = 9;
+  TakeUndoCopy(want);
+  DrawFillBox(want, 28, 20, 19, 27);
+
+  // Heart in colour 12 at (28, 2), cut at the top and right edges.
+  Click(TessimoSwatch(12));
+  Click(ToolButton(kToolHeart));
+  ClickCell(28, 2);
+  want.PenColor = 12;
+  TakeUndoCopy(want);
+  DrawHurt(want, 28, 2);
+
+  // Fill in colour 2 inside the ellipse.
+  Click(TessimoSwatch(2));
+  Click(ToolButton(kToolFill));
+  ClickCell(9, 9);
+  want.PenColor = 2;
+  TakeUndoCopy(want);
+  Paint(want, 9, 9);
+  ExpectShown(want, "after the fill");
+
+  // Undo, released anywhere on the canvas: the design before the fill.
+  Click(ToolButton(kToolUndo));
+  ClickCell(0, 31);
+  ExchangeUndo(want);
+  ExpectShown(want, "after the undo");
+
+  // The secondary button picks colour 9 from the box; the dot pen uses it.
+  ClickCell(22, 24, 3);
+  Click(ToolButton(kToolDotPen));
+  ClickCell(3, 28);
+  want.PenColor = 9;
+  TakeUndoCopy(want);
+  want.CellMap[3][28] = 9;
+
+  // A click on the palette label shows the design in the second palette.
+  Click(PaletteLabel());
+  want.NowPalette = 1;
+  ExpectShown(want, "in palette 2", SwatchAreas(kPalettes[1], 9, TessimoSwatchRect));
+  EXPECT_TRUE(SwatchBordered(shot, tessimo.origin, TessimoSwatchRect(9)));
+  EXPECT_FALSE(SwatchBordered(shot, tessimo.origin, TessimoSwatchRect(0)));
+
+  const QString path = QDir(tessimo.work).filePath("drawn.tsm");
+  ASSERT_NO_FATAL_FAILURE(UseDialog("alt+d", kSaveDialogTitle, path, "Return"));
+  ASSERT_TRUE(WaitForFile(path));
+  const std::string saved = ReadFile(path).toStdString();
+  EXPECT_EQ(saved, DesignFileText(want));
+  EXPECT_EQ(saved.substr(0, 3), "1\r\n");
+}
+
+TEST_F(TessimoE2E, LoadsADesignFileAndExportsTheCanvasAsBmp) {
+  EditorState design = StartState(kPalettes);
+  design.PenColor = 6;
+  DrawCheck(design);
+  design.PenColor = 1;
+  DrawLine(design, 0, 31, 31, 0);
+  design.PenColor = 13;
+  DrawSTAR(design, 16, 16);
+  design.NowPalette = 2;
+  const QString design_path = QDir(tessimo.work).filePath("check.tsm");
+  ASSERT_TRUE(WriteFile(design_path, QByteArray::fromStdString(DesignFileText(design))));
+
+  ASSERT_NO_FATAL_FAILURE(UseDialog("alt+o", kOpenDialogTitle, design_path, "Return"));
+  ExpectShown(design, "after the load", SwatchAreas(kPalettes[2], 0, TessimoSwatchRect));
+
+  const QString bmp_path = QDir(tessimo.work).filePath("canvas.bmp");
+  ASSERT_NO_FATAL_FAILURE(UseDialog("alt+s", kSaveDialogTitle, bmp_path, "Return"));
+  ASSERT_TRUE(WaitForFile(bmp_path));
+  const QImage exported(bmp_path);
+  ASSERT_EQ(exported.size(), QSize(290, 290));
+  ScreenArea picture = CanvasArea(design);
+  picture.at = {};
+  EXPECT_EQ(CompareArea(exported.convertToFormat(QImage::Format_RGB32), {}, picture), "");
+  ExpectShown(design, "after the export");
+}
+
+TEST_F(TessimoE2E, EscapeCancelsEachFileDialogAndNothingIsWritten) {
+  const QStringList program_files = QDir(tessimo.folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+  EditorState want = StartState(kPalettes);
+  Click(TessimoSwatch(5));
+  Click(ToolButton(kToolFillAll));
+  ClickCell(5, 5);
+  want.PenColor = 5;
+  TakeUndoCopy(want);
+  DrawFillAll(want);
+  ExpectShown(want, "after fill all");
+
+  const QDir work(tessimo.work);
+  // Names that match no file: while the dialog's completion list is open it
+  // takes the Escape itself.
+  ASSERT_NO_FATAL_FAILURE(UseDialog("alt+d", kSaveDialogTitle, work.filePath("cancelled.tsm"), "Escape"));
+  ASSERT_NO_FATAL_FAILURE(UseDialog("alt+s", kSaveDialogTitle, work.filePath("cancelled.bmp"), "Escape"));
+  ASSERT_NO_FATAL_FAILURE(UseDialog("alt+o", kOpenDialogTitle, "", "Escape"));
+  ExpectShown(want, "after three cancelled dialogs");
+
+  // A save after the cancels: once its file is there, every earlier command
+  // has run to its end.
+  const QString path = work.filePath("after.tsm");
+  ASSERT_NO_FATAL_FAILURE(UseDialog("alt+d", kSaveDialogTitle, path, "Return"));
+  ASSERT_TRUE(WaitForFile(path));
+  EXPECT_EQ(ReadFile(path).toStdString(), DesignFileText(want));
+  EXPECT_EQ(work.entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name), QStringList({"after.tsm"}));
+  EXPECT_EQ(QDir(tessimo.folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), program_files);
+}
+
+}  // namespace

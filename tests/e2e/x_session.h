@@ -1,0 +1,83 @@
+#pragma once
+// A private X server (Xvfb) and the ready programs started on it, driven from
+// outside with xdotool the way a user drives them: pointer moves, button
+// presses and releases, key presses and typed text.
+
+#include <QByteArray>
+#include <QPoint>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// Xvfb on a display number it picks itself (-displayfd). The destructor ends
+// it by its own PID, so a failing test never leaves a server behind.
+struct XServer {
+  XServer();
+  ~XServer();
+  XServer(const XServer&) = delete;
+  XServer& operator=(const XServer&) = delete;
+
+  QProcess process;
+  QString display;  // ":N"; empty when the server did not start
+  QString error;    // why it did not start
+};
+
+struct ToolRun {
+  bool ok = false;  // ran to its end within the time and exited with 0
+  QByteArray out;   // standard output as it came
+  QString err;
+};
+
+// Runs a helper program (xdotool, import, ...) against the server; one that
+// is still running after `timeout_ms` is ended by its PID and counts as failed.
+ToolRun RunTool(const XServer& x, const QString& program, const QStringList& args, int timeout_ms = 10000);
+// xdotool with `args`; false when it failed or timed out.
+bool Xdo(const XServer& x, const QStringList& args, int timeout_ms = 10000);
+
+// One of the programs under test, started from a copy of its ready folder.
+struct Program {
+  Program() = default;
+  ~Program();  // ends the process by its PID
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  QTemporaryDir dir;
+  QString folder;   // the copied program folder
+  QString work;     // an empty folder, the program's current folder
+  QProcess process;
+  QString window;   // X id of the program's main window
+  QPoint origin;    // top-left corner of its client area on the screen
+};
+
+// Copies the ready program folder `ready` into p.dir; false on any failure.
+bool CopyProgramFolder(Program& p, const QString& ready);
+// Starts `exe` from the copied folder on `x` and waits until its window named
+// `caption` is mapped. `environment` adds or replaces variables.
+bool Launch(Program& p, const XServer& x, const QString& exe, const QString& caption,
+            const QProcessEnvironment& environment = {});
+// Ends the program (by its PID) and waits for it.
+void Stop(Program& p);
+
+// The xdotool words that move the pointer to client pixel `client` of p's
+// window, waiting until it is there.
+QStringList PointerTo(const Program& p, QPoint client);
+// Moves the pointer there and clicks `button` (1 primary, 3 secondary).
+bool ClickAt(const XServer& x, const Program& p, QPoint client, int button = 1);
+// Gives p's window the keyboard focus, then presses the key combination.
+bool PressKeys(const XServer& x, const Program& p, const QString& keys);
+
+// The window of the program's file dialog: waits until a window titled
+// `title` is mapped, gives it the focus and returns its id (empty on timeout).
+QString WaitForDialog(const XServer& x, const QString& title);
+// Types `text` into the focused window, then presses `finish` (Return, Escape)
+// and waits until the dialog titled `title` is gone.
+bool AnswerDialog(const XServer& x, const QString& title, const QString& text, const QString& finish);
+
+// Polls until `path` exists, for at most `timeout_ms`.
+bool WaitForFile(const QString& path, int timeout_ms = 10000);
+
+// Writes `bytes` to `path`, replacing the file.
+bool WriteFile(const QString& path, const QByteArray& bytes);
+QByteArray ReadFile(const QString& path);
