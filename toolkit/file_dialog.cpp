@@ -23,6 +23,7 @@ std::optional<QString> QtFileDialog::Show(FileDialogMode mode, const QString& fi
   QFileDialog dialog(parent);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setOption(QFileDialog::HideNameFilterDetails);
+  dialog.setWindowTitle(mode == FileDialogMode::kOpen ? QStringLiteral("ファイルを開く") : QStringLiteral("名前を付けて保存"));
   dialog.setAcceptMode(mode == FileDialogMode::kOpen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
   dialog.setFileMode(mode == FileDialogMode::kOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   dialog.setNameFilters(QtNameFilters(filter));

@@ -16,9 +16,9 @@
 
 inline const QString kTessimoCaption = QStringLiteral("テッシモBMP作成支援。");
 inline const QString kTintsmithCaption = QStringLiteral("パレット値算出");
-// Titles of Qt's own file dialog, which both programs use.
-inline const QString kOpenDialogTitle = QStringLiteral("Open");
-inline const QString kSaveDialogTitle = QStringLiteral("Save As");
+// Titles of the file dialog both programs use.
+inline const QString kOpenDialogTitle = QStringLiteral("ファイルを開く");
+inline const QString kSaveDialogTitle = QStringLiteral("名前を付けて保存");
 
 // Tessimo's window, client coordinates.
 inline constexpr QPoint kCanvasAt{236, 28};
