@@ -63,20 +63,21 @@ PictureSurface::PictureSurface(QWidget* parent, int width, int height)
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+QSize WholePixelSize(QSize image, qreal ratio) {
+  const int whole = ratio < 1 ? 1 : static_cast<int>(ratio);
+  return image * whole;
+}
+
 void PictureSurface::paintEvent(QPaintEvent*) {
   // Each image pixel becomes a square of whole device pixels, sampled
   // nearest-neighbour, so the cells stay crisp at any screen scale.
   QPainter painter(this);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   const qreal ratio = devicePixelRatioF();
-  const int whole = std::max(1, static_cast<int>(ratio));
-  if (whole == ratio) {
-    painter.drawImage(rect(), surface.image);
-    return;
-  }
-  painter.fillRect(rect(), palette().color(QPalette::Window));
+  const QSize device = WholePixelSize(surface.image.size(), ratio);
+  if (device.width() != surface.image.width() * ratio) painter.fillRect(rect(), palette().color(QPalette::Window));
   painter.scale(1 / ratio, 1 / ratio);
-  painter.drawImage(QRect(0, 0, surface.image.width() * whole, surface.image.height() * whole), surface.image);
+  painter.drawImage(QRect(QPoint(0, 0), device), surface.image);
 }
 
 int ButtonCode(Qt::MouseButton button) { return button == Qt::RightButton ? 2 : 1; }

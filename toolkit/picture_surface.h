@@ -47,6 +47,11 @@ class PictureSurface : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
+// The device pixels an image of `image` pixels covers on a screen of scale
+// `ratio`: each pixel a square of whole device pixels (a fractional scale
+// rounds down, never blurs).
+QSize WholePixelSize(QSize image, qreal ratio);
+
 // The button code and shift state of a Qt mouse event.
 int ButtonCode(Qt::MouseButton button);
 int ShiftState(Qt::KeyboardModifiers modifiers);

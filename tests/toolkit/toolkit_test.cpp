@@ -51,6 +51,14 @@ TEST(Surface, LinesIncludeBothEndsAndAreClipped) {
   EXPECT_EQ(Picture(s, ToRgb(65280)), (std::vector<std::string>{"#.#...", "#..#..", "#...#.", "#....#"}));
 }
 
+TEST(Surface, ScalesByWholeDevicePixels) {
+  struct Case {
+    qreal ratio;
+    int side;
+  } cases[] = {{1, 290}, {2, 580}, {1.5, 290}, {2.75, 580}, {3, 870}, {0.5, 290}};
+  for (const Case& c : cases) EXPECT_EQ(WholePixelSize(QSize(290, 290), c.ratio), QSize(c.side, c.side)) << c.ratio;
+}
+
 TEST(Surface, ReportsButtonsAndRealPositions) {
   PictureSurface surface(nullptr, 50, 40);
   std::vector<std::pair<char, SurfaceMouse>> seen;
