@@ -12,7 +12,7 @@ PACKAGES=(
   fonts-ipafont-gothic
 )
 # What the end-to-end tests add: an X server, input from outside, screenshots.
-TEST_PACKAGES=(xvfb xdotool imagemagick x11-utils)
+TEST_PACKAGES=(xvfb xdotool imagemagick x11-utils fontconfig)
 # What the fuzz targets add: clang with its libFuzzer and sanitizer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
