@@ -22,9 +22,18 @@ void EndProcess(QProcess& process) {
   }
 }
 
+// A UTF-8 locale for the programs and the tools: without one, a program names
+// its window in the legacy property in a form that xdotool cannot match
+// against a Japanese caption, and typed paths could not hold Japanese.
+void UseUtf8Locale(QProcessEnvironment& env) {
+  env.remove("LANGUAGE");
+  env.insert("LC_ALL", "C.UTF-8");
+}
+
 QProcessEnvironment ToolEnvironment(const XServer& x) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("DISPLAY", x.display);
+  UseUtf8Locale(env);
   return env;
 }
 
@@ -108,6 +117,7 @@ bool Launch(Program& p, const XServer& x, const QString& exe, const QString& cap
                            "QT_FONT_DPI", "WAYLAND_DISPLAY"})
     env.remove(name);
   env.insert("DISPLAY", x.display);
+  UseUtf8Locale(env);
   // Under the sanitizers, strict string checks take the X keyboard library's
   // strndup of a shorter, terminated buffer for an overflow; the last
   // setting of a flag wins.
