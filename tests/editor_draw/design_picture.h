@@ -11,6 +11,14 @@
 
 namespace draw_test {
 
+// A two-corner shape, its arguments and the cells it must set.
+struct ShapeCase {
+  const char* name;
+  int x1, y1, x2, y2;
+  std::string expected;
+};
+using ShapeDraw = void (*)(EditorState&, Int16, Int16, Int16, Int16);
+
 struct Run {
   int row, from, to;  // columns from..to of one row
 };

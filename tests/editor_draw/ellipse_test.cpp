@@ -13,18 +13,11 @@ namespace {
 
 using namespace draw_test;
 
-struct Case {
-  const char* name;
-  int x1, y1, x2, y2;
-  std::string expected;
-};
-
-using Draw = void (*)(EditorState&, Int16, Int16, Int16, Int16);
 
 // Draws each case on a design of mixed indices and checks that exactly the
 // expected cells changed to the pen colour.
-void ExpectCases(Draw draw, Int16 pen, const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
+void ExpectCases(ShapeDraw draw, Int16 pen, const std::vector<ShapeCase>& cases) {
+  for (const ShapeCase& c : cases) {
     SCOPED_TRACE(c.name);
     const EditorState before = Mixed(pen);
     EditorState s = before;
@@ -193,7 +186,7 @@ TEST(DrawFillCircle, IgnoresWhatTheDesignHolds) {
 }
 
 TEST(DrawFillCircle, ZeroWidthOrHeightIsTheOutlineLine) {
-  for (const Case& c : std::vector<Case>{
+  for (const ShapeCase& c : std::vector<ShapeCase>{
            {"single cell", 16, 16, 16, 16, {}},
            {"row", 3, 10, 9, 10, {}},
            {"column", 5, 2, 5, 9, {}},
@@ -211,7 +204,7 @@ TEST(DrawFillCircle, ZeroWidthOrHeightIsTheOutlineLine) {
 }
 
 TEST(DrawFillCircle, CentreOutsideTheDesignDrawsTheOutlineOnly) {
-  for (const Case& c : std::vector<Case>{
+  for (const ShapeCase& c : std::vector<ShapeCase>{
            {"left of the design", -3, 16, 7, 20, {}},
            {"right of the design", 32, 16, 22, 20, {}},
            {"below the design", 16, 33, 20, 23, {}},

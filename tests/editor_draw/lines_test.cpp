@@ -11,16 +11,9 @@ namespace {
 
 using namespace draw_test;
 
-struct Case {
-  const char* name;
-  int x1, y1, x2, y2;
-  std::string expected;
-};
 
-using Draw = void (*)(EditorState&, Int16, Int16, Int16, Int16);
-
-void ExpectCases(Draw draw, const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
+void ExpectCases(ShapeDraw draw, const std::vector<ShapeCase>& cases) {
+  for (const ShapeCase& c : cases) {
     SCOPED_TRACE(c.name);
     EditorState s = Filled(15, 4);
     draw(s, static_cast<Int16>(c.x1), static_cast<Int16>(c.y1), static_cast<Int16>(c.x2),
