@@ -25,7 +25,7 @@ PaletteReadResult ReadPalette(std::istream& in) {
       ++result.offset;
       c = buf->snextc();
     }
-    if (c == kEof) return fail(in.bad() ? PaletteReadStop::kReadError : PaletteReadStop::kEndOfFile);
+    if (c == kEof) return fail(PaletteReadStop::kEndOfFile);
 
     bool negative = false;
     if (c == '-' || c == '+') {

@@ -17,7 +17,7 @@ enum class PaletteReadStop {
   kEndOfFile,     // the file ended before the 16th value
   kNotAnInteger,  // a token that is not an optionally signed decimal integer
   kTooLarge,      // a value that does not fit a 32-bit signed integer
-  kReadError,     // the stream failed other than at its end
+  kReadError,     // the stream has nothing to read from
 };
 
 struct PaletteReadResult {
