@@ -30,10 +30,10 @@ struct PaletteReadResult {
 
 // Reads up to 16 values and stops right after the 16th, so trailing text is
 // never looked at. Values outside the colour range are kept as read.
-PaletteReadResult ReadPalette(std::istream& in);
+[[nodiscard]] PaletteReadResult ReadPalette(std::istream& in);
 
 // A short English description of why a read stopped, for messages.
 std::string DescribeStop(const PaletteReadResult& result);
 
 // The exact bytes of the written form.
-std::string PaletteFileText(const Palette& values);
+[[nodiscard]] std::string PaletteFileText(const Palette& values);

@@ -12,4 +12,4 @@
 // ("." and one or more digits); the full-width digits, plus, minus and full
 // stop that a Japanese input method types count as their ASCII forms.
 // Anything else (empty, a lone sign, blanks, letters, exponents) gives nothing.
-std::optional<Int16> ReadComponent(std::string_view utf8_text);
+[[nodiscard]] std::optional<Int16> ReadComponent(std::string_view utf8_text);

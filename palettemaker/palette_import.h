@@ -28,4 +28,4 @@ struct ImportedPalette {
 // again from the start), or nothing for a stream that is none of the
 // four forms or holds a bad colour. Palette file values outside the colour
 // range are kept as read.
-std::optional<ImportedPalette> ImportPalette(std::istream& in);
+[[nodiscard]] std::optional<ImportedPalette> ImportPalette(std::istream& in);

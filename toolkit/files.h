@@ -9,15 +9,15 @@
 QString ProgramFolder();
 
 // Loads a BMP picture; a null image when the file is missing or unreadable.
-QImage LoadBmp(const QString& path);
+[[nodiscard]] QImage LoadBmp(const QString& path);
 
 // Writes `picture` as a 24-bit BMP, replacing the file only once it is
 // complete. On failure returns false, leaves any old file whole and sets
 // `error` to the system's reason.
-bool SaveBmp(const QImage& picture, const QString& path, QString* error);
+[[nodiscard]] bool SaveBmp(const QImage& picture, const QString& path, QString* error);
 
 // Writes `bytes` to `path`, replacing the file only once it is complete.
-bool SaveFileAtomically(const QString& path, const QByteArray& bytes, QString* error);
+[[nodiscard]] bool SaveFileAtomically(const QString& path, const QByteArray& bytes, QString* error);
 
 class QWidget;
 // Shows a short warning over `parent` without blocking the caller: the box is

@@ -20,14 +20,14 @@ struct DesignReadResult {
 };
 
 // The exact bytes of the design file for the state's palette and cells.
-std::string DesignFileText(const EditorState& s);
+[[nodiscard]] std::string DesignFileText(const EditorState& s);
 
 // Reads 1025 values (the palette number, then the cells row by row) separated
 // by commas or line ends (CR LF or LF alone); the last may end the file.
 // Nothing after the 1025th value is read. Blanks, empty items, anything that is
 // not a decimal integer, a value of more than five digits, and values outside
 // 0..15 fail the read.
-DesignReadResult ReadDesign(std::istream& in);
+[[nodiscard]] DesignReadResult ReadDesign(std::istream& in);
 
 // Puts a design that was read whole into the state (palette and design cells).
 void ApplyDesign(EditorState& s, const Design& d);

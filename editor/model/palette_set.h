@@ -20,7 +20,7 @@ void LoadStartupPalettes(EditorState& s, const std::filesystem::path& folder, st
 
 // Reads one start-up palette file into `entries`: the values up to the first
 // fault, the rest 0. Returns what was wrong, or an empty text for a whole file.
-std::string ReadStartupPalette(std::istream& in, Palette& entries);
+[[nodiscard]] std::string ReadStartupPalette(std::istream& in, Palette& entries);
 
 // The palette label, e.g. "1 / 3".
 std::string PaletteLabel(Int16 now_palette, Int16 palette_count);

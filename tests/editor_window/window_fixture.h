@@ -15,7 +15,7 @@
 #include "editor/window/editor_window.h"
 #include "editor/window/render.h"
 #include "toolkit/qt_colors.h"
-#include "toolkit/test_support.h"
+#include "tests/support/test_support.h"
 
 // Palette p holds colour (p * 16 + i) * 1000 + 1 at index i: every entry differs.
 inline ColorValue TestColor(int p, int i) { return (p * 16 + i) * 1000 + 1; }

@@ -15,7 +15,7 @@
 
 #include "common/palette_file.h"
 #include "palettemaker/palette_window.h"
-#include "toolkit/test_support.h"
+#include "tests/support/test_support.h"
 
 class PaletteMakerTest : public ::testing::Test {
  protected:
