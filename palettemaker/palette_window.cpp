@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
-#include <fstream>
 
 #include "common/palette_file.h"
 #include "palettemaker/component_number.h"
@@ -111,17 +110,13 @@ void PaletteWindow::OpenPalette() {
   const std::optional<QString> path = CMD.Show(FileDialogMode::kOpen, kPaletteFilter);
   if (!path) return;
   // Read whole into a copy first: a short or bad file changes nothing.
-  std::optional<ImportedPalette> read;
-  if (QFileInfo(*path).isFile()) {
-    std::ifstream file(QFile::encodeName(*path).toStdString(), std::ios::binary);
-    if (file) read = ImportPalette(file);
-  }
-  if (!read) {
-    ShowWarning(this, QString("パレットファイルを開けませんでした: %1").arg(*path));
+  const PaletteImport read = ImportPaletteFile(QFile::encodeName(*path).toStdString());
+  if (!read.ok) {
+    ShowWarning(this, QString("パレットファイルを開けませんでした: %1\n%2").arg(*path, QString::fromStdString(read.error)));
     return;
   }
   // The boxes keep the colour being edited: no SetColor here.
-  s.PalValue = read->values;
+  s.PalValue = read.palette.values;
   for (int i = 0; i < kPaletteSize; ++i)
     picPalette[static_cast<std::size_t>(i)]->SetBackColor(s.PalValue[static_cast<std::size_t>(i)]);
 }

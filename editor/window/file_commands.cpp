@@ -1,7 +1,5 @@
 // Loading and saving design files, and exporting the canvas as a BMP picture.
 #include <QFile>
-#include <QFileInfo>
-#include <fstream>
 
 #include "editor/model/design_file.h"
 #include "editor/window/editor_window.h"
@@ -12,13 +10,9 @@ void EditorWindow::LoadDesign() {
   const std::optional<QString> path = CMD.Show(FileDialogMode::kOpen, kDesignFilter);
   if (!path) return;
   // Read whole into a copy first: a bad file changes nothing.
-  DesignReadResult read;
-  if (QFileInfo(*path).isFile()) {
-    std::ifstream file(QFile::encodeName(*path).toStdString(), std::ios::binary);
-    if (file) read = ReadDesign(file);
-  }
+  const DesignReadResult read = ReadDesignFile(QFile::encodeName(*path).toStdString());
   if (!read.ok) {
-    ShowWarning(this, QString("デザインファイルを読み込めませんでした。\n%1").arg(*path));
+    ShowWarning(this, QString("デザインファイルを読み込めませんでした。\n%1\n%2").arg(*path, QString::fromStdString(read.error)));
     return;
   }
   ApplyDesign(s, read.design);
