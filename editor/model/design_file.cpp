@@ -13,25 +13,6 @@ constexpr int kValueCount = 1 + kDesignSize * kDesignSize;
 
 void AppendValue(std::string& text, Int16 v) { text += std::to_string(v); }
 
-}  // namespace
-
-std::string DesignFileText(const EditorState& s) {
-  std::string text;
-  text.reserve(3200);
-  AppendValue(text, s.NowPalette);
-  text += "\r\n";
-  for (int y = 0; y < kDesignSize; ++y) {
-    for (int x = 0; x < kDesignSize; ++x) {
-      if (x > 0) text += ',';
-      AppendValue(text, s.CellMap[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]);
-    }
-    text += "\r\n";
-  }
-  return text;
-}
-
-namespace {
-
 constexpr int kEof = std::char_traits<char>::eof();
 // The longest value the reader takes, sign and leading zeros included.
 constexpr std::size_t kMaxValueChars = 32;
@@ -108,12 +89,15 @@ DesignReadResult ReadDesign(std::istream& in) {
   DesignReadResult result;
   int line = 1;
   std::streambuf* buf = in.rdbuf();
-  try {
-    if (buf != nullptr) ReadValues(*buf, result, line);
-  } catch (...) {
-    buf = nullptr;
+  bool read_failed = buf == nullptr;
+  if (buf != nullptr) {
+    try {
+      ReadValues(*buf, result, line);
+    } catch (...) {  // a file's buffer throws when read() fails (EIO)
+      read_failed = true;
+    }
   }
-  if (buf == nullptr) {
+  if (read_failed) {
     result.ok = false;
     result.error = ReadErrorAt(ValuePlace(line, result.values_read + 1));
   }
@@ -125,6 +109,21 @@ DesignReadResult ReadDesignFile(const std::filesystem::path& path) {
   DesignReadResult result;
   result.error = OpenInputFile(path, file);
   return result.error.empty() ? ReadDesign(file) : result;
+}
+
+std::string DesignFileText(const EditorState& s) {
+  std::string text;
+  text.reserve(3200);
+  AppendValue(text, s.NowPalette);
+  text += "\r\n";
+  for (int y = 0; y < kDesignSize; ++y) {
+    for (int x = 0; x < kDesignSize; ++x) {
+      if (x > 0) text += ',';
+      AppendValue(text, s.CellMap[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]);
+    }
+    text += "\r\n";
+  }
+  return text;
 }
 
 void ApplyDesign(EditorState& s, const Design& d) {
