@@ -10,10 +10,10 @@ std::string PaletteFileName(int number) { return "palette" + TwoDigits(number) +
 
 namespace {
 
-// What becomes of the entries from `good` on, after the reason.
+// What becomes of the entries from `good` on, as a sentence after the reason.
 std::string BlackFrom(int good) {
-  if (good == 0) return "（16 色すべてが黒になります）";
-  return "（" + std::to_string(good + 1) + " 個目から 16 個目までの色は黒になります）";
+  if (good == 0) return "。16 色すべてが黒になります";
+  return "。" + std::to_string(good + 1) + " 個目から 16 個目までの色は黒になります";
 }
 
 }  // namespace

@@ -92,15 +92,15 @@ TEST_F(StartupPalettes, AFaultyFileStillCountsWithBlackEntriesAndIsReported) {
     const char* reason;
   } cases[] = {
       {"short", " 1 \r\n 2 \r\n 3 \r\n", 3,
-       "3 個目の値の後でファイルが終わっています（16 個必要です）（4 個目から 16 個目までの色は黒になります）"},
-      {"word", "1 2 3 4 5 blue 7", 5, "6 個目の値が整数ではありません（6 個目から 16 個目までの色は黒になります）"},
+       "3 個目の値の後でファイルが終わっています（16 個必要です）。4 個目から 16 個目までの色は黒になります"},
+      {"word", "1 2 3 4 5 blue 7", 5, "6 個目の値が整数ではありません。6 個目から 16 個目までの色は黒になります"},
       {"negative", "1 2 -3 4 5 6 7 8 9 10 11 12 13 14 15 16", 2,
-       "3 個目の値 -3 は色の値 0〜16777215 の範囲外です（3 個目から 16 個目までの色は黒になります）"},
+       "3 個目の値 -3 は色の値 0〜16777215 の範囲外です。3 個目から 16 個目までの色は黒になります"},
       {"too big", "1 2 3 16777216 5 6 7 8 9 10 11 12 13 14 15 16", 3,
-       "4 個目の値 16777216 は色の値 0〜16777215 の範囲外です（4 個目から 16 個目までの色は黒になります）"},
-      {"empty", "", 0, "値がひとつもありません（16 個必要です）（16 色すべてが黒になります）"},
+       "4 個目の値 16777216 は色の値 0〜16777215 の範囲外です。4 個目から 16 個目までの色は黒になります"},
+      {"empty", "", 0, "値がひとつもありません（16 個必要です）。16 色すべてが黒になります"},
       {"values after the first MiB", "1 2 " + spaces + "3 4 5 6 7 8 9 10 11 12 13 14 15 16", 2,
-       "最初の 1 MiB に値が 2 個しかありません（16 個必要です）（3 個目から 16 個目までの色は黒になります）"},
+       "最初の 1 MiB に値が 2 個しかありません（16 個必要です）。3 個目から 16 個目までの色は黒になります"},
   };
   for (const Case& c : cases) {
     s_ = EditorState{};
@@ -127,7 +127,7 @@ TEST_F(StartupPalettes, AReadErrorMakesAFaultyPalette) {
   WritePalette(2);
   s_.PalColor[1].fill(99);
   EXPECT_EQ(Load(), (folder_ / PaletteFileName(1)).string() +
-                        ": 1 個目の値で読み取りエラーが起きました（16 色すべてが黒になります）\n");
+                        ": 1 個目の値で読み取りエラーが起きました。16 色すべてが黒になります\n");
   EXPECT_EQ(s_.PaletteCount, 3);
   EXPECT_EQ(s_.PalColor[1], Palette{});
   EXPECT_EQ(s_.PalColor[2][5], 205);
@@ -150,7 +150,7 @@ TEST(StartupPalette, AFailingReadKeepsTheEntriesBeforeIt) {
       EXPECT_EQ(entries[static_cast<std::size_t>(i)], i < c.good ? 10 * (i + 1) : 0) << c.fail_at << " entry " << i;
     const std::string black = c.good == 0 ? "16 色すべてが黒になります"
                                           : std::to_string(c.good + 1) + " 個目から 16 個目までの色は黒になります";
-    EXPECT_EQ(problem, std::to_string(c.good + 1) + " 個目の値で読み取りエラーが起きました（" + black + "）")
+    EXPECT_EQ(problem, std::to_string(c.good + 1) + " 個目の値で読み取りエラーが起きました。" + black)
         << c.fail_at;
   }
 }
