@@ -81,21 +81,26 @@ TEST(Surface, ReportsButtonsAndRealPositions) {
   EXPECT_EQ(seen[2].second.button, 1);  // every other button counts as primary
 }
 
-TEST(PictureBoxEvents, ReleaseForEveryButtonClickOnlyOverTheBox) {
+TEST(PictureBoxEvents, ReleaseForEveryButtonClickOnlyPrimaryOverTheBox) {
   WindowFrame frame(100, 100, "t");
   auto* box = new PictureBox(&frame, QRect(10, 10, 20, 20));
   int releases = 0, clicks = 0, background = 0, last_button = 0;
   box->onRelease = [&](int b) { ++releases; last_button = b; };
-  box->onClick = [&](int) { ++clicks; };
+  box->onClick = [&] { ++clicks; };
   frame.onBackgroundRelease = [&](int) { ++background; };
   frame.show();
   QTest::mouseClick(box, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
   EXPECT_EQ(releases, 1);
-  EXPECT_EQ(clicks, 1);
   EXPECT_EQ(last_button, 2);
+  QTest::mouseClick(box, Qt::MiddleButton, Qt::NoModifier, QPoint(5, 5));
+  EXPECT_EQ(releases, 2);
+  EXPECT_EQ(clicks, 0);  // neither the secondary nor the middle button clicks
+  QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+  EXPECT_EQ(releases, 3);
+  EXPECT_EQ(clicks, 1);
   QTest::mousePress(box, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
   QTest::mouseRelease(box, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));  // released elsewhere
-  EXPECT_EQ(releases, 2);
+  EXPECT_EQ(releases, 4);
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(background, 0);
   QTest::mouseClick(&frame, Qt::LeftButton, Qt::NoModifier, QPoint(80, 80));
