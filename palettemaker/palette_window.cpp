@@ -1,5 +1,6 @@
 #include "palettemaker/palette_window.h"
 
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/files.h"
 #include "toolkit/message_box.h"
+#include "toolkit/save_question.h"
 
 PaletteWindow::PaletteWindow(FileDialog& dialog, const QString& program_folder)
     : WindowFrame(362, 276, kPaletteMakerCaption), CMD(dialog) {
@@ -122,6 +124,7 @@ void PaletteWindow::OpenPalette() {
     return;
   }
   s.PalValue = read->values;
+  SavedValue = s.PalValue;
   for (int i = 0; i < kPaletteSize; ++i)
     picPalette[static_cast<std::size_t>(i)]->SetBackColor(s.PalValue[static_cast<std::size_t>(i)]);
   // The boxes show the loaded colour, so the next component change edits it
@@ -129,10 +132,26 @@ void PaletteWindow::OpenPalette() {
   SetColor();
 }
 
-void PaletteWindow::SavePalette() {
+bool PaletteWindow::SavePalette() {
   const std::optional<QString> path = CMD.Show(FileDialogMode::kSave, kPaletteFilter);
-  if (!path) return;
+  if (!path) return false;
   QString error;
-  if (!SaveFileAtomically(*path, QByteArray::fromStdString(PaletteFileText(s.PalValue)), &error))
+  if (!SaveFileAtomically(*path, QByteArray::fromStdString(PaletteFileText(s.PalValue)), &error)) {
     ShowWarning(this, FileWarningText(FileAction::kSavePalette, *path, error));
+    return false;
+  }
+  SavedValue = s.PalValue;
+  return true;
+}
+
+void PaletteWindow::closeEvent(QCloseEvent* event) {
+  if (s.PalValue == SavedValue) return event->accept();
+  switch (AskToSave(this, "パレットは保存されていません。保存しますか？")) {
+    case SaveAnswer::kSave:
+      return SavePalette() ? event->accept() : event->ignore();
+    case SaveAnswer::kDiscard:
+      return event->accept();
+    case SaveAnswer::kCancel:
+      return event->ignore();
+  }
 }
