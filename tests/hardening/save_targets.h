@@ -229,6 +229,7 @@ inline void CheckSaveTarget(SaveTarget target, FileAction action, const QByteArr
     warning = save(path);
   } else if (target == SaveTarget::kUnwritableFolder) {
     const EffectiveUser user(kNobody);
+    EXPECT_TRUE(user.changed || !root) << "root could not act as the nobody user";
     warning = save(path);
   } else if (target == SaveTarget::kLongName || target == SaveTarget::kLongJapaneseName) {
     for (int i = 0; i < 3; ++i) warning += save(path);  // the first save makes the file, the others replace it
