@@ -5,6 +5,7 @@
 #include "editor/window/editor_window.h"
 #include "editor/window/render.h"
 #include "toolkit/files.h"
+#include "toolkit/message_box.h"
 
 void EditorWindow::LoadDesign() {
   const std::optional<QString> path = CMD.Show(FileDialogMode::kOpen, kDesignFilter);
@@ -12,7 +13,7 @@ void EditorWindow::LoadDesign() {
   // Read whole into a copy first: a bad file changes nothing.
   const DesignReadResult read = ReadDesignFile(QFile::encodeName(*path).toStdString());
   if (!read.ok) {
-    ShowWarning(this, QString("デザインファイルを読み込めませんでした。\n%1\n%2").arg(*path, QString::fromStdString(read.error)));
+    ShowWarning(this, FileWarningText(FileAction::kLoadDesign, *path, QString::fromStdString(read.error)));
     return;
   }
   // A load is one step of the history, so the design before it can come back.
@@ -28,7 +29,7 @@ void EditorWindow::LoadDesign() {
 bool EditorWindow::WriteDesign(const QString& path) {
   QString error;
   if (!SaveFileAtomically(path, QByteArray::fromStdString(DesignFileText(s)), &error)) {
-    ShowWarning(this, QString("デザインファイルを保存できませんでした。\n%1\n%2").arg(path, error));
+    ShowWarning(this, FileWarningText(FileAction::kSaveDesign, path, error));
     return false;
   }
   RecordStep(history, s);
@@ -58,7 +59,7 @@ void EditorWindow::ExportPicture() {
     DrawCanvas(s, picture);
     QString error;
     if (!SaveBmp(picture.image, *path, &error))
-      ShowWarning(this, QString("BMPファイルを保存できませんでした。\n%1\n%2").arg(*path, error));
+      ShowWarning(this, FileWarningText(FileAction::kExportBmp, *path, error));
   }
   DrawPic();
 }
