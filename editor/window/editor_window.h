@@ -57,6 +57,7 @@ class EditorWindow : public WindowFrame {
 
   // File commands.
   void LoadDesign();
+  void LoadDesignFile(const QString& path);  // as LoadDesign, without the dialog
   void SaveDesign();
   void ExportPicture();
 

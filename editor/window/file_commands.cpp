@@ -9,16 +9,18 @@
 #include "toolkit/files.h"
 
 void EditorWindow::LoadDesign() {
-  const std::optional<QString> path = CMD.Show(FileDialogMode::kOpen, kDesignFilter);
-  if (!path) return;
+  if (const std::optional<QString> path = CMD.Show(FileDialogMode::kOpen, kDesignFilter)) LoadDesignFile(*path);
+}
+
+void EditorWindow::LoadDesignFile(const QString& path) {
   // Read whole into a copy first: a bad file changes nothing.
   DesignReadResult read;
-  if (QFileInfo(*path).isFile()) {
-    std::ifstream file(QFile::encodeName(*path).toStdString(), std::ios::binary);
+  if (QFileInfo(path).isFile()) {
+    std::ifstream file(QFile::encodeName(path).toStdString(), std::ios::binary);
     if (file) read = ReadDesign(file);
   }
   if (!read.ok) {
-    ShowWarning(this, QString("デザインファイルを読み込めませんでした。\n%1").arg(*path));
+    ShowWarning(this, QString("デザインファイルを読み込めませんでした。\n%1").arg(path));
     return;
   }
   ApplyDesign(s, read.design);
