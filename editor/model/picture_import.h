@@ -43,7 +43,6 @@ struct ScaledPicture {
   int rows = 0;
 };
 
-inline constexpr Int16 kPaperIndex = 15;  // the index that fills the margin
 
 double LinearFromSrgb(double encoded);  // both 0..1
 double SrgbFromLinear(double linear);
