@@ -7,6 +7,7 @@
 
 #include "editor/canvas/tools.h"
 #include "editor/model/palette_set.h"
+#include "editor/window/picture_commands.h"
 #include "editor/window/render.h"
 #include "toolkit/files.h"
 
@@ -81,6 +82,7 @@ EditorWindow::EditorWindow(FileDialog& dialog, const QString& program_folder, st
 
   const QString icon = QDir(folder_).filePath("tessimo.png");
   if (QFileInfo::exists(icon)) setWindowIcon(QIcon(icon));
+  AddPictureCommands(*this);
 }
 
 void EditorWindow::StartUp() {
