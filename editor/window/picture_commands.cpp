@@ -5,6 +5,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QKeySequence>
 #include <QMimeData>
 #include <QPainter>
 #include <QUrl>
@@ -65,11 +66,9 @@ class DropFilter : public QObject {
   EditorWindow& w_;
 };
 
-// The imported design replaces the cells as one step the undo takes back.
+// The imported design replaces the cells as one step of the history.
 void ApplyImport(EditorWindow& w, const DesignCells& cells) {
-  CopyDesign(w.s.CellMap, w.s.UndoMap);
-  CopyDesign(cells, w.s.CellMap);
-  w.DrawPic();
+  w.ChangeDesign([&cells](EditorState& s) { CopyDesign(cells, s.CellMap); });
 }
 
 }  // namespace
@@ -158,6 +157,8 @@ void ExportPng(EditorWindow& w) {
 }
 
 void AddPictureCommands(EditorWindow& w) {
+  w.AddCommand("画像を取り込む…", QKeySequence("Ctrl+I"), [&w] { ImportPicture(w); });
+  w.AddCommand("PNG で書き出す…", QKeySequence("Ctrl+Shift+E"), [&w] { ExportPng(w); });
   w.setAcceptDrops(true);
   w.installEventFilter(new DropFilter(w));
 }

@@ -1,9 +1,11 @@
 #include "editor/window/picture_commands.h"
 
+#include <QAction>
 #include <QBuffer>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QImage>
+#include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QUrl>
@@ -50,6 +52,16 @@ class Pictures : public EditorWindowTest {
     QDropEvent drop(QPointF(300, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(window.get(), &drop);
   }
+  // The menu command with `text`, checked for its key.
+  QAction* Command(const QString& text, const QKeySequence& key) {
+    for (QAction* a : window->mnuCommands->actions())
+      if (a->text() == text) {
+        EXPECT_EQ(a->shortcut(), key) << text.toStdString();
+        return a;
+      }
+    ADD_FAILURE() << "no command " << text.toStdString();
+    return nullptr;
+  }
   int Quarter(int x, int y) { return x < 16 ? (y < 16 ? 1 : 9) : (y < 16 ? 4 : 12); }
 };
 
@@ -60,7 +72,7 @@ TEST_F(Pictures, AnAcceptedImportReplacesTheDesignAsOneUndoStep) {
   Click(0, 0);
   const CellStore before = s().CellMap;
   dialog.answers = {WritePicture("quarters.png", Quarters(64, 64))};
-  ImportPicture(*window);
+  Command("画像を取り込む…", QKeySequence("Ctrl+I"))->trigger();
   EXPECT_EQ(dialog.calls.back().mode, FileDialogMode::kOpen);
   EXPECT_TRUE(dialog.calls.back().filter.contains("*.png"));
   auto* import = Open<ImportDialog>("importDialog");
@@ -71,9 +83,10 @@ TEST_F(Pictures, AnAcceptedImportReplacesTheDesignAsOneUndoStep) {
   for (int x = 0; x < 32; ++x)
     for (int y = 0; y < 32; ++y) ASSERT_EQ(s().CellMap[x][y], Quarter(x, y)) << x << "," << y;
   EXPECT_TRUE(CanvasShowsDesign());
-  ChooseTool(kToolUndo);
-  Click(0, 0);
+  window->StepBackCommand();
   EXPECT_EQ(s().CellMap, before);
+  window->StepForwardCommand();
+  EXPECT_EQ(s().CellMap[20][20], 12);
 }
 
 TEST_F(Pictures, ACancelledImportChangesNothing) {
@@ -173,7 +186,7 @@ TEST_F(Pictures, ThePngExportIsTheIndexedDesignAtTheChosenScale) {
   const int scales[] = {1, 2, 4, 8, 16};
   for (int i = 0; i < 5; ++i) {
     const QString path = folder.filePath(QString("design%1.png").arg(scales[i]));
-    ExportPng(*window);
+    Command("PNG で書き出す…", QKeySequence("Ctrl+Shift+E"))->trigger();
     auto* choice = Open<PngScaleDialog>("pngDialog");
     ASSERT_NE(choice, nullptr);
     choice->scale->setCurrentIndex(i);
