@@ -12,7 +12,9 @@ PACKAGES=(
   fonts-ipafont-gothic
 )
 # What the end-to-end tests add: an X server, input from outside, screenshots.
-TEST_PACKAGES=(xvfb xdotool imagemagick x11-utils fontconfig)
+# The asset tests add the MIME database compiler and the AppStream validator; the
+# package test adds dpkg-shlibdeps.
+TEST_PACKAGES=(xvfb xdotool imagemagick x11-utils fontconfig shared-mime-info appstream dpkg-dev)
 # What the fuzz targets add: clang with its libFuzzer and sanitizer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
