@@ -35,6 +35,7 @@ class PaletteWindow : public WindowFrame {
   PaletteWindow(FileDialog& dialog, const QString& program_folder, const QString& user_folder = {});
 
   PaletteMakerState s;
+  Palette SavedValue{};  // the palette last opened or saved; black, as at start-up, before either
 
   PictureBox* picDisp;
   QLineEdit* txtR;
@@ -62,5 +63,9 @@ class PaletteWindow : public WindowFrame {
   void ScrollChange(QScrollBar& bar, QLineEdit& box);
   void OpenPalette();
   void OpenPaletteFile(const QString& path);  // as OpenPalette, without the dialog
-  void SavePalette();
+  bool SavePalette();  // whether the palette reached its file
+
+ protected:
+  // Closing with a palette that differs from the one last opened or saved asks first.
+  void closeEvent(QCloseEvent* event) override;
 };
