@@ -49,6 +49,21 @@ double Distance2(const OkLab& p, const OkLab& q) {
   return dL * dL + da * da + db * db;
 }
 
+using PaletteLab = std::array<OkLab, kPaletteSize>;
+
+PaletteLab LabsOf(const Palette& palette) {
+  PaletteLab labs{};
+  for (std::size_t i = 0; i < palette.size(); ++i) labs[i] = OkLabOf(LinearOf(palette[i]));
+  return labs;
+}
+
+Int16 Nearest(const OkLab& target, const PaletteLab& labs) {
+  std::size_t best = 0;
+  for (std::size_t i = 1; i < labs.size(); ++i)
+    if (Distance2(target, labs[i]) < Distance2(target, labs[best])) best = i;
+  return static_cast<Int16>(best);
+}
+
 double Clamp01(double v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 
 }  // namespace
@@ -121,22 +136,11 @@ ScaledPicture ScaleToDesign(const RgbPicture& picture) {
   return scaled;
 }
 
-Int16 NearestIndex(const LinearColor& c, const Palette& palette) {
-  const OkLab target = OkLabOf(c);
-  Int16 best = 0;
-  double best_distance = 0;
-  for (std::size_t i = 0; i < palette.size(); ++i) {
-    const double d = Distance2(target, OkLabOf(LinearOf(palette[i])));
-    if (i == 0 || d < best_distance) {
-      best = static_cast<Int16>(i);
-      best_distance = d;
-    }
-  }
-  return best;
-}
+Int16 NearestIndex(const LinearColor& c, const Palette& palette) { return Nearest(OkLabOf(c), LabsOf(palette)); }
 
 DesignCells ChooseColors(const ScaledPicture& scaled, const Palette& palette, bool diffuse) {
   DesignCells cells{};
+  const PaletteLab labs = LabsOf(palette);
   std::array<std::array<LinearColor, kDesignSize>, kDesignSize> wanted = scaled.cells;
   auto pass_on = [&](int x, int y, const LinearColor& error, double share) {
     if (x < 0 || x >= kDesignSize || y >= kDesignSize) return;
@@ -158,7 +162,7 @@ DesignCells ChooseColors(const ScaledPicture& scaled, const Palette& palette, bo
       // nearest colour that exists.
       const LinearColor& w = wanted[ux][uy];
       const LinearColor target{Clamp01(w.r), Clamp01(w.g), Clamp01(w.b)};
-      const Int16 index = NearestIndex(target, palette);
+      const Int16 index = Nearest(OkLabOf(target), labs);
       cells[ux][uy] = index;
       if (!diffuse) continue;
       const LinearColor got = LinearOf(palette[static_cast<std::size_t>(index)]);
