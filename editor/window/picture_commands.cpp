@@ -93,7 +93,6 @@ PictureRead ReadPicture(const QString& path, ColorValue paper) {
   if (size.isValid() && too_large(size)) return fail_large(size);
   QImage image = reader.read();
   if (image.isNull()) return fail(ReadError(reader.error()));
-  if (image.width() < 1 || image.height() < 1) return fail("画像の大きさが 0 です。");
   if (too_large(image.size())) return fail_large(image.size());
   if (image.hasAlphaChannel()) {
     QImage laid(image.size(), QImage::Format_RGB888);

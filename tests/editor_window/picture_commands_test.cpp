@@ -130,16 +130,16 @@ TEST_F(Pictures, APictureThatCannotBeReadGivesTheReasonAndChangesNothing) {
   ChooseTool(kToolCheck);
   Click(0, 0);
   const EditorState before = s();
-  // A BMP whose header claims 20000 x 10000 pixels: refused from the header alone.
-  QByteArray huge;
-  {
-    QBuffer buffer(&huge);
+  // BMPs whose headers claim 20000 x 10000 pixels and 0 x 4 pixels: refused from the header alone.
+  auto bmp_claiming = [](qint32 width, qint32 height) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImage(4, 4, QImage::Format_RGB888).save(&buffer, "BMP");
-  }
-  const qint32 width = 20000, height = 10000;
-  huge.replace(18, 4, QByteArray(reinterpret_cast<const char*>(&width), 4));
-  huge.replace(22, 4, QByteArray(reinterpret_cast<const char*>(&height), 4));
+    bytes.replace(18, 4, QByteArray(reinterpret_cast<const char*>(&width), 4));
+    bytes.replace(22, 4, QByteArray(reinterpret_cast<const char*>(&height), 4));
+    return bytes;
+  };
   struct Case {
     const char* name;
     QByteArray bytes;
@@ -148,7 +148,8 @@ TEST_F(Pictures, APictureThatCannotBeReadGivesTheReasonAndChangesNothing) {
       {"empty.png", QByteArray(), "ファイルが空です。"},
       {"garbage.png", QByteArray("\x00\x01\xff not a picture", 18), "この形式の画像は読めません。"},
       {"cut.png", ReadAll(WritePicture("whole.png", Quarters(64, 64))).left(60), ""},
-      {"huge.bmp", huge, "画像が大きすぎます（20000 × 10000 ピクセル、1 億ピクセルまで）。"},
+      {"huge.bmp", bmp_claiming(20000, 10000), "画像が大きすぎます（20000 × 10000 ピクセル、1 億ピクセルまで）。"},
+      {"none.bmp", bmp_claiming(0, 4), "画像のデータが壊れているか、大きすぎます。"},  // Qt takes no zero size
   };
   for (const Case& c : cases) {
     const QString path = folder.filePath(c.name);
