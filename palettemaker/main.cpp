@@ -3,6 +3,7 @@
 
 #include "palettemaker/palette_window.h"
 #include "toolkit/command_line.h"
+#include "toolkit/application.h"
 #include "toolkit/files.h"
 #include "toolkit/palette_folder.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
                         "開くパレットファイル"};
   AnswerHelpAndVersion(argc, argv, line);
   QApplication app(argc, argv);
+  PrepareApplication(app);
   const std::optional<QString> palette = FileArgument(app, line);
   QtFileDialog dialog;
   PaletteWindow window(dialog, ProgramFolder(), UserPaletteFolder());

@@ -9,12 +9,12 @@ PACKAGES=(
   build-essential cmake pkg-config
   qt6-base-dev libgl-dev
   libgtest-dev libbenchmark-dev
-  fonts-ipafont-gothic
+  fonts-ipafont-gothic qt6-translations-l10n
 )
-# What the end-to-end tests add: an X server, input from outside, screenshots.
-# The asset tests add the MIME database compiler and the AppStream validator; the
-# package test adds dpkg-shlibdeps.
-TEST_PACKAGES=(xvfb xdotool imagemagick x11-utils fontconfig shared-mime-info appstream dpkg-dev)
+# What the tests add: an X server, input from outside, screenshots; setfacl;
+# the MIME database compiler and the AppStream validator for the asset tests;
+# dpkg-shlibdeps for the package test.
+TEST_PACKAGES=(xvfb xdotool imagemagick x11-utils fontconfig acl shared-mime-info appstream dpkg-dev)
 # What the fuzz targets add: clang with its libFuzzer and sanitizer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 

@@ -4,6 +4,7 @@
 
 #include "editor/window/editor_window.h"
 #include "toolkit/command_line.h"
+#include "toolkit/application.h"
 #include "toolkit/files.h"
 #include "toolkit/palette_folder.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
                         "開くデザインファイル (.tsm)"};
   AnswerHelpAndVersion(argc, argv, line);
   QApplication app(argc, argv);
+  PrepareApplication(app);
   const std::optional<QString> design = FileArgument(app, line);
   QtFileDialog dialog;
   EditorWindow window(dialog, ProgramFolder(), std::cerr, UserPaletteFolder());

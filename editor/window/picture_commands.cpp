@@ -13,6 +13,7 @@
 #include "editor/window/editor_window.h"
 #include "editor/window/picture_dialogs.h"
 #include "toolkit/files.h"
+#include "toolkit/message_box.h"
 #include "toolkit/qt_colors.h"
 
 namespace {
@@ -116,7 +117,7 @@ QString PictureFilter() {
 void ImportPictureFile(EditorWindow& w, const QString& path) {
   const PictureRead read = ReadPicture(path, PaletteInUse(w.s)[kPaperIndex]);
   if (read.image.isNull()) {
-    ShowWarning(&w, QString("画像を読み込めませんでした。\n%1\n%2").arg(path, read.error));
+    ShowWarning(&w, FileWarningText(FileAction::kImportPicture, path, read.error));
     return;
   }
   auto* dialog = new ImportDialog(&w, read.image, PaletteInUse(w.s));
@@ -150,7 +151,7 @@ void ExportPng(EditorWindow& w) {
     const QByteArray bytes = DesignPng(w.s, scale);
     QString error = "PNG 画像を作れませんでした。";
     if (bytes.isEmpty() || !SaveFileAtomically(*path, bytes, &error))
-      ShowWarning(&w, QString("PNGファイルを保存できませんでした。\n%1\n%2").arg(*path, error));
+      ShowWarning(&w, FileWarningText(FileAction::kExportPng, *path, error));
   });
   dialog->open();
 }

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "editor/model/palette_set.h"
-#include "toolkit/files.h"
+#include "toolkit/message_box.h"
 #include "toolkit/palette_folder.h"
 
 std::string LoadPaletteSet(EditorState& s, const QString& user_folder, const QString& program_folder,
