@@ -14,8 +14,8 @@
 #include "toolkit/message_box.h"
 #include "toolkit/save_question.h"
 
-PaletteWindow::PaletteWindow(FileDialog& dialog, const QString& program_folder)
-    : WindowFrame(362, 276, kPaletteMakerCaption), CMD(dialog) {
+PaletteWindow::PaletteWindow(FileDialog& dialog, const QString& program_folder, const QString& user_folder)
+    : WindowFrame(362, 276, kPaletteMakerCaption), CMD(dialog), userFolder(user_folder) {
   setObjectName("frmMain");
 
   picDisp = new PictureBox(this, QRect(16, 12, 89, 69));
@@ -110,12 +110,14 @@ void PaletteWindow::ComponentChange(QLineEdit& box, Int16& component, QScrollBar
 void PaletteWindow::ScrollChange(QScrollBar& bar, QLineEdit& box) { SetText(box, QString::number(bar.value())); }
 
 void PaletteWindow::OpenPalette() {
-  const std::optional<QString> path = CMD.Show(FileDialogMode::kOpen, kPaletteFilter);
-  if (!path) return;
+  if (const std::optional<QString> path = CMD.Show(FileDialogMode::kOpen, kPaletteFilter)) OpenPaletteFile(*path);
+}
+
+void PaletteWindow::OpenPaletteFile(const QString& path) {
   // Read whole into a copy first: a short or bad file changes nothing.
-  const PaletteImport read = ImportPaletteFile(QFile::encodeName(*path).toStdString());
+  const PaletteImport read = ImportPaletteFile(QFile::encodeName(path).toStdString());
   if (!read.ok) {
-    ShowWarning(this, FileWarningText(FileAction::kOpenPalette, *path, QString::fromStdString(read.error)));
+    ShowWarning(this, FileWarningText(FileAction::kOpenPalette, path, QString::fromStdString(read.error)));
     return;
   }
   s.PalValue = read.palette.values;
@@ -128,6 +130,8 @@ void PaletteWindow::OpenPalette() {
 }
 
 bool PaletteWindow::SavePalette() {
+  // Saved palettes belong where the editor reads them at start-up.
+  if (!userFolder.isEmpty() && QDir().mkpath(userFolder)) CMD.folder = userFolder;
   const std::optional<QString> path = CMD.Show(FileDialogMode::kSave, kPaletteFilter);
   if (!path) return false;
   QString error;

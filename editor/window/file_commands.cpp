@@ -8,12 +8,14 @@
 #include "toolkit/message_box.h"
 
 void EditorWindow::LoadDesign() {
-  const std::optional<QString> path = CMD.Show(FileDialogMode::kOpen, kDesignFilter);
-  if (!path) return;
+  if (const std::optional<QString> path = CMD.Show(FileDialogMode::kOpen, kDesignFilter)) LoadDesignFile(*path);
+}
+
+void EditorWindow::LoadDesignFile(const QString& path) {
   // Read whole into a copy first: a bad file changes nothing.
-  const DesignReadResult read = ReadDesignFile(QFile::encodeName(*path).toStdString());
+  const DesignReadResult read = ReadDesignFile(QFile::encodeName(path).toStdString());
   if (!read.ok) {
-    ShowWarning(this, FileWarningText(FileAction::kLoadDesign, *path, QString::fromStdString(read.error)));
+    ShowWarning(this, FileWarningText(FileAction::kLoadDesign, path, QString::fromStdString(read.error)));
     return;
   }
   // A load is one step of the history, so the design before it can come back.
@@ -21,7 +23,7 @@ void EditorWindow::LoadDesign() {
   ApplyDesign(s, read.design);
   RecordStep(history, s);
   MarkSaved(history, s);
-  designPath = *path;
+  designPath = path;
   ShowPalette();
   DrawPic();
 }
