@@ -1,6 +1,9 @@
 #include "editor/window/render.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "toolkit/qt_colors.h"
 
 namespace {
 
@@ -8,41 +11,92 @@ namespace {
 // line the boxes sit one pixel further on.
 int BoxStart(int c) { return c <= 15 ? 9 * c + 1 : 9 * c + 2; }
 
+// The image's pixels as rows of QRgb, taken once per render (one detach).
+struct Rows {
+  QRgb* first;
+  qsizetype stride;  // in pixels
+  QRgb* operator[](int y) const { return first + stride * y; }
+};
+
+Rows RowsOf(SurfaceImage& s, int side) {
+  if (s.image.size() != QSize(side, side) || s.image.format() != QImage::Format_RGB32)
+    s.image = QImage(side, side, QImage::Format_RGB32);
+  return {reinterpret_cast<QRgb*>(s.image.bits()), s.image.bytesPerLine() / qsizetype{sizeof(QRgb)}};
+}
+
+// Fills `height` rows of `width` pixels from (x, y).
+void FillRows(const Rows& rows, int x, int y, int width, int height, QRgb color) {
+  for (int row = y; row < y + height; ++row) std::fill_n(rows[row] + x, width, color);
+}
+
+// Copies row `from` (pixels 0..width-1) to the `count` rows below it.
+void RepeatRow(const Rows& rows, int from, int count, int width) {
+  for (int row = from + 1; row <= from + count; ++row) std::copy_n(rows[from], width, rows[row]);
+}
+
+QRgb CellColor(const EditorState& s, int x, int y) {
+  return ToRgb(s.PalColor[static_cast<std::size_t>(s.NowPalette)][static_cast<std::size_t>(s.CellMap[x][y])]);
+}
+
+QRect CanvasBox(CellAt c) { return {BoxStart(c.x), BoxStart(c.y), 8, 8}; }
+QRect ThumbnailBox(CellAt c) { return {2 * c.x, 2 * c.y, 2, 2}; }
+
+// More changed cells than this repaint the surface whole in one piece.
+constexpr std::size_t kManyCells = 128;
+
+void Render(const EditorState& s, PictureSurface& surface, ShownCells& shown,
+            void (*draw_whole)(const EditorState&, SurfaceImage&), QRect (*box)(CellAt)) {
+  const bool whole = !shown.valid;
+  const std::vector<CellAt> changed = TakeChangedCells(shown, s);
+  if (changed.empty()) return;
+  if (whole) {
+    draw_whole(s, surface.surface);
+    surface.update();
+    return;
+  }
+  const Rows rows = RowsOf(surface.surface, surface.surface.image.width());
+  for (const CellAt c : changed) {
+    const QRect r = box(c);
+    FillRows(rows, r.x(), r.y(), r.width(), r.height(), CellColor(s, c.x, c.y));
+  }
+  if (changed.size() > kManyCells) {
+    surface.update();
+    return;
+  }
+  for (const CellAt c : changed) surface.ShowImageRect(box(c));
+}
+
 }  // namespace
 
 void DrawCanvas(const EditorState& s, SurfaceImage& canvas) {
-  SetForeColor(canvas, kGridColor);
-  for (int base : {0, 145}) {
-    for (int k = 0; k <= 16; ++k) {
-      const int at = base + 9 * k;
-      DrawSurfaceLine(canvas, at, 0, at, kCanvasSize);
-      DrawSurfaceLine(canvas, 0, at, kCanvasSize, at);
-    }
+  const Rows rows = RowsOf(canvas, kCanvasSize);
+  const QRgb grid = ToRgb(kGridColor);
+  // One pixel row per row of cells, copied down the box; then the grid rows.
+  for (int y = 0; y < kDesignSize; ++y) {
+    const int top = BoxStart(y);
+    std::fill_n(rows[top], kCanvasSize, grid);
+    for (int x = 0; x < kDesignSize; ++x) std::fill_n(rows[top] + BoxStart(x), 8, CellColor(s, x, y));
+    RepeatRow(rows, top, 7, kCanvasSize);
   }
-  const Palette& colors = s.PalColor[static_cast<std::size_t>(s.NowPalette)];
-  // Four passes over the quarters, each column by column.
-  for (int quarter = 0; quarter < 4; ++quarter) {
-    const int x0 = quarter % 2 == 0 ? 0 : 16;
-    const int y0 = quarter < 2 ? 0 : 16;
-    for (int x = x0; x < x0 + 16; ++x) {
-      const int px = BoxStart(x);
-      for (int y = y0; y < y0 + 16; ++y) {
-        const int py = BoxStart(y);
-        SetForeColor(canvas, colors[static_cast<std::size_t>(s.CellMap[x][y])]);
-        FillBox(canvas, px, py, px + 7, py + 7);
-      }
-    }
-  }
+  for (int base : {0, 145})
+    for (int k = 0; k <= 16; ++k) std::fill_n(rows[base + 9 * k], kCanvasSize, grid);
 }
 
 void DrawThumbnail(const EditorState& s, SurfaceImage& thumbnail) {
-  const Palette& colors = s.PalColor[static_cast<std::size_t>(s.NowPalette)];
-  for (int x = 0; x < kDesignSize; ++x) {
-    for (int y = 0; y < kDesignSize; ++y) {
-      SetForeColor(thumbnail, colors[static_cast<std::size_t>(s.CellMap[x][y])]);
-      FillBox(thumbnail, 2 * x, 2 * y, 2 * x + 1, 2 * y + 1);
-    }
+  const Rows rows = RowsOf(thumbnail, kThumbnailSize);
+  for (int y = 0; y < kDesignSize; ++y) {
+    QRgb* row = rows[2 * y];
+    for (int x = 0; x < kDesignSize; ++x) row[2 * x] = row[2 * x + 1] = CellColor(s, x, y);
+    RepeatRow(rows, 2 * y, 1, kThumbnailSize);
   }
+}
+
+void RenderCanvas(const EditorState& s, PictureSurface& canvas, ShownCells& shown) {
+  Render(s, canvas, shown, DrawCanvas, CanvasBox);
+}
+
+void RenderThumbnail(const EditorState& s, PictureSurface& thumbnail, ShownCells& shown) {
+  Render(s, thumbnail, shown, DrawThumbnail, ThumbnailBox);
 }
 
 Int16 GetPos(double p) {
@@ -53,4 +107,9 @@ Int16 GetPos(double p) {
   if (!(p > -290000.0)) p = -290000.0;
   const double n = RoundHalfEven(p - 1);
   return static_cast<Int16>(static_cast<int>(n) / 9);
+}
+
+int CanvasPixelAt(double at) {
+  // Left of the centre line pixel p covers [p, p + 1); right of it (p - 0.5, p + 0.5].
+  return at < 145 ? static_cast<int>(std::floor(at)) : static_cast<int>(std::ceil(at - 0.5));
 }

@@ -1,0 +1,23 @@
+#pragma once
+// What a view of the design shows: the colour of every cell as last drawn,
+// so that a render rewrites only the cells whose colour changed.
+
+#include <array>
+#include <vector>
+
+#include "editor/model/editor_state.h"
+
+struct CellAt {
+  Int16 x = 0;
+  Int16 y = 0;
+};
+
+struct ShownCells {
+  std::array<std::array<ColorValue, kDesignSize>, kDesignSize> color{};  // [x][y]
+  bool valid = false;  // false until drawn whole, and whenever it must be drawn whole again
+};
+
+// The cells whose colour (PalColor of NowPalette at the cell's index) differs
+// from what `shown` holds, in column order; `shown` takes the new colours.
+// Every cell when `shown` is not valid; afterwards it is.
+std::vector<CellAt> TakeChangedCells(ShownCells& shown, const EditorState& s);
