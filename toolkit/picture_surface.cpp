@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/buttons.h"
 #include "toolkit/qt_colors.h"
 
 SurfaceImage MakeSurfaceImage(int width, int height, ColorValue background) {
@@ -179,7 +180,7 @@ void PictureSurface::paintEvent(QPaintEvent* event) {
   painter.drawImage(QPointF(device.x() + device_.phase.x(), device.y() + device_.phase.y()), device_.pixels, device);
 }
 
-int ButtonCode(Qt::MouseButton button) { return button == Qt::RightButton ? 2 : 1; }
+int ButtonCode(Qt::MouseButton button) { return button == Qt::RightButton ? kSecondaryButton : kPrimaryButton; }
 
 int ShiftState(Qt::KeyboardModifiers modifiers) {
   return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |

@@ -7,10 +7,6 @@
 
 namespace {
 
-// First pixel of the box of cell c along one axis: past the doubled centre
-// line the boxes sit one pixel further on.
-int BoxStart(int c) { return c <= 15 ? 9 * c + 1 : 9 * c + 2; }
-
 // The image's pixels as rows of QRgb, taken once per render (one detach).
 struct Rows {
   QRgb* first;
@@ -38,8 +34,10 @@ QRgb CellColor(const EditorState& s, int x, int y) {
   return ToRgb(s.PalColor[static_cast<std::size_t>(s.NowPalette)][static_cast<std::size_t>(s.CellMap[x][y])]);
 }
 
-QRect CanvasBox(CellAt c) { return {BoxStart(c.x), BoxStart(c.y), 8, 8}; }
-QRect ThumbnailBox(CellAt c) { return {2 * c.x, 2 * c.y, 2, 2}; }
+QRect CanvasBox(CellAt c) { return {CellBoxStart(c.x), CellBoxStart(c.y), kCellBox, kCellBox}; }
+QRect ThumbnailBox(CellAt c) {
+  return {kThumbnailCell * c.x, kThumbnailCell * c.y, kThumbnailCell, kThumbnailCell};
+}
 
 // More changed cells than this repaint the surface whole in one piece.
 constexpr std::size_t kManyCells = 128;
@@ -73,13 +71,13 @@ void DrawCanvas(const EditorState& s, SurfaceImage& canvas) {
   const QRgb grid = ToRgb(kGridColor);
   // One pixel row per row of cells, copied down the box; then the grid rows.
   for (int y = 0; y < kDesignSize; ++y) {
-    const int top = BoxStart(y);
+    const int top = CellBoxStart(y);
     std::fill_n(rows[top], kCanvasSize, grid);
-    for (int x = 0; x < kDesignSize; ++x) std::fill_n(rows[top] + BoxStart(x), 8, CellColor(s, x, y));
-    RepeatRow(rows, top, 7, kCanvasSize);
+    for (int x = 0; x < kDesignSize; ++x) std::fill_n(rows[top] + CellBoxStart(x), kCellBox, CellColor(s, x, y));
+    RepeatRow(rows, top, kCellBox - 1, kCanvasSize);
   }
-  for (int base : {0, 145})
-    for (int k = 0; k <= 16; ++k) std::fill_n(rows[base + 9 * k], kCanvasSize, grid);
+  for (int base : {0, kCentreLine})
+    for (int k = 0; k < kGridLinesPerHalf; ++k) std::fill_n(rows[base + kCellPitch * k], kCanvasSize, grid);
 }
 
 void DrawThumbnail(const EditorState& s, SurfaceImage& thumbnail) {
@@ -99,17 +97,7 @@ void RenderThumbnail(const EditorState& s, PictureSurface& thumbnail, ShownCells
   Render(s, thumbnail, shown, DrawThumbnail, ThumbnailBox);
 }
 
-Int16 GetPos(double p) {
-  if (p == 0) return 0;
-  if (p == 289) return 31;
-  if (p > 289) return 32;
-  // Bounded before the conversion; a NaN counts as the left edge.
-  if (!(p > -290000.0)) p = -290000.0;
-  const double n = RoundHalfEven(p - 1);
-  return static_cast<Int16>(static_cast<int>(n) / 9);
-}
-
 int CanvasPixelAt(double at) {
   // Left of the centre line pixel p covers [p, p + 1); right of it (p - 0.5, p + 0.5].
-  return at < 145 ? static_cast<int>(std::floor(at)) : static_cast<int>(std::ceil(at - 0.5));
+  return at < kCentreLine ? static_cast<int>(std::floor(at)) : static_cast<int>(std::ceil(at - 0.5));
 }

@@ -1,14 +1,13 @@
 #pragma once
 // Rendering of the design on the canvas (290 x 290: 8 x 8 boxes between
 // 1-pixel grid lines, doubled centre line) and the thumbnail (64 x 64, two
-// pixels per cell), and the mapping of a pointer coordinate to a cell.
+// pixels per cell), and where the canvas lies on the screen.
 
+#include "editor/canvas/canvas_geometry.h"
 #include "editor/model/editor_state.h"
 #include "editor/model/shown_cells.h"
 #include "toolkit/picture_surface.h"
 
-inline constexpr int kCanvasSize = 290;
-inline constexpr int kThumbnailSize = 64;
 inline constexpr ColorValue kGridColor = 13619151;  // red, green and blue 207
 
 // The canvas picture: grid lines, then every cell box in its colour.
@@ -22,11 +21,6 @@ void DrawThumbnail(const EditorState& s, SurfaceImage& thumbnail);
 // repaints nothing. Drawn whole when `shown` is not valid.
 void RenderCanvas(const EditorState& s, PictureSurface& canvas, ShownCells& shown);
 void RenderThumbnail(const EditorState& s, PictureSurface& thumbnail, ShownCells& shown);
-
-// The cell index along one axis for a pointer coordinate in canvas pixels:
-// 0..31 on the canvas, 32 beyond its right or bottom edge, 0 or negative
-// beyond its left or top edge.
-Int16 GetPos(double p);
 
 // The canvas's layout on the screen (PictureSurface::layout): GetPos rounds
 // the pointer coordinate, so the boxes past the doubled centre line are
