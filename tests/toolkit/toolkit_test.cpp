@@ -17,6 +17,7 @@
 #include "toolkit/picture_surface.h"
 #include "toolkit/qt_colors.h"
 #include "toolkit/window_frame.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -57,17 +58,6 @@ TEST(Surface, LinesIncludeBothEndsAndAreClipped) {
 // The screen scales every surface is tried at.
 constexpr double kRatios[] = {1, 1.25, 1.5, 1.75, 2, 2.5, 3};
 
-// What a surface shows at `ratio` on the device pixels wholly inside it,
-// painted by its own paint code into an image of that device pixel ratio.
-QImage Grab(QWidget& widget, double ratio) {
-  const QSize device(static_cast<int>(widget.width() * ratio), static_cast<int>(widget.height() * ratio));
-  QImage shot(device, QImage::Format_RGB32);
-  shot.setDevicePixelRatio(ratio);
-  shot.fill(Qt::magenta);
-  widget.render(&shot);
-  return shot;
-}
-
 TEST(Surface, FillsItsWholeSizeNearestNeighbourAtEveryScale) {
   PictureSurface surface(nullptr, 29, 13);
   for (int y = 0; y < 13; ++y)
@@ -98,15 +88,6 @@ TEST(Surface, DevicePixelsFollowTheLayoutInOrder) {
   EXPECT_EQ(DevicePixelSources(3, 3, 1, 0, PlainPixelAt), (std::vector<int>{0, 1, 2}));
   EXPECT_EQ(DevicePixelSources(3, 6, 2, 1, PlainPixelAt), (std::vector<int>{0, 1, 1, 2, 2, 2}));
 }
-
-// Records the regions of the paint events a widget gets.
-struct PaintLog : QObject {
-  std::vector<QRegion> regions;
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint) regions.push_back(static_cast<QPaintEvent*>(e)->region());
-    return false;
-  }
-};
 
 TEST(Surface, AChangedRectangleRepaintsOnlyItself) {
   PictureSurface surface(nullptr, 40, 30);
