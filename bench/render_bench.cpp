@@ -27,9 +27,11 @@ void BM_PlainFill(benchmark::State& state) {
   for (auto _ : state) {
     ++color;
     for (QImage* image : {&canvas.image, &thumb.image}) {
+      // The pixels taken once per image, as a render takes them.
+      uchar* bits = image->bits();
       const int width = image->width();
       for (int y = 0; y < image->height(); ++y)
-        std::fill_n(reinterpret_cast<QRgb*>(image->scanLine(y)), width, color);
+        std::fill_n(reinterpret_cast<QRgb*>(bits + image->bytesPerLine() * y), width, color);
     }
     benchmark::DoNotOptimize(canvas.image.constBits());
     benchmark::DoNotOptimize(thumb.image.constBits());
@@ -51,7 +53,7 @@ void BM_DrawPic(benchmark::State& state) {
 BENCHMARK(BM_DrawPic);
 
 // One pointer move with the button held (stamps: hovering), alternating
-// between two cells so that every move draws something new.
+// between two cells (a pen's second visit changes nothing any more).
 void BM_PointerMove(benchmark::State& state) {
   ScriptedFileDialog dialog;
   std::ostringstream problems;
@@ -72,6 +74,45 @@ void BM_PointerMove(benchmark::State& state) {
   state.SetLabel(ToolOf(window.s.PenMode).name);
 }
 BENCHMARK(BM_PointerMove)->DenseRange(kToolDotPen, kToolPen3)->DenseRange(kToolBox, kToolBoxStamp);
+
+// The window with the dot pen held down on cell (20, 20).
+struct PenHeld {
+  PenHeld() : window(dialog, "/nonexistent", problems) {
+    window.s = Varied();
+    window.s.PenColor = window.s.CellMap[20][20];
+    window.s.PenDown = true;
+    window.DrawPic();
+  }
+  ScriptedFileDialog dialog;
+  std::ostringstream problems;
+  EditorWindow window;
+};
+
+// A pen move within one cell: the cell already has the pen's colour.
+void BM_MoveChangingNothing(benchmark::State& state) {
+  PenHeld held;
+  const double at = CellBoxStart(20);
+  int step = 0;
+  for (auto _ : state) {
+    step = (step + 1) % 8;
+    held.window.CanvasMouseMove({1, 0, at + step, at + 7 - step});
+  }
+}
+BENCHMARK(BM_MoveChangingNothing);
+
+// A pen move that paints one cell: the colour alternates between moves.
+void BM_MoveChangingOneCell(benchmark::State& state) {
+  PenHeld held;
+  const double at = CellBoxStart(20);
+  int step = 0;
+  for (auto _ : state) {
+    step = (step + 1) % 8;
+    held.window.s.PenColor = static_cast<Int16>(step % 2 == 0 ? 3 : 4);
+    held.window.CanvasMouseMove({1, 0, at + step, at + 7 - step});
+    benchmark::DoNotOptimize(held.window.picMain->surface.image.constBits());
+  }
+}
+BENCHMARK(BM_MoveChangingOneCell);
 
 }  // namespace
 
