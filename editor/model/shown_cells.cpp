@@ -1,5 +1,7 @@
 #include "editor/model/shown_cells.h"
 
+#include <algorithm>
+
 std::vector<CellAt> TakeChangedCells(ShownCells& shown, const EditorState& s) {
   const Palette& colors = s.PalColor[static_cast<std::size_t>(s.NowPalette)];
   std::vector<CellAt> changed;
@@ -14,4 +16,40 @@ std::vector<CellAt> TakeChangedCells(ShownCells& shown, const EditorState& s) {
   }
   shown.valid = true;
   return changed;
+}
+
+std::vector<CellBlock> CellBlocks(const std::vector<CellAt>& cells) {
+  std::array<std::array<bool, kDesignSize>, kDesignSize> marked{};  // [y][x]
+  for (const CellAt c : cells)
+    if (c.x >= 0 && c.x < kDesignSize && c.y >= 0 && c.y < kDesignSize)
+      marked[static_cast<std::size_t>(c.y)][static_cast<std::size_t>(c.x)] = true;
+  std::vector<CellBlock> blocks;
+  std::size_t last_row_first = 0;  // blocks that reached the row above start here
+  for (Int16 y = 0; y < kDesignSize; ++y) {
+    const std::size_t this_row_first = blocks.size();
+    const auto& row = marked[static_cast<std::size_t>(y)];
+    for (Int16 x = 0; x < kDesignSize; ++x) {
+      if (!row[static_cast<std::size_t>(x)]) continue;
+      Int16 end = x;
+      while (end + 1 < kDesignSize && row[static_cast<std::size_t>(end + 1)]) ++end;
+      bool joined = false;
+      for (std::size_t i = last_row_first; i < this_row_first && !joined; ++i) {
+        CellBlock& b = blocks[i];
+        if (b.x1 == x && b.x2 == end && b.y2 == y - 1) {
+          b.y2 = y;
+          joined = true;
+        }
+      }
+      if (!joined) blocks.push_back({x, y, end, y});
+      x = end;
+    }
+    // Blocks extended into this row stay open for the next one.
+    std::stable_partition(blocks.begin() + static_cast<std::ptrdiff_t>(last_row_first), blocks.end(),
+                          [y](const CellBlock& b) { return b.y2 != y; });
+    last_row_first = static_cast<std::size_t>(
+        std::find_if(blocks.begin() + static_cast<std::ptrdiff_t>(last_row_first), blocks.end(),
+                     [y](const CellBlock& b) { return b.y2 == y; }) -
+        blocks.begin());
+  }
+  return blocks;
 }

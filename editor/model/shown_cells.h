@@ -21,3 +21,13 @@ struct ShownCells {
 // from what `shown` holds, in column order; `shown` takes the new colours.
 // Every cell when `shown` is not valid; afterwards it is.
 std::vector<CellAt> TakeChangedCells(ShownCells& shown, const EditorState& s);
+
+// A rectangle of cells, both corners included.
+struct CellBlock {
+  Int16 x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+// Rectangles that together hold exactly `cells`: runs along each row, and
+// runs of the same columns in consecutive rows joined into one, so a
+// repaint of a changed area takes few pieces.
+std::vector<CellBlock> CellBlocks(const std::vector<CellAt>& cells);

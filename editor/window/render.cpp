@@ -61,7 +61,8 @@ void Render(const EditorState& s, PictureSurface& surface, ShownCells& shown,
     surface.update();
     return;
   }
-  for (const CellAt c : changed) surface.ShowImageRect(box(c));
+  // Neighbouring boxes repaint as one piece, the grid lines between them included.
+  for (const CellBlock& b : CellBlocks(changed)) surface.ShowImageRect(box({b.x1, b.y1}).united(box({b.x2, b.y2})));
 }
 
 }  // namespace
