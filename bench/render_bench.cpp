@@ -75,41 +75,50 @@ void BM_PointerMove(benchmark::State& state) {
 }
 BENCHMARK(BM_PointerMove)->DenseRange(kToolDotPen, kToolPen3)->DenseRange(kToolBox, kToolBoxStamp);
 
-// The window with the dot pen held down on cell (20, 20).
-struct PenHeld {
-  PenHeld() : window(dialog, "/nonexistent", problems) {
+// The window with tool `tool` on cell (20, 20): the button held for the pen
+// and the filled ellipse (anchored at cell (5, 5)), hovering for a stamp.
+struct ToolOnCell {
+  explicit ToolOnCell(Int16 tool) : window(dialog, "/nonexistent", problems) {
     window.s = Varied();
+    window.s.PenMode = tool;
     window.s.PenColor = window.s.CellMap[20][20];
-    window.s.PenDown = true;
-    window.DrawPic();
+    window.s.PenDown = tool < kToolHeart;
+    window.s.StartX = 5;
+    window.s.StartY = 5;
+    Move(0);
+  }
+  // A move to pixel `step` (0..7) of the cell's box, along its diagonal.
+  void Move(int step) {
+    const double at = CellBoxStart(20);
+    window.CanvasMouseMove({1, 0, at + step, at + 7 - step});
   }
   ScriptedFileDialog dialog;
   std::ostringstream problems;
   EditorWindow window;
 };
 
-// A pen move within one cell: the cell already has the pen's colour.
+// A move within one cell: the pen's cell already has its colour, the
+// ellipse's or stamp's preview is the one shown.
 void BM_MoveChangingNothing(benchmark::State& state) {
-  PenHeld held;
-  const double at = CellBoxStart(20);
+  ToolOnCell on(static_cast<Int16>(state.range(0)));
   int step = 0;
   for (auto _ : state) {
     step = (step + 1) % 8;
-    held.window.CanvasMouseMove({1, 0, at + step, at + 7 - step});
+    on.Move(step);
   }
+  state.SetLabel(ToolOf(on.window.s.PenMode).name);
 }
-BENCHMARK(BM_MoveChangingNothing);
+BENCHMARK(BM_MoveChangingNothing)->Arg(kToolDotPen)->Arg(kToolFillEllipse)->Arg(kToolHeart);
 
 // A pen move that paints one cell: the colour alternates between moves.
 void BM_MoveChangingOneCell(benchmark::State& state) {
-  PenHeld held;
-  const double at = CellBoxStart(20);
+  ToolOnCell on(kToolDotPen);
   int step = 0;
   for (auto _ : state) {
     step = (step + 1) % 8;
-    held.window.s.PenColor = static_cast<Int16>(step % 2 == 0 ? 3 : 4);
-    held.window.CanvasMouseMove({1, 0, at + step, at + 7 - step});
-    benchmark::DoNotOptimize(held.window.picMain->surface.image.constBits());
+    on.window.s.PenColor = static_cast<Int16>(step % 2 == 0 ? 3 : 4);
+    on.Move(step);
+    benchmark::DoNotOptimize(on.window.picMain->surface.image.constBits());
   }
 }
 BENCHMARK(BM_MoveChangingOneCell);
