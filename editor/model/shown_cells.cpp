@@ -6,14 +6,21 @@ std::vector<CellAt> TakeChangedCells(ShownCells& shown, const EditorState& s) {
   const Palette& colors = s.PalColor[static_cast<std::size_t>(s.NowPalette)];
   std::vector<CellAt> changed;
   if (!shown.valid) changed.reserve(kDesignSize * kDesignSize);
+  const bool same_colors = shown.valid && shown.colors == colors;
   for (std::size_t x = 0; x < kDesignSize; ++x) {
+    const auto& now = s.CellMap[x];
+    auto& before = shown.index[x];
+    // With the same colours, a column whose indices are the same changed nothing.
+    if (same_colors && std::equal(before.begin(), before.end(), now.begin())) continue;
     for (std::size_t y = 0; y < kDesignSize; ++y) {
-      const ColorValue c = colors[static_cast<std::size_t>(s.CellMap[x][y])];
-      if (shown.valid && shown.color[x][y] == c) continue;
-      shown.color[x][y] = c;
-      changed.push_back({static_cast<Int16>(x), static_cast<Int16>(y)});
+      const Int16 i = now[y];
+      const bool differs =
+          !shown.valid || shown.colors[static_cast<std::size_t>(before[y])] != colors[static_cast<std::size_t>(i)];
+      before[y] = i;
+      if (differs) changed.push_back({static_cast<Int16>(x), static_cast<Int16>(y)});
     }
   }
+  shown.colors = colors;
   shown.valid = true;
   return changed;
 }

@@ -12,14 +12,16 @@ struct CellAt {
   Int16 y = 0;
 };
 
+// The cell indices and the palette colours as last drawn.
 struct ShownCells {
-  std::array<std::array<ColorValue, kDesignSize>, kDesignSize> color{};  // [x][y]
+  DesignCells index{};
+  Palette colors{};
   bool valid = false;  // false until drawn whole, and whenever it must be drawn whole again
 };
 
 // The cells whose colour (PalColor of NowPalette at the cell's index) differs
-// from what `shown` holds, in column order; `shown` takes the new colours.
-// Every cell when `shown` is not valid; afterwards it is.
+// from what `shown` holds, in column order; `shown` takes the new indices and
+// colours. Every cell when `shown` is not valid; afterwards it is.
 std::vector<CellAt> TakeChangedCells(ShownCells& shown, const EditorState& s);
 
 // A rectangle of cells, both corners included.
