@@ -138,6 +138,11 @@ QRect PictureSurface::DeviceRect(const QRect& image_rect) const {
   return QRect(x0, y0, x1 - x0, y1 - y0);
 }
 
+void PictureSurface::ShowAll() {
+  device_.image_key = 0;  // the next paint samples the whole image again
+  update();
+}
+
 void PictureSurface::ShowImageRect(const QRect& image_rect) {
   const QRect changed = image_rect & surface.image.rect();
   if (changed.isEmpty()) return;

@@ -51,14 +51,16 @@ class PictureSurface : public QWidget {
  public:
   PictureSurface(QWidget* parent, int width, int height);
 
-  // Draw into `surface`, then call update() to show it all, or ShowImageRect
-  // for the part that changed.
+  // Draw into `surface`, then call ShowAll() to show it all, or ShowImageRect
+  // for the part that changed. `layout` is set before the surface shows.
   SurfaceImage surface;
   PixelLayout layout = PlainPixelAt;
   std::function<void(const SurfaceMouse&)> onMouseDown, onMouseMove, onMouseUp;
 
-  // Only the pixels in `image_rect` changed since the surface was last shown:
-  // repaints just the screen area that shows them.
+  // Any pixel may have changed: repaints the whole surface.
+  void ShowAll();
+  // Only the pixels in `image_rect` changed since the surface was last shown
+  // (by ShowAll or ShowImageRect): repaints just the screen area showing them.
   void ShowImageRect(const QRect& image_rect);
 
  protected:

@@ -49,7 +49,7 @@ void Render(const EditorState& s, PictureSurface& surface, ShownCells& shown,
   if (changed.empty()) return;
   if (whole) {
     draw_whole(s, surface.surface);
-    surface.update();
+    surface.ShowAll();
     return;
   }
   const Rows rows = RowsOf(surface.surface, surface.surface.image.width());
@@ -58,7 +58,7 @@ void Render(const EditorState& s, PictureSurface& surface, ShownCells& shown,
     FillRows(rows, r.x(), r.y(), r.width(), r.height(), CellColor(s, c.x, c.y));
   }
   if (changed.size() > kManyCells) {
-    surface.update();
+    surface.ShowAll();
     return;
   }
   // Neighbouring boxes repaint as one piece, the grid lines between them included.

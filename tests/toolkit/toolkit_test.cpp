@@ -110,17 +110,25 @@ TEST(Surface, AChangedRectangleRepaintsOnlyItself) {
 
 TEST(Surface, AChangedRectangleReachesTheScreenAtEveryScale) {
   PictureSurface surface(nullptr, 40, 30);
-  surface.surface.image.fill(qRgb(1, 2, 3));
+  SurfaceImage& s = surface.surface;
+  s.image.fill(qRgb(1, 2, 3));
+  auto shows_image = [&](double ratio) {
+    PictureSurface fresh(nullptr, 40, 30);
+    fresh.surface = s;
+    return Grab(surface, ratio) == Grab(fresh, ratio);
+  };
   for (double ratio : kRatios) {
     Grab(surface, ratio);  // samples the screen copy at this scale
-    SurfaceImage& s = surface.surface;
     SetForeColor(s, MakeColorValue(200, static_cast<int>(ratio * 10), 0));
     FillBox(s, 5, 6, 12, 13);
     surface.ShowImageRect(QRect(5, 6, 8, 8));
-    const QImage shown = Grab(surface, ratio);
-    PictureSurface fresh(nullptr, 40, 30);
-    fresh.surface = s;
-    EXPECT_EQ(shown, Grab(fresh, ratio)) << ratio;
+    EXPECT_TRUE(shows_image(ratio)) << ratio;
+    // A whole change not painted yet, then a small one: both reach the screen.
+    s.image.fill(qRgb(9, 8, static_cast<int>(ratio * 10)));
+    surface.ShowAll();
+    FillBox(s, 30, 20, 35, 25);
+    surface.ShowImageRect(QRect(30, 20, 6, 6));
+    EXPECT_TRUE(shows_image(ratio)) << ratio;
   }
 }
 
