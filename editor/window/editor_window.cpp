@@ -7,12 +7,16 @@
 
 #include "editor/canvas/tools.h"
 #include "editor/model/palette_set.h"
+#include "editor/window/picture_commands.h"
+#include "editor/window/startup_palettes.h"
 #include "editor/window/render.h"
 #include "toolkit/files.h"
 
 
-EditorWindow::EditorWindow(FileDialog& dialog, const QString& program_folder, std::ostream& problems)
-    : WindowFrame(677, 379, kEditorCaption), CMD(dialog), folder_(program_folder), problems_(problems) {
+EditorWindow::EditorWindow(FileDialog& dialog, const QString& program_folder, std::ostream& problems,
+                           const QString& user_folder)
+    : WindowFrame(677, 379, kEditorCaption), CMD(dialog), folder_(program_folder), userFolder_(user_folder),
+      problems_(problems) {
   setObjectName("frmMain");
 
   picSmall = new PictureSurface(this, kThumbnailSize, kThumbnailSize);
@@ -90,12 +94,13 @@ EditorWindow::EditorWindow(FileDialog& dialog, const QString& program_folder, st
 
   const QString icon = QDir(folder_).filePath("tessimo.png");
   if (QFileInfo::exists(icon)) setWindowIcon(QIcon(icon));
+  AddPictureCommands(*this);
 }
 
 void EditorWindow::StartUp() {
   NewDesign(s.CellMap);
   s.NowPalette = 0;
-  LoadStartupPalettes(s, QFile::encodeName(folder_).toStdString(), problems_);
+  const std::string palette_problems = LoadPaletteSet(s, userFolder_, folder_, problems_);
   ShowPalette();
   s.PenColor = 0;
   s.PenDown = false;
@@ -116,6 +121,7 @@ void EditorWindow::StartUp() {
   CenterOnScreen();
   show();
   DrawPic();
+  ShowPaletteProblems(this, palette_problems);
 }
 
 void EditorWindow::DrawPic() {
