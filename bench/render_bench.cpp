@@ -39,6 +39,21 @@ void BM_PlainFill(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainFill);
 
+// The same pixels through Qt's own fill, a vectorised memory fill.
+void BM_QtFill(benchmark::State& state) {
+  SurfaceImage canvas = MakeSurfaceImage(kCanvasSize, kCanvasSize, 0);
+  SurfaceImage thumb = MakeSurfaceImage(kThumbnailSize, kThumbnailSize, 0);
+  QRgb color = 0;
+  for (auto _ : state) {
+    ++color;
+    canvas.image.fill(color);
+    thumb.image.fill(color);
+    benchmark::DoNotOptimize(canvas.image.constBits());
+    benchmark::DoNotOptimize(thumb.image.constBits());
+  }
+}
+BENCHMARK(BM_QtFill);
+
 void BM_DrawPic(benchmark::State& state) {
   const EditorState s = Varied();
   SurfaceImage canvas = MakeSurfaceImage(kCanvasSize, kCanvasSize, 0);
