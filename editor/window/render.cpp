@@ -39,8 +39,8 @@ QRect ThumbnailBox(CellAt c) {
   return {kThumbnailCell * c.x, kThumbnailCell * c.y, kThumbnailCell, kThumbnailCell};
 }
 
-// More changed cells than this repaint the surface whole in one piece.
-constexpr std::size_t kManyCells = 128;
+// More separate pieces than this repaint as one: the box around all of them.
+constexpr std::size_t kManyPieces = 8;
 
 void Render(const EditorState& s, PictureSurface& surface, ShownCells& shown,
             void (*draw_whole)(const EditorState&, SurfaceImage&), QRect (*box)(CellAt)) {
@@ -57,12 +57,16 @@ void Render(const EditorState& s, PictureSurface& surface, ShownCells& shown,
     const QRect r = box(c);
     FillRows(rows, r.x(), r.y(), r.width(), r.height(), CellColor(s, c.x, c.y));
   }
-  if (changed.size() > kManyCells) {
-    surface.ShowAll();
-    return;
+  // Neighbouring boxes repaint as one piece, the grid lines between them included;
+  // a scatter of pieces (a stamp or shape moved by a cell) as the box around them.
+  const std::vector<CellBlock> blocks = CellBlocks(changed);
+  QRect around;
+  for (const CellBlock& b : blocks) {
+    const QRect piece = box({b.x1, b.y1}).united(box({b.x2, b.y2}));
+    if (blocks.size() <= kManyPieces) surface.ShowImageRect(piece);
+    around = around.united(piece);
   }
-  // Neighbouring boxes repaint as one piece, the grid lines between them included.
-  for (const CellBlock& b : CellBlocks(changed)) surface.ShowImageRect(box({b.x1, b.y1}).united(box({b.x2, b.y2})));
+  if (blocks.size() > kManyPieces) surface.ShowImageRect(around);
 }
 
 }  // namespace
