@@ -33,6 +33,7 @@
 
 #include "common/color_value.h"
 #include "common/palette_file.h"
+#include "editor/model/palette_set.h"
 
 namespace {
 
@@ -214,8 +215,7 @@ std::vector<ListedPalette> ReadPaletteListing(const QString& path) {
     const std::string first = WordAt(line, at);
     if (first == "palette") {
       const std::string number = WordAt(line, at);
-      char expected[8];
-      std::snprintf(expected, sizeof expected, "%02zu", palettes.size());
+      const std::string expected = TwoDigits(static_cast<int>(palettes.size()));
       if (number != expected) throw Failure(Where(path, i) + "expected palette " + expected);
       palettes.push_back({line.substr(std::min(at + 1, line.size())), {}});
       continue;
@@ -254,7 +254,7 @@ void WritePalettes(const QString& listing, const QString& folder, int count) {
       const QColor& c = palettes[n].colours[i];
       values[i] = MakeColorValue(c.red(), c.green(), c.blue());
     }
-    const QString path = folder + QStringLiteral("/palette%1.txt").arg(n, 2, 10, QLatin1Char('0'));
+    const QString path = folder + "/" + QString::fromStdString(PaletteFileName(static_cast<int>(n)));
     const std::string text = PaletteFileText(values);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 
+#include "editor/canvas/tools.h"
 #include "editor/draw/ellipse.h"
 #include "editor/draw/lines.h"
 #include "editor/draw/paint.h"
@@ -16,8 +17,7 @@ namespace {
 
 EditorState StartState() {
   EditorState s;
-  for (std::size_t x = 0; x < kDesignSize; ++x)
-    for (std::size_t y = 0; y < kDesignSize; ++y) s.CellMap[x][y] = 15;
+  NewDesign(s.CellMap);
   s.PenColor = 2;
   return s;
 }
@@ -72,7 +72,7 @@ void BM_PaintEmptyDesignFromCorner(benchmark::State& state) {
 
 void BM_Pattern(benchmark::State& state) {
   const Int16 tool = static_cast<Int16>(state.range(0));
-  Repeat(state, [tool](EditorState& s) { DrawPattern(s, tool); });
+  Repeat(state, [tool](EditorState& s) { ToolOf(tool).pattern(s); });
 }
 
 void BM_DrawHurt(benchmark::State& state) {

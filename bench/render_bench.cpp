@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "editor/window/editor_window.h"
+#include "editor/canvas/tools.h"
 #include "editor/window/render.h"
 
 namespace {
@@ -68,7 +69,7 @@ void BM_PointerMove(benchmark::State& state) {
     window.CanvasMouseMove({1, 0, flip ? far : near, flip ? far : near});
     benchmark::DoNotOptimize(window.picMain->surface.image.constBits());
   }
-  state.SetLabel(ToolName(window.s.PenMode).toStdString());
+  state.SetLabel(ToolOf(window.s.PenMode).name);
 }
 BENCHMARK(BM_PointerMove)->DenseRange(kToolDotPen, kToolPen3)->DenseRange(kToolBox, kToolBoxStamp);
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 using Int16 = std::int16_t;
 
@@ -11,5 +12,8 @@ using Int16 = std::int16_t;
 // halves away from zero.
 inline double RoundHalfEven(double v) { return std::nearbyint(v); }
 
-// Clamps a cell coordinate into the design, 0..31.
-inline int Clamp31(int v) { return v < 0 ? 0 : (v > 31 ? 31 : v); }
+// A number 0..99 as two decimal digits, "00" .. "99": the numbered file names
+// (palette05.txt, pic/07.bmp) use it.
+inline std::string TwoDigits(int n) {
+  return {static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10)};
+}

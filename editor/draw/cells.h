@@ -11,3 +11,6 @@ inline void Plot(EditorState& s, int x, int y) {
   if (x < 0 || x >= kDesignSize || y < 0 || y >= kDesignSize) return;
   s.CellMap[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = s.PenColor;
 }
+
+// Clamps a cell coordinate into the design, 0..31.
+inline int Clamp31(int v) { return v < 0 ? 0 : (v >= kDesignSize ? kDesignSize - 1 : v); }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "editor/draw/cells.h"
 #include "editor/draw/lines.h"
 
 namespace {
@@ -87,25 +88,3 @@ void DrawPolkaDots(EditorState& s) {
 }
 
 void DrawFillAll(EditorState& s) { DrawFillBox(s, 0, 0, kDesignSize - 1, kDesignSize - 1); }
-
-void DrawPattern(EditorState& s, Int16 tool) {
-  switch (tool) {
-    case kToolVerticalStripes:
-      DrawVerticalStripes(s);
-      break;
-    case kToolHorizontalStripes:
-      DrawHorizontalStripes(s);
-      break;
-    case kToolCheck:
-      DrawCheck(s);
-      break;
-    case kToolPolkaDots:
-      DrawPolkaDots(s);
-      break;
-    case kToolFillAll:
-      DrawFillAll(s);
-      break;
-    default:
-      break;
-  }
-}

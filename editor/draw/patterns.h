@@ -15,6 +15,3 @@ void DrawHorizontalStripes(EditorState& s);  // tool 5: the same rows
 void DrawCheck(EditorState& s);              // tool 6: both stripe patterns
 void DrawPolkaDots(EditorState& s);          // tool 7: twelve dots, 416 cells
 void DrawFillAll(EditorState& s);            // tool 8: all 1024 cells
-
-// Runs the pattern of tool 4..8; any other tool number does nothing.
-void DrawPattern(EditorState& s, Int16 tool);

@@ -12,6 +12,7 @@
 inline constexpr int kDesignSize = 32;   // cells 0..31 in each direction
 inline constexpr int kCellStorage = 34;  // columns and rows 32, 33 are spare
 inline constexpr int kPaletteSlots = 16;
+inline constexpr Int16 kPaperIndex = 15;  // the colour index of every cell of a new design
 
 // Cells indexed [x][y]: x the column from the left, y the row from the top.
 using CellStore = std::array<std::array<Int16, kCellStorage>, kCellStorage>;
@@ -51,6 +52,13 @@ struct EditorState {
   Int16 StartY = 0;
   DesignCells UndoMap{};   // design as it was at the last primary press on the canvas
 };
+
+// The design of a new start: every design cell kPaperIndex; the spare cells
+// keep what they hold (0).
+inline void NewDesign(CellStore& cells) {
+  for (std::size_t x = 0; x < kDesignSize; ++x)
+    for (std::size_t y = 0; y < kDesignSize; ++y) cells[x][y] = kPaperIndex;
+}
 
 // Copies between the design cells (0..31) of the cell map and a 32 x 32 array.
 inline void CopyDesign(const CellStore& from, DesignCells& to) {

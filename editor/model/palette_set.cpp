@@ -5,12 +5,7 @@
 
 #include "common/palette_file.h"
 
-std::string PaletteFileName(int number) {
-  std::string name = "palette";
-  name += static_cast<char>('0' + number / 10);
-  name += static_cast<char>('0' + number % 10);
-  return name + ".txt";
-}
+std::string PaletteFileName(int number) { return "palette" + TwoDigits(number) + ".txt"; }
 
 std::string ReadStartupPalette(std::istream& in, Palette& entries) {
   entries.fill(0);

@@ -5,32 +5,11 @@
 #include <QIcon>
 #include <ostream>
 
+#include "editor/canvas/tools.h"
 #include "editor/model/palette_set.h"
 #include "editor/window/render.h"
 #include "toolkit/files.h"
 
-namespace {
-
-// Top-left corners of the tool buttons, by row of the tool panel.
-QPoint ToolPosition(int i) {
-  if (i <= 2) return {24 + 32 * i, 124};
-  if (i <= 8) return {24 + 32 * (i - 3), 156};
-  if (i <= 13) return {24 + 32 * (i - 9), 188};
-  if (i <= 17) return {24 + 32 * (i - 14), 220};
-  return {24, 252};
-}
-
-QString TwoDigits(int i) { return QString::number(i / 10) + QString::number(i % 10); }
-
-}  // namespace
-
-QString ToolName(int tool) {
-  static const char* const kNames[kToolCount] = {
-      "ドットペン", "2×2ペン", "3×3ペン", "塗りつぶし", "縦じま", "横じま", "チェック", "水玉", "全面塗り",
-      "四角形", "楕円", "塗りつぶし四角形", "塗りつぶし楕円", "直線", "ハートスタンプ", "星スタンプ",
-      "円スタンプ", "四角スタンプ", "元に戻す"};
-  return QString::fromUtf8(kNames[tool]);
-}
 
 EditorWindow::EditorWindow(FileDialog& dialog, const QString& program_folder, std::ostream& problems)
     : WindowFrame(677, 379, kEditorCaption), CMD(dialog), folder_(program_folder), problems_(problems) {
@@ -42,10 +21,12 @@ EditorWindow::EditorWindow(FileDialog& dialog, const QString& program_folder, st
   picSmall->setAccessibleName("縮小表示");
 
   for (int i = 0; i < kToolCount; ++i) {
-    auto* b = new PictureBox(this, QRect(ToolPosition(i), QSize(32, 32)));
+    const PanelPoint corner = ToolButtonCorner(i);
+    auto* b = new PictureBox(this, QRect(corner.x, corner.y, kToolButtonSize, kToolButtonSize));
     b->setObjectName(QString("picPen%1").arg(i));
-    b->setAccessibleName(ToolName(i));
-    b->setToolTip(ToolName(i));
+    const QString name = QString::fromUtf8(kTools[static_cast<std::size_t>(i)].name);
+    b->setAccessibleName(name);
+    b->setToolTip(name);
     b->onRelease = [this, i](int) { ChooseTool(static_cast<Int16>(i)); };
     picPen[static_cast<std::size_t>(i)] = b;
   }
@@ -103,8 +84,7 @@ EditorWindow::EditorWindow(FileDialog& dialog, const QString& program_folder, st
 }
 
 void EditorWindow::StartUp() {
-  for (int x = 0; x < kDesignSize; ++x)
-    for (int y = 0; y < kDesignSize; ++y) s.CellMap[x][y] = 15;
+  NewDesign(s.CellMap);
   s.NowPalette = 0;
   LoadStartupPalettes(s, QFile::encodeName(folder_).toStdString(), problems_);
   ShowPalette();
@@ -118,7 +98,7 @@ void EditorWindow::StartUp() {
     if (picture.isNull()) problems_ << pic.filePath(name).toStdString() << ": missing or not a readable BMP picture\n";
     return picture;
   };
-  for (int i = 0; i < kToolCount; ++i) picPen[static_cast<std::size_t>(i)]->SetPicture(load(TwoDigits(i) + ".bmp"));
+  for (std::size_t i = 0; i < kTools.size(); ++i) picPen[i]->SetPicture(load(QString::fromUtf8(kTools[i].picture)));
   picPChange->SetPicture(load("ch.bmp"));
   SetBackgroundPicture(load("bg.bmp"));
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <iosfwd>
 
+#include "editor/canvas/canvas_controller.h"
 #include "editor/model/editor_state.h"
 #include "toolkit/controls.h"
 #include "toolkit/file_dialog.h"
@@ -61,15 +62,9 @@ class EditorWindow : public WindowFrame {
   void ExportPicture();
 
  private:
-  void DrawPen(Int16 x, Int16 y);
-  void DrawToolShape(Int16 x, Int16 y);  // the shape or stamp of tools 9..17
-  void PreviewToolShape(Int16 x, Int16 y);
-  void PickColor(Int16 x, Int16 y);
-  void ExchangeUndo();
+  // Does what a canvas event's answer asks: render, render a preview, or choose a colour.
+  void Show(const CanvasAnswer& answer);
 
   QString folder_;
   std::ostream& problems_;
 };
-
-// Names of the tools for tooltips and assistive technology.
-QString ToolName(int tool);

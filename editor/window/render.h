@@ -3,19 +3,13 @@
 // 1-pixel grid lines, doubled centre line) and the thumbnail (64 x 64, two
 // pixels per cell), and the mapping of a pointer coordinate to a cell.
 
+#include "editor/canvas/canvas_geometry.h"
 #include "editor/model/editor_state.h"
 #include "toolkit/picture_surface.h"
 
-inline constexpr int kCanvasSize = 290;
-inline constexpr int kThumbnailSize = 64;
 inline constexpr ColorValue kGridColor = 13619151;  // red, green and blue 207
 
 // The canvas picture: grid lines, then every cell box in its colour.
 void DrawCanvas(const EditorState& s, SurfaceImage& canvas);
 // The thumbnail: each cell as a 2 x 2 block.
 void DrawThumbnail(const EditorState& s, SurfaceImage& thumbnail);
-
-// The cell index along one axis for a pointer coordinate in canvas pixels:
-// 0..31 on the canvas, 32 beyond its right or bottom edge, 0 or negative
-// beyond its left or top edge.
-Int16 GetPos(double p);

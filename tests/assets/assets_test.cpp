@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/color_value.h"
+#include "editor/model/palette_set.h"
 #include "common/palette_file.h"
 
 namespace {
@@ -183,7 +184,7 @@ struct LoadedPalette {
 std::vector<LoadedPalette> StartUpPalettes() {
   std::vector<LoadedPalette> palettes;
   for (int n = 0; n < 16; ++n) {
-    const QString name = QStringLiteral("palette%1.txt").arg(n, 2, 10, QLatin1Char('0'));
+    const QString name = QString::fromStdString(PaletteFileName(n));
     if (!QFile::exists(kTessimoDir + "/" + name)) break;
     const QByteArray bytes = ReadBytes(kTessimoDir + "/" + name);
     std::istringstream in(bytes.toStdString());

@@ -8,28 +8,15 @@
 #include "editor/window/render.h"
 #include "toolkit/qt_colors.h"
 
-namespace {
-
-// First pixel of the box of cell c along one axis, past the doubled centre
-// line one further.
-int BoxStart(int c) { return c <= 15 ? 9 * c + 1 : 9 * c + 2; }
-
-}  // namespace
-
 QPoint ToolButton(int tool) {
-  QPoint corner;
-  if (tool <= 2) corner = {24 + 32 * tool, 124};
-  else if (tool <= 8) corner = {24 + 32 * (tool - 3), 156};
-  else if (tool <= 13) corner = {24 + 32 * (tool - 9), 188};
-  else if (tool <= 17) corner = {24 + 32 * (tool - 14), 220};
-  else corner = {24, 252};
-  return corner + QPoint(16, 16);
+  const PanelPoint corner = ToolButtonCorner(tool);
+  return QPoint(corner.x, corner.y) + QPoint(kToolButtonSize / 2, kToolButtonSize / 2);
 }
 
 QRect TessimoSwatchRect(int index) { return {552, 64 + 16 * index, 33, 13}; }
 QPoint TessimoSwatch(int index) { return TessimoSwatchRect(index).center(); }
 QPoint PaletteLabel() { return QRect(544, 8, 49, 21).center(); }
-QPoint Cell(int x, int y) { return kCanvasAt + QPoint(BoxStart(x) + 4, BoxStart(y) + 4); }
+QPoint Cell(int x, int y) { return kCanvasAt + QPoint(CellBoxStart(x) + 4, CellBoxStart(y) + 4); }
 
 QPoint ComponentBox(int row) { return {116 + 18, 12 + 24 * row + 9}; }
 QPoint ScrollLeftArrow(int row) { return {160 + 6, 12 + 24 * row + 8}; }
@@ -51,8 +38,7 @@ Palette TestPalette(int palette) {
 
 EditorState StartState(const std::vector<Palette>& palettes) {
   EditorState s;
-  for (int x = 0; x < kDesignSize; ++x)
-    for (int y = 0; y < kDesignSize; ++y) s.CellMap[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = 15;
+  NewDesign(s.CellMap);
   for (std::size_t n = 0; n < palettes.size(); ++n) s.PalColor[n] = palettes[n];
   s.PaletteCount = static_cast<Int16>(palettes.size());
   return s;
@@ -121,7 +107,7 @@ std::string ShownDesign(const QImage& shot, QPoint origin, const Palette& colors
   std::string picture;
   for (int y = 0; y < kDesignSize; ++y) {
     for (int x = 0; x < kDesignSize; ++x) {
-      const QPoint at = origin + kCanvasAt + QPoint(BoxStart(x) + 3, BoxStart(y) + 3);
+      const QPoint at = origin + kCanvasAt + QPoint(CellBoxStart(x) + 3, CellBoxStart(y) + 3);
       const ColorValue shown = shot.rect().contains(at) ? FromRgb(shot.pixel(at)) : -1;
       char digit = '?';
       for (int i = 0; i < kPaletteSize; ++i)

@@ -5,9 +5,10 @@
 #include <QDir>
 #include <QImage>
 
+#include "editor/canvas/canvas_controller.h"
+#include "editor/canvas/canvas_geometry.h"
 #include "editor/draw/ellipse.h"
 #include "editor/draw/lines.h"
-#include "editor/draw/paint.h"
 #include "editor/draw/patterns.h"
 #include "editor/draw/stamps.h"
 #include "editor/model/design_file.h"
@@ -53,12 +54,25 @@ class TessimoE2E : public ::testing::Test {
   QImage shot;
 };
 
-// What a primary press with any tool but undo does first.
-void TakeUndoCopy(EditorState& s) { CopyDesign(s.CellMap, s.UndoMap); }
-
-void ExchangeUndo(EditorState& s) {
-  for (std::size_t cx = 0; cx < kDesignSize; ++cx)
-    for (std::size_t cy = 0; cy < kDesignSize; ++cy) std::swap(s.CellMap[cx][cy], s.UndoMap[cx][cy]);
+// The expected state follows the same events through the editor's own tool
+// logic: a press and a release at the centres of two cells, with a tool and
+// a colour chosen first.
+void ModelEvent(EditorState& s, CanvasAnswer (*event)(EditorState&, const CanvasPointer&), int cx, int cy,
+                int button) {
+  const CanvasAnswer a = event(s, {button, CellBoxStart(cx) + 4.0, CellBoxStart(cy) + 4.0});
+  if (a.action == CanvasAction::kChooseColor) s.PenColor = a.color;
+}
+void ModelPress(EditorState& s, Int16 tool, Int16 color, int cx, int cy) {
+  s.PenMode = tool;
+  s.PenColor = color;
+  ModelEvent(s, CanvasPress, cx, cy, kPrimaryButton);
+}
+void ModelRelease(EditorState& s, int cx, int cy, int button = kPrimaryButton) {
+  ModelEvent(s, CanvasRelease, cx, cy, button);
+}
+void ModelClick(EditorState& s, Int16 tool, Int16 color, int cx, int cy) {
+  ModelPress(s, tool, color, cx, cy);
+  ModelRelease(s, cx, cy);
 }
 
 TEST_F(TessimoE2E, DrawsWithToolsAndSwatchesAndSavesTheDesignFile) {
@@ -70,52 +84,47 @@ TEST_F(TessimoE2E, DrawsWithToolsAndSwatchesAndSavesTheDesignFile) {
   Click(TessimoSwatch(4));
   Click(ToolButton(kToolEllipse));
   Input(To(9, 9) + QStringList{"mousedown", "1"} + To(11, 10) + To(12, 11));
-  want.PenColor = 4;
-  TakeUndoCopy(want);
+  ModelPress(want, kToolEllipse, 4, 9, 9);
   EditorState preview = want;
   DrawCircle(preview, 9, 9, 12, 11);
   ExpectShown(preview, "ellipse preview while the button is held");
   Input(To(14, 13) + QStringList{"mouseup", "1"});
-  DrawCircle(want, 9, 9, 14, 13);
+  ModelRelease(want, 14, 13);
 
   // Filled box in colour 9, dragged from (28, 20) to the left and down.
   Click(TessimoSwatch(9));
   Click(ToolButton(kToolFillBox));
   Input(To(28, 20) + QStringList{"mousedown", "1"} + To(24, 22) + To(19, 27) + QStringList{"mouseup", "1"});
-  want.PenColor = 9;
-  TakeUndoCopy(want);
-  DrawFillBox(want, 28, 20, 19, 27);
+  ModelPress(want, kToolFillBox, 9, 28, 20);
+  ModelRelease(want, 19, 27);
 
   // Heart in colour 12 at (28, 2), cut at the top and right edges.
   Click(TessimoSwatch(12));
   Click(ToolButton(kToolHeart));
   ClickCell(28, 2);
-  want.PenColor = 12;
-  TakeUndoCopy(want);
-  DrawHurt(want, 28, 2);
+  ModelClick(want, kToolHeart, 12, 28, 2);
 
   // Fill in colour 2 inside the ellipse.
   Click(TessimoSwatch(2));
   Click(ToolButton(kToolFill));
   ClickCell(9, 9);
-  want.PenColor = 2;
-  TakeUndoCopy(want);
-  Paint(want, 9, 9);
+  ModelClick(want, kToolFill, 2, 9, 9);
   ExpectShown(want, "after the fill");
 
   // Undo, released anywhere on the canvas: the design before the fill.
   Click(ToolButton(kToolUndo));
   ClickCell(0, 31);
-  ExchangeUndo(want);
+  ModelClick(want, kToolUndo, 2, 0, 31);
   ExpectShown(want, "after the undo");
 
   // The secondary button picks colour 9 from the box; the dot pen uses it.
   ClickCell(22, 24, 3);
+  ModelEvent(want, CanvasPress, 22, 24, kSecondaryButton);
+  ModelRelease(want, 22, 24, kSecondaryButton);
+  EXPECT_EQ(want.PenColor, 9);
   Click(ToolButton(kToolDotPen));
   ClickCell(3, 28);
-  want.PenColor = 9;
-  TakeUndoCopy(want);
-  want.CellMap[3][28] = 9;
+  ModelClick(want, kToolDotPen, want.PenColor, 3, 28);
 
   // A click on the palette label shows the design in the second palette.
   Click(PaletteLabel());
@@ -165,9 +174,7 @@ TEST_F(TessimoE2E, EscapeCancelsEachFileDialogAndNothingIsWritten) {
   Click(TessimoSwatch(5));
   Click(ToolButton(kToolFillAll));
   ClickCell(5, 5);
-  want.PenColor = 5;
-  TakeUndoCopy(want);
-  DrawFillAll(want);
+  ModelClick(want, kToolFillAll, 5, 5, 5);
   ExpectShown(want, "after fill all");
 
   const QDir work(tessimo.work);

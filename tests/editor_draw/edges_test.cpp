@@ -45,11 +45,11 @@ TEST(SpareCells, StayZeroForShapesAtTheEdges) {
       {"box stamp beyond the corner", [](EditorState& s) { DrawBoxStamp(s, 32, 32); }},
       {"dot at the corner", [](EditorState& s) { DrawMIZUTAMA(s, 31, 31); }},
       {"dot beyond the corner", [](EditorState& s) { DrawMIZUTAMA(s, 40, 40); }},
-      {"vertical stripes", [](EditorState& s) { DrawPattern(s, kToolVerticalStripes); }},
-      {"horizontal stripes", [](EditorState& s) { DrawPattern(s, kToolHorizontalStripes); }},
-      {"check", [](EditorState& s) { DrawPattern(s, kToolCheck); }},
-      {"polka dots", [](EditorState& s) { DrawPattern(s, kToolPolkaDots); }},
-      {"fill all", [](EditorState& s) { DrawPattern(s, kToolFillAll); }},
+      {"vertical stripes", [](EditorState& s) { DrawVerticalStripes(s); }},
+      {"horizontal stripes", [](EditorState& s) { DrawHorizontalStripes(s); }},
+      {"check", [](EditorState& s) { DrawCheck(s); }},
+      {"polka dots", [](EditorState& s) { DrawPolkaDots(s); }},
+      {"fill all", [](EditorState& s) { DrawFillAll(s); }},
   };
   // Design cells of index 0 look like the spare cells to the fill, and pen 15
   // gives the filled ellipse a mask of 0 as well.

@@ -108,23 +108,6 @@ TEST(Patterns, LayerInTheOrderDrawn) {
   EXPECT_EQ(IndexPicture(s), expected);
 }
 
-TEST(DrawPattern, RunsThePatternOfTheTool) {
-  for (const Pattern& p : kPatterns) {
-    SCOPED_TRACE(p.name);
-    EditorState direct = Mixed(3);
-    p.draw(direct);
-    EditorState by_tool = Mixed(3);
-    DrawPattern(by_tool, p.tool);
-    EXPECT_EQ(IndexPicture(by_tool), IndexPicture(direct));
-  }
-  for (int tool = -1; tool <= kToolCount; ++tool) {
-    if (tool >= kToolVerticalStripes && tool <= kToolFillAll) continue;
-    EditorState s = Mixed(3);
-    DrawPattern(s, static_cast<Int16>(tool));
-    EXPECT_EQ(IndexPicture(s), IndexPicture(Mixed(3))) << "tool " << tool;
-  }
-}
-
 TEST(DrawMIZUTAMA, DrawsADiscWithCutCorners) {
   EditorState s = Filled(15, 9);
   DrawMIZUTAMA(s, 10, 10);

@@ -39,7 +39,7 @@ class EditorWindowTest : public ::testing::Test {
   EditorState& s() { return window->s; }
 
   // The middle pixel of a cell's box on the canvas, along one axis.
-  static int Pixel(int cell) { return (cell <= 15 ? 9 * cell + 1 : 9 * cell + 2) + 3; }
+  static int Pixel(int cell) { return CellBoxStart(cell) + 3; }
   void PressPixel(int px, int py, Qt::MouseButton b = Qt::LeftButton) {
     QTest::mousePress(window->picMain, b, Qt::NoModifier, QPoint(px, py));
   }
