@@ -8,6 +8,8 @@
 #include "editor/canvas/tools.h"
 #include "editor/model/palette_set.h"
 #include "editor/window/render.h"
+#include "editor/window/repeat_commands.h"
+#include "editor/window/tiled_view.h"
 #include "toolkit/files.h"
 
 
@@ -81,6 +83,8 @@ EditorWindow::EditorWindow(FileDialog& dialog, const QString& program_folder, st
 
   const QString icon = QDir(folder_).filePath("tessimo.png");
   if (QFileInfo::exists(icon)) setWindowIcon(QIcon(icon));
+
+  AddRepeatCommands(*this);
 }
 
 void EditorWindow::StartUp() {
@@ -112,4 +116,5 @@ void EditorWindow::DrawPic() {
   DrawThumbnail(s, picSmall->surface);
   picMain->update();
   picSmall->update();
+  if (frmTiles) frmTiles->Render();
 }

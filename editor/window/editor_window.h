@@ -16,6 +16,9 @@
 #include "toolkit/picture_surface.h"
 #include "toolkit/window_frame.h"
 
+class MirrorMark;
+class TiledView;
+
 inline const QString kEditorCaption = QStringLiteral("テッシモBMP作成支援。");
 inline const QString kDesignFilter = QStringLiteral("ﾃｯｼﾓﾌｧｲﾙ(*.tsm)|*.tsm|全てのﾌｧｲﾙ(*.*)|*.*");
 inline const QString kBmpFilter = QStringLiteral("BMPファイル(*.bmp)|*.bmp");
@@ -43,6 +46,8 @@ class EditorWindow : public WindowFrame {
   QPushButton* cmdDataSave;
   QPushButton* cmdSave;
   FileDialog& CMD;
+  TiledView* frmTiles = nullptr;     // the tiled view; follows every render
+  MirrorMark* picMirror = nullptr;  // the mirror mode's marks
 
   // Rendering and the side controls.
   void DrawPic();

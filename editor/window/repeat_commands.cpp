@@ -1,0 +1,122 @@
+#include "editor/window/repeat_commands.h"
+
+#include <QActionGroup>
+#include <QPainter>
+#include <functional>
+
+#include "editor/canvas/canvas_geometry.h"
+#include "editor/canvas/mirror.h"
+#include "editor/draw/transforms.h"
+#include "editor/window/editor_window.h"
+#include "editor/window/tiled_view.h"
+
+namespace {
+
+QString MirrorText(Int16 mode) { return QString("ミラー描画: %1").arg(QString::fromUtf8(MirrorModeName(mode))); }
+
+// A menu command with its key, active in the whole editor window.
+QAction* Command(EditorWindow& w, const QString& text, const QKeySequence& key, std::function<void()> run) {
+  auto* action = new QAction(text, &w);
+  action->setShortcut(key);
+  action->setShortcutContext(Qt::WindowShortcut);
+  QObject::connect(action, &QAction::triggered, &w, std::move(run));
+  w.addAction(action);
+  return action;
+}
+
+// A whole-design move: one change of the design, one render.
+void Transform(EditorWindow& w, void (*move)(EditorState&)) {
+  move(w.s);
+  w.DrawPic();
+}
+
+void ShiftBy(EditorState& s, int dx, int dy) { ShiftDesign(s, dx, dy); }
+
+}  // namespace
+
+MirrorMark::MirrorMark(EditorWindow& window) : QWidget(window.picMain), w_(window) {
+  setObjectName("picMirror");
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setGeometry(window.picMain->rect());
+}
+
+void MirrorMark::Show() {
+  const Int16 mode = w_.s.MirrorMode;
+  w_.picSmall->setToolTip(MirrorText(mode));
+  if (QAction* entry = mnuMirror[static_cast<std::size_t>(mode)]) entry->setChecked(true);
+  update();
+}
+
+void MirrorMark::paintEvent(QPaintEvent*) {
+  const Int16 mode = w_.s.MirrorMode;
+  if (mode == kMirrorOff) return;
+  // Over the doubled centre line (canvas pixels 144 and 145), in the canvas's
+  // whole device pixels.
+  const qreal ratio = devicePixelRatioF();
+  const int whole = WholePixelSize(QSize(1, 1), ratio).width();
+  QPainter painter(this);
+  painter.scale(1 / ratio, 1 / ratio);
+  const int at = (kCentreLine - 1) * whole, width = 2 * whole, length = kCanvasSize * whole;
+  if (mode & kMirrorVertical) painter.fillRect(at, 0, width, length, QColor::fromRgb(kMirrorAxisColor));
+  if (mode & kMirrorHorizontal) painter.fillRect(0, at, length, width, QColor::fromRgb(kMirrorAxisColor));
+}
+
+void ToggleTiledView(EditorWindow& w) {
+  TiledView& view = *w.frmTiles;
+  if (view.isVisible()) {
+    view.close();
+    return;
+  }
+  // Beside the editor the first time; where the user left it afterwards.
+  if (!view.property("placed").toBool()) {
+    view.move(w.frameGeometry().topRight() + QPoint(8, 0));
+    view.setProperty("placed", true);
+  }
+  view.show();
+  view.raise();
+  view.activateWindow();
+}
+
+void SetMirrorMode(EditorWindow& w, Int16 mode) {
+  w.s.MirrorMode = static_cast<Int16>(mode & 3);
+  w.picMirror->Show();
+}
+
+void AddRepeatCommands(EditorWindow& w) {
+  w.frmTiles = new TiledView(&w, w.s);
+  w.picMirror = new MirrorMark(w);
+
+  Command(w, "タイル表示", QKeySequence("Ctrl+T"), [&w] { ToggleTiledView(w); });
+
+  struct Shift {
+    const char* text;
+    const char* key;
+    int dx, dy;
+  };
+  for (const Shift& m : {Shift{"右へずらす", "Ctrl+Right", 1, 0}, Shift{"左へずらす", "Ctrl+Left", -1, 0},
+                         Shift{"上へずらす", "Ctrl+Up", 0, -1}, Shift{"下へずらす", "Ctrl+Down", 0, 1}}) {
+    Command(w, m.text, QKeySequence(m.key), [&w, dx = m.dx, dy = m.dy] {
+      ShiftBy(w.s, dx, dy);
+      w.DrawPic();
+    });
+  }
+
+  struct Turn {
+    const char* text;
+    const char* key;
+    void (*move)(EditorState&);
+  };
+  for (const Turn& t : {Turn{"左右反転", "Shift+H", FlipDesignHorizontal}, Turn{"上下反転", "Shift+V", FlipDesignVertical},
+                        Turn{"右に90°回転", "Shift+R", TurnDesignRight}, Turn{"左に90°回転", "Shift+L", TurnDesignLeft}})
+    Command(w, t.text, QKeySequence(t.key), [&w, move = t.move] { Transform(w, move); });
+
+  Command(w, "ミラー描画の切り替え", QKeySequence("Ctrl+M"), [&w] { SetMirrorMode(w, NextMirrorMode(w.s.MirrorMode)); });
+  auto* modes = new QActionGroup(&w);
+  for (Int16 mode = 0; mode < kMirrorModeCount; ++mode) {
+    QAction* entry = Command(w, MirrorText(mode), QKeySequence(), [&w, mode] { SetMirrorMode(w, mode); });
+    entry->setCheckable(true);
+    modes->addAction(entry);
+    w.picMirror->mnuMirror[static_cast<std::size_t>(mode)] = entry;
+  }
+  w.picMirror->Show();
+}

@@ -1,0 +1,198 @@
+#include "editor/window/tiled_view.h"
+
+#include <QClipboard>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QShortcut>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "toolkit/qt_colors.h"
+
+namespace {
+
+constexpr int kCountColumns = 4;  // the count list: 4 entries a row, index order
+
+int WholeRatio(qreal ratio) { return WholePixelSize(QSize(1, 1), ratio).width(); }
+
+QString CountLabel(int index, int count) {
+  return QString("%1: %2 (%3)").arg(index + 1).arg(count).arg(QString::fromStdString(ShareText(count)));
+}
+
+}  // namespace
+
+TileSurface::TileSurface(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+
+void TileSurface::SetCellSize(int cell_size) {
+  const int side = kDesignSize * cell_size;
+  tile = MakeSurfaceImage(side, side, 0);
+  setFixedSize(kTileRepeat * side, kTileRepeat * side);
+  update();
+}
+
+void TileSurface::UpdateTileRect(const QRect& r) {
+  // Tile pixels to widget coordinates: each tile pixel covers `whole` device pixels.
+  const qreal ratio = devicePixelRatioF();
+  const qreal k = WholeRatio(ratio) / ratio;
+  const QSize side = tile.image.size();
+  for (int ty = 0; ty < kTileRepeat; ++ty) {
+    for (int tx = 0; tx < kTileRepeat; ++tx) {
+      const QRectF at((tx * side.width() + r.x()) * k, (ty * side.height() + r.y()) * k, r.width() * k,
+                      r.height() * k);
+      update(at.toAlignedRect());
+    }
+  }
+}
+
+void TileSurface::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  const qreal ratio = devicePixelRatioF();
+  const int whole = WholeRatio(ratio);
+  if (whole != ratio) painter.fillRect(event->rect(), palette().color(QPalette::Window));
+  painter.scale(1 / ratio, 1 / ratio);
+  const QSize device = tile.image.size() * whole;
+  for (int ty = 0; ty < kTileRepeat; ++ty)
+    for (int tx = 0; tx < kTileRepeat; ++tx)
+      painter.drawImage(QRect(QPoint(tx * device.width(), ty * device.height()), device), tile.image);
+}
+
+TiledView::TiledView(QWidget* owner, const EditorState& state) : QWidget(owner, Qt::Window), s_(state) {
+  setObjectName("frmTiles");
+  setWindowTitle(kTiledViewCaption);
+
+  auto* sizes = new QHBoxLayout;
+  sizes->addWidget(new QLabel("1マスの大きさ:"));
+  for (std::size_t i = 0; i < kTileCellSizes.size(); ++i) {
+    const int size = kTileCellSizes[i];
+    auto* b = new QPushButton(QString::number(size));
+    b->setObjectName(QString("cmdSize%1").arg(size));
+    b->setCheckable(true);
+    b->setAutoExclusive(true);
+    b->setToolTip(QString("1マス %1 ピクセル (+ / - キー)").arg(size));
+    connect(b, &QPushButton::clicked, this, [this, size] { SetCellSize(size); });
+    sizes->addWidget(b);
+    cmdSize[i] = b;
+  }
+  sizes->addStretch();
+
+  picTiles = new TileSurface(this);
+  picTiles->setObjectName("picTiles");
+  picTiles->setAccessibleName(kTiledViewCaption);
+
+  auto* counts = new QGridLayout;
+  for (int i = 0; i < kPaletteSize; ++i) {
+    auto* swatch = new QLabel;
+    swatch->setObjectName(QString("picSwatch%1").arg(i));
+    swatch->setFixedSize(14, 14);
+    swatch->setAutoFillBackground(true);
+    auto* count = new QLabel;
+    count->setObjectName(QString("lblCount%1").arg(i));
+    const int row = i / kCountColumns, column = 2 * (i % kCountColumns);
+    counts->addWidget(swatch, row, column);
+    counts->addWidget(count, row, column + 1);
+    picSwatch[static_cast<std::size_t>(i)] = swatch;
+    lblCount[static_cast<std::size_t>(i)] = count;
+  }
+
+  cmdCopy = new QPushButton("色数をコピー(&C)");
+  cmdCopy->setObjectName("cmdCopy");
+  cmdCopy->setToolTip("番号, 色, マス数 を1行に1色ずつクリップボードへ");
+  connect(cmdCopy, &QPushButton::clicked, this, [this] { CopyCounts(); });
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  layout->addLayout(sizes);
+  layout->addWidget(picTiles);
+  layout->addLayout(counts);
+  layout->addWidget(cmdCopy, 0, Qt::AlignRight);
+
+  // Ctrl+T closes the view from inside it as from the editor.
+  connect(new QShortcut(QKeySequence("Ctrl+T"), this), &QShortcut::activated, this, [this] { close(); });
+  for (const char* key : {"+", "="})
+    connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, [this] { StepCellSize(1); });
+  connect(new QShortcut(QKeySequence("-"), this), &QShortcut::activated, this, [this] { StepCellSize(-1); });
+  connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, [this] { CopyCounts(); });
+
+  SetCellSize(CellSize);
+}
+
+void TiledView::SetCellSize(int size) {
+  const auto at = std::find(kTileCellSizes.begin(), kTileCellSizes.end(), size);
+  if (at == kTileCellSizes.end()) return;
+  cmdSize[static_cast<std::size_t>(at - kTileCellSizes.begin())]->setChecked(true);
+  if (size == CellSize && shown_) return;
+  CellSize = size;
+  picTiles->SetCellSize(size);
+  // The new tile holds nothing yet: every cell is drawn afresh.
+  shown_ = false;
+  Render();
+}
+
+void TiledView::StepCellSize(int step) {
+  const auto at = std::find(kTileCellSizes.begin(), kTileCellSizes.end(), CellSize);
+  const auto i = std::clamp<std::ptrdiff_t>(at - kTileCellSizes.begin() + step, 0,
+                                            static_cast<std::ptrdiff_t>(kTileCellSizes.size()) - 1);
+  SetCellSize(kTileCellSizes[static_cast<std::size_t>(i)]);
+}
+
+void TiledView::Render() {
+  if (!isVisible()) return;
+  const Palette& colors = s_.PalColor[static_cast<std::size_t>(s_.NowPalette)];
+  RenderTiles(colors);
+  RenderCounts(colors);
+  shown_ = true;
+  shownPalette_ = colors;
+}
+
+void TiledView::RenderTiles(const Palette& colors) {
+  // Only cells whose colour differs from the one shown are drawn; the
+  // repaint covers their bounding box in each repeat.
+  int left = kDesignSize, top = kDesignSize, right = -1, bottom = -1;
+  for (int x = 0; x < kDesignSize; ++x) {
+    for (int y = 0; y < kDesignSize; ++y) {
+      const ColorValue c = colors[static_cast<std::size_t>(s_.CellMap[x][y])];
+      ColorValue& shown = shownColors_[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+      if (shown_ && shown == c) continue;
+      shown = c;
+      SetForeColor(picTiles->tile, c);
+      FillBox(picTiles->tile, x * CellSize, y * CellSize, x * CellSize + CellSize - 1, y * CellSize + CellSize - 1);
+      left = std::min(left, x);
+      top = std::min(top, y);
+      right = std::max(right, x);
+      bottom = std::max(bottom, y);
+    }
+  }
+  if (right < 0) return;
+  picTiles->UpdateTileRect(
+      QRect(left * CellSize, top * CellSize, (right - left + 1) * CellSize, (bottom - top + 1) * CellSize));
+}
+
+void TiledView::RenderCounts(const Palette& colors) {
+  const ColorCounts counts = CountColors(s_);
+  for (std::size_t i = 0; i < kPaletteSize; ++i) {
+    if (!shown_ || counts[i] != shownCounts_[i])
+      lblCount[i]->setText(CountLabel(static_cast<int>(i), counts[i]));
+    if (!shown_ || colors[i] != shownPalette_[i]) {
+      QPalette p = picSwatch[i]->palette();
+      p.setColor(QPalette::Window, ToQColor(colors[i]));
+      picSwatch[i]->setPalette(p);
+      picSwatch[i]->setToolTip(QString::fromStdString(ColorHex(colors[i])));
+    }
+  }
+  shownCounts_ = counts;
+}
+
+void TiledView::CopyCounts() {
+  // The design itself, never a preview still on the screen.
+  const Palette& colors = s_.PalColor[static_cast<std::size_t>(s_.NowPalette)];
+  QGuiApplication::clipboard()->setText(QString::fromStdString(ColorCountText(CountColors(s_), colors)));
+}
+
+void TiledView::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  Render();
+}
