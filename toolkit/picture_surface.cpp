@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "common/buttons.h"
 #include "toolkit/qt_colors.h"
 
 SurfaceImage MakeSurfaceImage(int width, int height, ColorValue background) {
@@ -80,7 +81,7 @@ void PictureSurface::paintEvent(QPaintEvent*) {
   painter.drawImage(QRect(QPoint(0, 0), device), surface.image);
 }
 
-int ButtonCode(Qt::MouseButton button) { return button == Qt::RightButton ? 2 : 1; }
+int ButtonCode(Qt::MouseButton button) { return button == Qt::RightButton ? kSecondaryButton : kPrimaryButton; }
 
 int ShiftState(Qt::KeyboardModifiers modifiers) {
   return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |

@@ -5,10 +5,8 @@
 
 #include <string>
 
+#include "common/buttons.h"
 #include "editor/model/editor_state.h"
-
-inline constexpr int kPrimaryButton = 1;
-inline constexpr int kSecondaryButton = 2;  // every other button counts as the primary one
 
 // A mouse event on the canvas: the button (kSecondaryButton or any other
 // value) and the pointer in canvas pixels.

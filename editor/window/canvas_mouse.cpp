@@ -36,4 +36,8 @@ void EditorWindow::CanvasMouseMove(const SurfaceMouse& m) {
   Show(answer);
 }
 
-void EditorWindow::CanvasMouseUp(const SurfaceMouse& m) { Show(CanvasRelease(s, Pointer(m))); }
+void EditorWindow::CanvasMouseUp(const SurfaceMouse& m) {
+  Show(CanvasRelease(s, Pointer(m)));
+  // A whole stroke, shape, stamp, fill, pattern or undo exchange is one step.
+  RecordStep(history, s);
+}

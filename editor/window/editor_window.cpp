@@ -21,6 +21,10 @@ EditorWindow::EditorWindow(FileDialog& dialog, const QString& program_folder, st
   picSmall->setObjectName("picSmall");
   picSmall->move(24, 24);
   picSmall->setAccessibleName("縮小表示");
+  picSmall->setToolTip("右クリック（またはメニューキー）でコマンドの一覧");
+  picSmall->onMouseDown = [this](const SurfaceMouse& m) {
+    if (m.button == kSecondaryButton) mnuCommands->popup(picSmall->mapToGlobal(QPoint(int(m.x), int(m.y))));
+  };
 
   for (int i = 0; i < kToolCount; ++i) {
     const PanelPoint corner = ToolButtonCorner(i);
@@ -28,7 +32,7 @@ EditorWindow::EditorWindow(FileDialog& dialog, const QString& program_folder, st
     b->setObjectName(QString("picPen%1").arg(i));
     const QString name = QString::fromUtf8(kTools[static_cast<std::size_t>(i)].name);
     b->setAccessibleName(name);
-    b->setToolTip(name);
+    b->setToolTip(QString("%1 (%2)").arg(name, QString::fromUtf8(kTools[static_cast<std::size_t>(i)].key)));
     b->onRelease = [this, i](int) { ChooseTool(static_cast<Int16>(i)); };
     picPen[static_cast<std::size_t>(i)] = b;
   }
@@ -81,10 +85,13 @@ EditorWindow::EditorWindow(FileDialog& dialog, const QString& program_folder, st
   picPalette[0]->SetBorder(1);
   onBackgroundRelease = [this](int) { DrawPic(); };
 
+  mnuCommands = new QMenu(this);
+  mnuCommands->setObjectName("mnuCommands");
+  AddEditingCommands();
+  AddRepeatCommands(*this);
+
   const QString icon = QDir(folder_).filePath("tessimo.png");
   if (QFileInfo::exists(icon)) setWindowIcon(QIcon(icon));
-
-  AddRepeatCommands(*this);
 }
 
 void EditorWindow::StartUp() {
@@ -105,6 +112,8 @@ void EditorWindow::StartUp() {
   for (std::size_t i = 0; i < kTools.size(); ++i) picPen[i]->SetPicture(load(QString::fromUtf8(kTools[i].picture)));
   picPChange->SetPicture(load("ch.bmp"));
   SetBackgroundPicture(load("bg.bmp"));
+
+  StartHistory(history, s);
 
   CenterOnScreen();
   show();

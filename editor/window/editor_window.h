@@ -3,12 +3,16 @@
 // handlers of every event. The handlers live in side_controls.cpp,
 // canvas_mouse.cpp and file_commands.cpp; layout and start-up here.
 
+#include <QKeySequence>
+#include <QMenu>
 #include <QPushButton>
 #include <QString>
 #include <array>
+#include <functional>
 #include <iosfwd>
 
 #include "editor/canvas/canvas_controller.h"
+#include "editor/canvas/history.h"
 #include "editor/model/editor_state.h"
 #include "toolkit/controls.h"
 #include "toolkit/file_dialog.h"
@@ -34,6 +38,8 @@ class EditorWindow : public WindowFrame {
   void StartUp();
 
   EditorState s;
+  History history;     // the undo history of the design, and what was saved
+  QString designPath;  // the design file last loaded or saved, where Ctrl+S saves
 
   PictureSurface* picMain;
   PictureSurface* picSmall;
@@ -46,6 +52,7 @@ class EditorWindow : public WindowFrame {
   QPushButton* cmdDataSave;
   QPushButton* cmdSave;
   FileDialog& CMD;
+  QMenu* mnuCommands;  // every command with its key: picSmall's context menu and the menu key
   TiledView* frmTiles = nullptr;     // the tiled view; follows every render
   MirrorMark* picMirror = nullptr;  // the mirror mode's marks
 
@@ -61,14 +68,32 @@ class EditorWindow : public WindowFrame {
   void CanvasMouseMove(const SurfaceMouse& m);
   void CanvasMouseUp(const SurfaceMouse& m);
 
-  // File commands.
+  // File commands. The saves return whether the design reached its file.
   void LoadDesign();
-  void SaveDesign();
+  bool SaveDesign();         // always asks for the file
+  bool SaveDesignToFile();   // to designPath, asking only when there is none yet
   void ExportPicture();
+
+  // Adds a command to the editor's menu with its shortcut (active in the whole window);
+  // the menu shows the shortcut beside the text.
+  QAction* AddCommand(const QString& text, const QKeySequence& key, std::function<void()> run);
+  // Runs `change` over the state as one step of the undo history: no step when the design
+  // (cells and palette number) did not change; UndoMap takes the design from before it, as a
+  // canvas press does; renders once (DrawPic) and shows the palette.
+  void ChangeDesign(const std::function<void(EditorState&)>& change);
+  // The history commands: one step back or forward.
+  void StepBackCommand();
+  void StepForwardCommand();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   // Does what a canvas event's answer asks: render, render a preview, or choose a colour.
   void Show(const CanvasAnswer& answer);
+  void AddEditingCommands();
+  bool WriteDesign(const QString& path);
 
   QString folder_;
   std::ostream& problems_;

@@ -21,18 +21,40 @@ void EditorWindow::LoadDesign() {
     ShowWarning(this, QString("デザインファイルを読み込めませんでした。\n%1").arg(*path));
     return;
   }
+  // A load is one step of the history, so the design before it can come back.
+  RecordStep(history, s);
   ApplyDesign(s, read.design);
+  RecordStep(history, s);
+  MarkSaved(history, s);
+  designPath = *path;
   ShowPalette();
   DrawPic();
 }
 
-void EditorWindow::SaveDesign() {
-  if (const std::optional<QString> path = CMD.Show(FileDialogMode::kSave, kDesignFilter)) {
-    QString error;
-    if (!SaveFileAtomically(*path, QByteArray::fromStdString(DesignFileText(s)), &error))
-      ShowWarning(this, QString("デザインファイルを保存できませんでした。\n%1\n%2").arg(*path, error));
+bool EditorWindow::WriteDesign(const QString& path) {
+  QString error;
+  if (!SaveFileAtomically(path, QByteArray::fromStdString(DesignFileText(s)), &error)) {
+    ShowWarning(this, QString("デザインファイルを保存できませんでした。\n%1\n%2").arg(path, error));
+    return false;
   }
+  RecordStep(history, s);
+  MarkSaved(history, s);
+  designPath = path;
+  return true;
+}
+
+bool EditorWindow::SaveDesign() {
+  const std::optional<QString> path = CMD.Show(FileDialogMode::kSave, kDesignFilter);
+  const bool saved = path && WriteDesign(*path);
   DrawPic();
+  return saved;
+}
+
+bool EditorWindow::SaveDesignToFile() {
+  if (designPath.isEmpty()) return SaveDesign();
+  const bool saved = WriteDesign(designPath);
+  DrawPic();
+  return saved;
 }
 
 void EditorWindow::ExportPicture() {

@@ -1,8 +1,8 @@
 #include "editor/window/repeat_commands.h"
 
 #include <QActionGroup>
+#include <QMenu>
 #include <QPainter>
-#include <functional>
 
 #include "editor/canvas/canvas_geometry.h"
 #include "editor/canvas/mirror.h"
@@ -13,24 +13,6 @@
 namespace {
 
 QString MirrorText(Int16 mode) { return QString("ミラー描画: %1").arg(QString::fromUtf8(MirrorModeName(mode))); }
-
-// A menu command with its key, active in the whole editor window.
-QAction* Command(EditorWindow& w, const QString& text, const QKeySequence& key, std::function<void()> run) {
-  auto* action = new QAction(text, &w);
-  action->setShortcut(key);
-  action->setShortcutContext(Qt::WindowShortcut);
-  QObject::connect(action, &QAction::triggered, &w, std::move(run));
-  w.addAction(action);
-  return action;
-}
-
-// A whole-design move: one change of the design, one render.
-void Transform(EditorWindow& w, void (*move)(EditorState&)) {
-  move(w.s);
-  w.DrawPic();
-}
-
-void ShiftBy(EditorState& s, int dx, int dy) { ShiftDesign(s, dx, dy); }
 
 }  // namespace
 
@@ -86,8 +68,10 @@ void AddRepeatCommands(EditorWindow& w) {
   w.frmTiles = new TiledView(&w, w.s);
   w.picMirror = new MirrorMark(w);
 
-  Command(w, "タイル表示", QKeySequence("Ctrl+T"), [&w] { ToggleTiledView(w); });
+  w.AddCommand("タイル表示", QKeySequence("Ctrl+T"), [&w] { ToggleTiledView(w); });
+  w.mnuCommands->addSeparator();
 
+  // Each move of the whole design is one step of the history and one render.
   struct Shift {
     const char* text;
     const char* key;
@@ -95,12 +79,9 @@ void AddRepeatCommands(EditorWindow& w) {
   };
   for (const Shift& m : {Shift{"右へずらす", "Ctrl+Right", 1, 0}, Shift{"左へずらす", "Ctrl+Left", -1, 0},
                          Shift{"上へずらす", "Ctrl+Up", 0, -1}, Shift{"下へずらす", "Ctrl+Down", 0, 1}}) {
-    Command(w, m.text, QKeySequence(m.key), [&w, dx = m.dx, dy = m.dy] {
-      ShiftBy(w.s, dx, dy);
-      w.DrawPic();
-    });
+    w.AddCommand(m.text, QKeySequence(m.key),
+                 [&w, dx = m.dx, dy = m.dy] { w.ChangeDesign([dx, dy](EditorState& e) { ShiftDesign(e, dx, dy); }); });
   }
-
   struct Turn {
     const char* text;
     const char* key;
@@ -108,14 +89,20 @@ void AddRepeatCommands(EditorWindow& w) {
   };
   for (const Turn& t : {Turn{"左右反転", "Shift+H", FlipDesignHorizontal}, Turn{"上下反転", "Shift+V", FlipDesignVertical},
                         Turn{"右に90°回転", "Shift+R", TurnDesignRight}, Turn{"左に90°回転", "Shift+L", TurnDesignLeft}})
-    Command(w, t.text, QKeySequence(t.key), [&w, move = t.move] { Transform(w, move); });
+    w.AddCommand(t.text, QKeySequence(t.key), [&w, move = t.move] { w.ChangeDesign(move); });
+  w.mnuCommands->addSeparator();
 
-  Command(w, "ミラー描画の切り替え", QKeySequence("Ctrl+M"), [&w] { SetMirrorMode(w, NextMirrorMode(w.s.MirrorMode)); });
-  auto* modes = new QActionGroup(&w);
+  w.AddCommand("ミラー描画の切り替え", QKeySequence("Ctrl+M"), [&w] { SetMirrorMode(w, NextMirrorMode(w.s.MirrorMode)); });
+  // The modes themselves in a submenu, one checked.
+  QMenu* modes = w.mnuCommands->addMenu("ミラー描画");
+  modes->setObjectName("mnuMirror");
+  auto* group = new QActionGroup(modes);
   for (Int16 mode = 0; mode < kMirrorModeCount; ++mode) {
-    QAction* entry = Command(w, MirrorText(mode), QKeySequence(), [&w, mode] { SetMirrorMode(w, mode); });
-    entry->setCheckable(true);
+    QAction* entry = w.AddCommand(MirrorText(mode), QKeySequence(), [&w, mode] { SetMirrorMode(w, mode); });
+    w.mnuCommands->removeAction(entry);
     modes->addAction(entry);
+    entry->setCheckable(true);
+    group->addAction(entry);
     w.picMirror->mnuMirror[static_cast<std::size_t>(mode)] = entry;
   }
   w.picMirror->Show();

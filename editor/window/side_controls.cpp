@@ -11,6 +11,7 @@ void EditorWindow::ShowPalette() {
 
 void EditorWindow::SwitchPalette() {
   s.NowPalette = NextPalette(s.NowPalette, s.PaletteCount);
+  RecordPalette(history, s);
   ShowPalette();
   DrawPic();
 }
