@@ -19,29 +19,31 @@ constexpr int kCountColumns = 4;  // the count list: 4 entries a row, index orde
 int WholeRatio(qreal ratio) { return WholePixelSize(QSize(1, 1), ratio).width(); }
 
 QString CountLabel(int index, int count) {
-  return QString("%1: %2 (%3)").arg(index + 1).arg(count).arg(QString::fromStdString(ShareText(count)));
+  return QString::number(index + 1) + ": " + QString::number(count) + " (" + QString::fromStdString(ShareText(count)) +
+         ")";
 }
 
 }  // namespace
 
-TileSurface::TileSurface(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+TileSurface::TileSurface(QWidget* parent)
+    : QWidget(parent), tile(MakeSurfaceImage(kDesignSize, kDesignSize, 0)) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 void TileSurface::SetCellSize(int cell_size) {
-  const int side = kDesignSize * cell_size;
-  tile = MakeSurfaceImage(side, side, 0);
-  setFixedSize(kTileRepeat * side, kTileRepeat * side);
+  cellSize = cell_size;
+  setFixedSize(kTileRepeat * kDesignSize * cell_size, kTileRepeat * kDesignSize * cell_size);
   update();
 }
 
-void TileSurface::UpdateTileRect(const QRect& r) {
-  // Tile pixels to widget coordinates: each tile pixel covers `whole` device pixels.
+void TileSurface::UpdateCells(const QRect& cells) {
+  // A cell covers cellSize * whole device pixels, whole / ratio screen pixels each.
   const qreal ratio = devicePixelRatioF();
-  const qreal k = WholeRatio(ratio) / ratio;
-  const QSize side = tile.image.size();
+  const qreal k = cellSize * WholeRatio(ratio) / ratio;
   for (int ty = 0; ty < kTileRepeat; ++ty) {
     for (int tx = 0; tx < kTileRepeat; ++tx) {
-      const QRectF at((tx * side.width() + r.x()) * k, (ty * side.height() + r.y()) * k, r.width() * k,
-                      r.height() * k);
+      const QRectF at((tx * kDesignSize + cells.x()) * k, (ty * kDesignSize + cells.y()) * k, cells.width() * k,
+                      cells.height() * k);
       update(at.toAlignedRect());
     }
   }
@@ -54,10 +56,9 @@ void TileSurface::paintEvent(QPaintEvent* event) {
   const int whole = WholeRatio(ratio);
   if (whole != ratio) painter.fillRect(event->rect(), palette().color(QPalette::Window));
   painter.scale(1 / ratio, 1 / ratio);
-  const QSize device = tile.image.size() * whole;
+  const int side = kDesignSize * cellSize * whole;  // one repeat in device pixels
   for (int ty = 0; ty < kTileRepeat; ++ty)
-    for (int tx = 0; tx < kTileRepeat; ++tx)
-      painter.drawImage(QRect(QPoint(tx * device.width(), ty * device.height()), device), tile.image);
+    for (int tx = 0; tx < kTileRepeat; ++tx) painter.drawImage(QRect(tx * side, ty * side, side, side), tile.image);
 }
 
 TiledView::TiledView(QWidget* owner, const EditorState& state) : QWidget(owner, Qt::Window), s_(state) {
@@ -91,6 +92,9 @@ TiledView::TiledView(QWidget* owner, const EditorState& state) : QWidget(owner, 
     swatch->setAutoFillBackground(true);
     auto* count = new QLabel;
     count->setObjectName(QString("lblCount%1").arg(i));
+    count->setTextFormat(Qt::PlainText);
+    // Room for the longest text, fixed, so a new count never lays out the window again.
+    count->setFixedSize(count->fontMetrics().boundingRect(CountLabel(15, 1024)).size() + QSize(8, 4));
     const int row = i / kCountColumns, column = 2 * (i % kCountColumns);
     counts->addWidget(swatch, row, column);
     counts->addWidget(count, row, column + 1);
@@ -117,23 +121,18 @@ TiledView::TiledView(QWidget* owner, const EditorState& state) : QWidget(owner, 
   connect(new QShortcut(QKeySequence("-"), this), &QShortcut::activated, this, [this] { StepCellSize(-1); });
   connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, [this] { CopyCounts(); });
 
-  SetCellSize(CellSize);
+  SetCellSize(picTiles->cellSize);
 }
 
 void TiledView::SetCellSize(int size) {
   const auto at = std::find(kTileCellSizes.begin(), kTileCellSizes.end(), size);
   if (at == kTileCellSizes.end()) return;
   cmdSize[static_cast<std::size_t>(at - kTileCellSizes.begin())]->setChecked(true);
-  if (size == CellSize && shown_) return;
-  CellSize = size;
   picTiles->SetCellSize(size);
-  // The new tile holds nothing yet: every cell is drawn afresh.
-  shown_ = false;
-  Render();
 }
 
 void TiledView::StepCellSize(int step) {
-  const auto at = std::find(kTileCellSizes.begin(), kTileCellSizes.end(), CellSize);
+  const auto at = std::find(kTileCellSizes.begin(), kTileCellSizes.end(), picTiles->cellSize);
   const auto i = std::clamp<std::ptrdiff_t>(at - kTileCellSizes.begin() + step, 0,
                                             static_cast<std::ptrdiff_t>(kTileCellSizes.size()) - 1);
   SetCellSize(kTileCellSizes[static_cast<std::size_t>(i)]);
@@ -143,14 +142,20 @@ void TiledView::Render() {
   if (!isVisible()) return;
   const Palette& colors = s_.PalColor[static_cast<std::size_t>(s_.NowPalette)];
   RenderTiles(colors);
-  RenderCounts(colors);
   shown_ = true;
-  shownPalette_ = colors;
+  dueCounts_ = CountColors(s_);
+  duePalette_ = colors;
+  if (countsDue_ || (listShown_ && dueCounts_ == listCounts_ && duePalette_ == listPalette_)) return;
+  countsDue_ = true;
+  QMetaObject::invokeMethod(this, [this] { ShowCounts(); }, Qt::QueuedConnection);
 }
 
 void TiledView::RenderTiles(const Palette& colors) {
-  // Only cells whose colour differs from the one shown are drawn; the
+  // Only cells whose colour differs from the one shown are written; the
   // repaint covers their bounding box in each repeat.
+  QImage& tile = picTiles->tile.image;
+  uchar* bits = nullptr;  // taken at the first change: taking it marks the image changed
+  const qsizetype stride = tile.bytesPerLine();
   int left = kDesignSize, top = kDesignSize, right = -1, bottom = -1;
   for (int x = 0; x < kDesignSize; ++x) {
     for (int y = 0; y < kDesignSize; ++y) {
@@ -158,32 +163,32 @@ void TiledView::RenderTiles(const Palette& colors) {
       ColorValue& shown = shownColors_[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
       if (shown_ && shown == c) continue;
       shown = c;
-      SetForeColor(picTiles->tile, c);
-      FillBox(picTiles->tile, x * CellSize, y * CellSize, x * CellSize + CellSize - 1, y * CellSize + CellSize - 1);
+      if (!bits) bits = tile.bits();
+      reinterpret_cast<QRgb*>(bits + stride * y)[x] = ToRgb(c);
       left = std::min(left, x);
       top = std::min(top, y);
       right = std::max(right, x);
       bottom = std::max(bottom, y);
     }
   }
-  if (right < 0) return;
-  picTiles->UpdateTileRect(
-      QRect(left * CellSize, top * CellSize, (right - left + 1) * CellSize, (bottom - top + 1) * CellSize));
+  if (right >= 0) picTiles->UpdateCells(QRect(left, top, right - left + 1, bottom - top + 1));
 }
 
-void TiledView::RenderCounts(const Palette& colors) {
-  const ColorCounts counts = CountColors(s_);
+void TiledView::ShowCounts() {
+  countsDue_ = false;
   for (std::size_t i = 0; i < kPaletteSize; ++i) {
-    if (!shown_ || counts[i] != shownCounts_[i])
-      lblCount[i]->setText(CountLabel(static_cast<int>(i), counts[i]));
-    if (!shown_ || colors[i] != shownPalette_[i]) {
+    if (!listShown_ || dueCounts_[i] != listCounts_[i])
+      lblCount[i]->setText(CountLabel(static_cast<int>(i), dueCounts_[i]));
+    if (!listShown_ || duePalette_[i] != listPalette_[i]) {
       QPalette p = picSwatch[i]->palette();
-      p.setColor(QPalette::Window, ToQColor(colors[i]));
+      p.setColor(QPalette::Window, ToQColor(duePalette_[i]));
       picSwatch[i]->setPalette(p);
-      picSwatch[i]->setToolTip(QString::fromStdString(ColorHex(colors[i])));
+      picSwatch[i]->setToolTip(QString::fromStdString(ColorHex(duePalette_[i])));
     }
   }
-  shownCounts_ = counts;
+  listShown_ = true;
+  listCounts_ = dueCounts_;
+  listPalette_ = duePalette_;
 }
 
 void TiledView::CopyCounts() {

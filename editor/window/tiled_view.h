@@ -18,20 +18,22 @@ inline const QString kTiledViewCaption = QStringLiteral("タイル表示");
 inline constexpr std::array<int, 3> kTileCellSizes = {2, 4, 8};  // screen pixels per cell
 inline constexpr int kTileRepeat = 3;                            // repeats each way
 
-// One repeat of the design in `tile`, painted 3 x 3 times side by side, each
-// image pixel a square of whole device pixels as on the canvas.
+// The design at one pixel per cell in `tile`, painted 3 x 3 times side by
+// side, each cell a square of `cell_size` whole device pixels per screen
+// pixel, sampled nearest-neighbour: crisp at any screen scale, and a changed
+// cell costs one pixel.
 class TileSurface : public QWidget {
   Q_OBJECT
  public:
   explicit TileSurface(QWidget* parent);
 
-  // A tile of `cell_size` pixels per cell (contents undefined until drawn)
-  // and the widget sized to nine of them.
+  // Sizes the widget to nine repeats of `cell_size` screen pixels per cell.
   void SetCellSize(int cell_size);
-  // Schedules a repaint of `r` (tile pixels) in each of the nine repeats.
-  void UpdateTileRect(const QRect& r);
+  // Schedules a repaint of the cells in `cells` (tile pixels) in each of the nine repeats.
+  void UpdateCells(const QRect& cells);
 
-  SurfaceImage tile;
+  SurfaceImage tile;  // 32 x 32, one pixel per cell
+  int cellSize = 4;  // screen pixels per cell: one of kTileCellSizes
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -43,7 +45,8 @@ class TiledView : public QWidget {
   // A window of `owner` (closed with it, never modal) over the state it shows.
   TiledView(QWidget* owner, const EditorState& state);
 
-  // Brings the tiles and the count up to date with the state; nothing while hidden.
+  // Brings the tiles up to date with the state, and the count list at the
+  // next pass of the event loop; nothing while hidden.
   void Render();
   // Pixels per cell: one of kTileCellSizes (any other value is ignored).
   void SetCellSize(int size);
@@ -52,7 +55,6 @@ class TiledView : public QWidget {
   // Puts the colour count of the design (ColorCountText) on the clipboard.
   void CopyCounts();
 
-  int CellSize = 4;
   TileSurface* picTiles;
   std::array<QPushButton*, kTileCellSizes.size()> cmdSize{};
   std::array<QLabel*, kPaletteSize> picSwatch{};
@@ -64,12 +66,20 @@ class TiledView : public QWidget {
 
  private:
   void RenderTiles(const Palette& colors);
-  void RenderCounts(const Palette& colors);
+  // Sets the count list's labels to the counts of the last render.
+  void ShowCounts();
 
   const EditorState& s_;
-  // What the view shows now; `shown_` is false until the first render.
+  // The colour of each cell as the tiles show it; `shown_` is false until the first render.
   bool shown_ = false;
   std::array<std::array<ColorValue, kDesignSize>, kDesignSize> shownColors_{};
-  ColorCounts shownCounts_{};
-  Palette shownPalette_{};
+  // The count list: what its labels show, and the counts and colours of the
+  // last render, which they take at the next pass of the event loop (label
+  // texts cost more than the tiles: many renders then cost one update).
+  bool listShown_ = false;
+  ColorCounts listCounts_{};
+  Palette listPalette_{};
+  bool countsDue_ = false;
+  ColorCounts dueCounts_{};
+  Palette duePalette_{};
 };

@@ -39,7 +39,7 @@ class TiledViewTest : public EditorWindowTest {
   // Whether every pixel the view paints is the colour the canvas shows for its cell.
   ::testing::AssertionResult TilesShowCanvas() {
     const QImage tiles = view().picTiles->grab().toImage();
-    const int size = view().CellSize;
+    const int size = view().picTiles->cellSize;
     if (tiles.size() != QSize(96 * size, 96 * size))
       return ::testing::AssertionFailure() << "size " << tiles.width() << " x " << tiles.height();
     for (int py = 0; py < tiles.height(); ++py) {
@@ -60,7 +60,7 @@ TEST_F(TiledViewTest, OpensAsItsOwnWindowBesideTheEditor) {
   EXPECT_EQ(view().windowTitle(), QString("タイル表示"));
   EXPECT_TRUE(view().isWindow());
   EXPECT_EQ(view().windowModality(), Qt::NonModal);
-  EXPECT_EQ(view().CellSize, 4);
+  EXPECT_EQ(view().picTiles->cellSize, 4);
   ToggleTiledView(*window);
   EXPECT_FALSE(view().isVisible());
   EXPECT_TRUE(window->isVisible());
@@ -72,19 +72,19 @@ TEST_F(TiledViewTest, ShowsTheDesignThreeByThreeAtEverySize) {
   Open();
   for (int size : {2, 8, 4, 8}) {
     QTest::mouseClick(view().findChild<QPushButton*>(QString("cmdSize%1").arg(size)), Qt::LeftButton);
-    EXPECT_EQ(view().CellSize, size);
+    EXPECT_EQ(view().picTiles->cellSize, size);
     EXPECT_TRUE(TilesShowCanvas()) << size;
   }
   // The keys step through the sizes and stop at the ends.
   view().StepCellSize(1);
-  EXPECT_EQ(view().CellSize, 8);
+  EXPECT_EQ(view().picTiles->cellSize, 8);
   view().StepCellSize(-1);
   view().StepCellSize(-1);
   view().StepCellSize(-1);
-  EXPECT_EQ(view().CellSize, 2);
+  EXPECT_EQ(view().picTiles->cellSize, 2);
   EXPECT_TRUE(TilesShowCanvas());
   view().SetCellSize(5);  // not a size of the view
-  EXPECT_EQ(view().CellSize, 2);
+  EXPECT_EQ(view().picTiles->cellSize, 2);
 }
 
 TEST_F(TiledViewTest, FollowsDrawingPreviewsAndPaletteSwitches) {
@@ -97,7 +97,7 @@ TEST_F(TiledViewTest, FollowsDrawingPreviewsAndPaletteSwitches) {
   Move(30, 2);  // a stamp previews on hover, cut at the edges: the seam shows
   const std::vector<std::string> design = Rows(3);
   EXPECT_TRUE(TilesShowCanvas());
-  EXPECT_EQ(view().picTiles->tile.image.pixel(2 * 30, 2 * 2), ToRgb(TestColor(0, 3)));
+  EXPECT_EQ(view().picTiles->tile.image.pixel(30, 2), ToRgb(TestColor(0, 3)));
   Move(8, 20);  // the old preview leaves the tiles
   EXPECT_TRUE(TilesShowCanvas());
   EXPECT_EQ(Rows(3), design);  // the design never held the previews
@@ -149,17 +149,27 @@ TEST_F(TiledViewTest, ClosedItRendersNothingAndCatchesUpWhenOpened) {
 }
 
 TEST_F(TiledViewTest, CountsEveryColourBelowTheTiles) {
+  // The list follows at the next pass of the event loop.
   Start();
   Open();
+  QCoreApplication::processEvents();
   EXPECT_EQ(view().lblCount[15]->text(), "16: 1024 (100.0%)");
   EXPECT_EQ(view().lblCount[0]->text(), "1: 0 (0.0%)");
   EXPECT_EQ(view().picSwatch[4]->palette().color(QPalette::Window), ToQColor(TestColor(0, 4)));
   EXPECT_EQ(view().picSwatch[4]->toolTip(), QString::fromStdString(ColorHex(TestColor(0, 4))));
   ChooseColor(3);
   Click(5, 5);
+  EXPECT_EQ(view().lblCount[3]->text(), "4: 0 (0.0%)");
+  QCoreApplication::processEvents();
   EXPECT_EQ(view().lblCount[3]->text(), "4: 1 (0.1%)");
   EXPECT_EQ(view().lblCount[15]->text(), "16: 1023 (99.9%)");
+  // A stamp's preview is counted while it shows.
+  ChooseTool(kToolBoxStamp);
+  Move(15, 15);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(view().lblCount[3]->text(), "4: 45 (4.4%)");
   QTest::mouseClick(window->lblPalette, Qt::LeftButton);
+  QCoreApplication::processEvents();
   EXPECT_EQ(view().picSwatch[4]->palette().color(QPalette::Window), ToQColor(TestColor(1, 4)));
 }
 
