@@ -1,5 +1,6 @@
 #include "palettemaker/palette_window.h"
 
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +12,7 @@
 #include "palettemaker/palette_import.h"
 #include "toolkit/controls.h"
 #include "toolkit/files.h"
+#include "toolkit/save_question.h"
 
 PaletteWindow::PaletteWindow(FileDialog& dialog, const QString& program_folder)
     : WindowFrame(362, 276, kPaletteMakerCaption), CMD(dialog) {
@@ -122,14 +124,31 @@ void PaletteWindow::OpenPalette() {
   }
   // The boxes keep the colour being edited: no SetColor here.
   s.PalValue = read->values;
+  SavedValue = s.PalValue;
   for (int i = 0; i < kPaletteSize; ++i)
     picPalette[static_cast<std::size_t>(i)]->SetBackColor(s.PalValue[static_cast<std::size_t>(i)]);
 }
 
-void PaletteWindow::SavePalette() {
+bool PaletteWindow::SavePalette() {
   const std::optional<QString> path = CMD.Show(FileDialogMode::kSave, kPaletteFilter);
-  if (!path) return;
+  if (!path) return false;
   QString error;
-  if (!SaveFileAtomically(*path, QByteArray::fromStdString(PaletteFileText(s.PalValue)), &error))
+  if (!SaveFileAtomically(*path, QByteArray::fromStdString(PaletteFileText(s.PalValue)), &error)) {
     ShowWarning(this, QString("パレットファイルを保存できませんでした: %1").arg(*path));
+    return false;
+  }
+  SavedValue = s.PalValue;
+  return true;
+}
+
+void PaletteWindow::closeEvent(QCloseEvent* event) {
+  if (s.PalValue == SavedValue) return event->accept();
+  switch (AskToSave(this, "パレットは保存されていません。保存しますか？")) {
+    case SaveAnswer::kSave:
+      return SavePalette() ? event->accept() : event->ignore();
+    case SaveAnswer::kDiscard:
+      return event->accept();
+    case SaveAnswer::kCancel:
+      return event->ignore();
+  }
 }

@@ -34,6 +34,7 @@ class PaletteWindow : public WindowFrame {
   PaletteWindow(FileDialog& dialog, const QString& program_folder);
 
   PaletteMakerState s;
+  Palette SavedValue{};  // the palette last opened or saved; black, as at start-up, before either
 
   PictureBox* picDisp;
   QLineEdit* txtR;
@@ -59,5 +60,9 @@ class PaletteWindow : public WindowFrame {
   // The position of `bar` changed: `box` shows it.
   void ScrollChange(QScrollBar& bar, QLineEdit& box);
   void OpenPalette();
-  void SavePalette();
+  bool SavePalette();  // whether the palette reached its file
+
+ protected:
+  // Closing with a palette that differs from the one last opened or saved asks first.
+  void closeEvent(QCloseEvent* event) override;
 };

@@ -83,8 +83,7 @@ void EditorWindow::closeEvent(QCloseEvent* event) {
   if (!IsModified(history, s)) return event->accept();
   switch (AskToSave(this, "デザインは保存されていません。保存しますか？")) {
     case SaveAnswer::kSave:
-      if (SaveDesignToFile()) return event->accept();
-      return event->ignore();
+      return SaveDesignToFile() ? event->accept() : event->ignore();
     case SaveAnswer::kDiscard:
       return event->accept();
     case SaveAnswer::kCancel:

@@ -93,12 +93,13 @@ void AddRepeatCommands(EditorWindow& w) {
   w.mnuCommands->addSeparator();
 
   w.AddCommand("ミラー描画の切り替え", QKeySequence("Ctrl+M"), [&w] { SetMirrorMode(w, NextMirrorMode(w.s.MirrorMode)); });
-  // The modes themselves in a submenu, one checked.
+  // The modes themselves in a submenu, one checked; Alt+0 to Alt+3 set them.
   QMenu* modes = w.mnuCommands->addMenu("ミラー描画");
   modes->setObjectName("mnuMirror");
   auto* group = new QActionGroup(modes);
   for (Int16 mode = 0; mode < kMirrorModeCount; ++mode) {
-    QAction* entry = w.AddCommand(MirrorText(mode), QKeySequence(), [&w, mode] { SetMirrorMode(w, mode); });
+    QAction* entry = w.AddCommand(MirrorText(mode), QKeySequence(QString("Alt+%1").arg(mode)),
+                                  [&w, mode] { SetMirrorMode(w, mode); });
     w.mnuCommands->removeAction(entry);
     modes->addAction(entry);
     entry->setCheckable(true);

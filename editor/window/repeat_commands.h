@@ -34,7 +34,8 @@ inline constexpr QRgb kMirrorAxisColor = 0xFF1E78FF;  // a blue apart from the g
 
 // Adds the commands to the editor's menu with their keys: Ctrl+T the tiled
 // view, Ctrl+arrows shift, Shift+H / Shift+V flip, Shift+R / Shift+L turn,
-// Ctrl+M steps the mirror mode, and one checkable entry per mirror mode.
+// Ctrl+M steps the mirror mode, and one checkable entry per mirror mode,
+// Alt+0 (off) to Alt+3 (both axes).
 void AddRepeatCommands(EditorWindow& w);
 
 // Opens the tiled view, or closes it when open.

@@ -167,6 +167,34 @@ TEST_F(TessimoE2E, LoadsADesignFileAndExportsTheCanvasAsBmp) {
   ExpectShown(design, "after the export");
 }
 
+TEST_F(TessimoE2E, UndoAndRedoKeysReachBackOverALoad) {
+  EditorState want = StartState(kPalettes);
+  Click(TessimoSwatch(3));
+  Click(ToolButton(kToolBox));
+  Input(To(2, 2) + QStringList{"mousedown", "1"} + To(8, 6) + QStringList{"mouseup", "1"});
+  ModelPress(want, kToolBox, 3, 2, 2);
+  ModelRelease(want, 8, 6);
+  const EditorState drawn = want;
+  ExpectShown(drawn, "after the box");
+
+  EditorState design = StartState(kPalettes);
+  design.PenColor = 11;
+  DrawVerticalStripes(design);
+  design.NowPalette = 1;
+  const QString path = QDir(tessimo.work).filePath("stripes.tsm");
+  ASSERT_TRUE(WriteFile(path, QByteArray::fromStdString(DesignFileText(design))));
+  ASSERT_NO_FATAL_FAILURE(UseDialog("ctrl+o", kOpenDialogTitle, path, "Return"));
+  ExpectShown(design, "after the load", SwatchAreas(kPalettes[1], 3, TessimoSwatchRect));
+
+  ASSERT_TRUE(PressKeys(x, tessimo, "ctrl+z"));
+  ExpectShown(drawn, "Ctrl+Z: the box in the first palette again", SwatchAreas(kPalettes[0], 3, TessimoSwatchRect));
+  ASSERT_TRUE(PressKeys(x, tessimo, "ctrl+z"));
+  ExpectShown(StartState(kPalettes), "Ctrl+Z again: the start-up design");
+  ASSERT_TRUE(PressKeys(x, tessimo, "ctrl+y"));
+  ASSERT_TRUE(PressKeys(x, tessimo, "ctrl+shift+z"));
+  ExpectShown(design, "Ctrl+Y and Ctrl+Shift+Z: the loaded design", SwatchAreas(kPalettes[1], 3, TessimoSwatchRect));
+}
+
 TEST_F(TessimoE2E, EscapeCancelsEachFileDialogAndNothingIsWritten) {
   const QStringList program_files = QDir(tessimo.folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 

@@ -48,7 +48,9 @@ TEST_F(RepeatCommands, MenuEntriesShowTheirKeys) {
     EXPECT_EQ(a->shortcut(), QKeySequence(key)) << text;
   }
   ASSERT_NE(MirrorMenu(), nullptr);
-  EXPECT_EQ(MirrorMenu()->actions().size(), 4);
+  ASSERT_EQ(MirrorMenu()->actions().size(), 4);
+  for (int mode = 0; mode < 4; ++mode)
+    EXPECT_EQ(MirrorMenu()->actions()[mode]->shortcut(), QKeySequence(QString("Alt+%1").arg(mode)));
 }
 
 TEST_F(RepeatCommands, KeysMoveTheDesignOneHistoryStepEach) {
@@ -112,6 +114,16 @@ TEST_F(RepeatCommands, ControlMStepsTheMirrorModeAndShowsIt) {
     EXPECT_EQ(window->picSmall->toolTip(), QString::fromUtf8(text));
     EXPECT_TRUE(window->picMirror->mnuMirror[static_cast<std::size_t>(mode)]->isChecked()) << mode;
     EXPECT_EQ(Entry(MirrorMenu(), QString::fromUtf8(text)), window->picMirror->mnuMirror[static_cast<std::size_t>(mode)]);
+  }
+}
+
+TEST_F(RepeatCommands, AltDigitsSetTheMirrorModeDirectly) {
+  StartActive();
+  for (auto [key, mode] : {std::pair{Qt::Key_3, kMirrorBoth}, {Qt::Key_1, kMirrorVertical}, {Qt::Key_2, kMirrorHorizontal},
+                           {Qt::Key_2, kMirrorHorizontal}, {Qt::Key_0, kMirrorOff}}) {
+    Key(key, Qt::AltModifier);
+    EXPECT_EQ(s().MirrorMode, mode);
+    EXPECT_TRUE(window->picMirror->mnuMirror[static_cast<std::size_t>(mode)]->isChecked()) << mode;
   }
 }
 

@@ -251,3 +251,42 @@ TEST_F(TintsmithSelection, EditingChangesOnlyTheSelectedSwatch) {
 }
 
 }  // namespace
+
+namespace {
+
+using TintsmithClose = PaletteMakerTest;
+
+TEST_F(TintsmithClose, AsksOnlyWhenThePaletteDiffersFromItsFile) {
+  EXPECT_TRUE(window->close());  // all black, as at start-up: nothing to lose
+  window->show();
+  window->SCR->setValue(200);
+  auto answered = AnswerSaveQuestion("cancel");
+  EXPECT_FALSE(window->close());
+  EXPECT_TRUE(*answered);
+  answered = AnswerSaveQuestion("save");  // the save dialog is cancelled: stays open
+  EXPECT_FALSE(window->close());
+  EXPECT_TRUE(*answered);
+
+  const QString path = folder.filePath("kept.txt");
+  dialog.answers = {path};
+  answered = AnswerSaveQuestion("save");
+  EXPECT_TRUE(window->close());
+  EXPECT_TRUE(*answered);
+  EXPECT_EQ(ReadAll(path).toStdString(), PaletteFileText(s().PalValue));
+
+  window->show();
+  EXPECT_TRUE(window->close());  // saved: no question
+  window->show();
+  window->SCG->setValue(9);
+  answered = AnswerSaveQuestion("discard");
+  EXPECT_TRUE(window->close());
+  EXPECT_TRUE(*answered);
+
+  // A palette just opened counts as unchanged.
+  window->show();
+  dialog.answers = {path};
+  QTest::mouseClick(window->cmdOpen, Qt::LeftButton);
+  EXPECT_TRUE(window->close());
+}
+
+}  // namespace

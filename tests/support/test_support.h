@@ -4,7 +4,11 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTimer>
 #include <QWidget>
+#include <memory>
 
 inline QByteArray ReadAll(const QString& path) {
   QFile f(path);
@@ -25,4 +29,25 @@ inline QString WarningText(const QWidget& window) {
 
 inline void CloseWarnings(const QWidget& window) {
   for (auto* box : window.findChildren<QWidget*>("warning")) box->close();
+}
+
+// Answers the next save-or-discard question by clicking its button named
+// `button` ("save", "discard" or "cancel") as soon as the box shows. Returns
+// a flag that turns true once the question was answered.
+inline std::shared_ptr<bool> AnswerSaveQuestion(const QString& button) {
+  auto answered = std::make_shared<bool>(false);
+  auto* timer = new QTimer;
+  QObject::connect(timer, &QTimer::timeout, [timer, button, answered] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->objectName() != "saveQuestion" || !w->isVisible()) continue;
+      if (auto* b = w->findChild<QAbstractButton*>(button)) {
+        *answered = true;
+        timer->deleteLater();
+        b->click();
+        return;
+      }
+    }
+  });
+  timer->start(5);
+  return answered;
 }

@@ -1,0 +1,181 @@
+// The editor's keys, its command menu and the question before unsaved work
+// is lost, on the real window.
+#include <QAction>
+#include <QMenu>
+
+#include "editor/canvas/tools.h"
+#include "editor/model/design_file.h"
+#include "tests/editor_window/window_fixture.h"
+
+namespace {
+
+class Commands : public EditorWindowTest {
+ protected:
+  void StartActive() {
+    Start();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  }
+  void Key(const QKeySequence& key) {
+    const QKeyCombination k = key[0];
+    QTest::keyClick(window.get(), k.key(), k.keyboardModifiers());
+  }
+  void Dot(int x, int y, int color) {
+    ChooseTool(kToolDotPen);
+    ChooseColor(color);
+    Click(x, y);
+  }
+  // The commands of the menu and its submenus with their keys, "text\tkey".
+  QStringList MenuEntries(const QMenu& menu) {
+    QStringList entries;
+    for (QAction* a : menu.actions()) {
+      if (a->isSeparator()) continue;
+      if (a->menu()) entries += MenuEntries(*a->menu());
+      else entries << a->text() + "\t" + a->shortcut().toString();
+    }
+    return entries;
+  }
+};
+
+TEST_F(Commands, UndoAndRedoKeysWalkTheHistory) {
+  StartActive();
+  Dot(1, 1, 3);
+  Dot(2, 2, 4);
+  Key(QKeySequence("Ctrl+Z"));
+  EXPECT_EQ(s().CellMap[2][2], kPaperIndex);
+  EXPECT_EQ(s().CellMap[1][1], 3);
+  EXPECT_TRUE(CanvasShowsDesign());
+  Key(QKeySequence("Ctrl+Z"));
+  EXPECT_EQ(s().CellMap[1][1], kPaperIndex);
+  Key(QKeySequence("Ctrl+Y"));
+  EXPECT_EQ(s().CellMap[1][1], 3);
+  Key(QKeySequence("Ctrl+Shift+Z"));
+  EXPECT_EQ(s().CellMap[2][2], 4);
+  EXPECT_TRUE(CanvasShowsDesign());
+
+  // After a step back the undo tool toggles that step.
+  Key(QKeySequence("Ctrl+Z"));
+  ChooseTool(kToolUndo);
+  Click(0, 0);
+  EXPECT_EQ(s().CellMap[2][2], 4);
+}
+
+TEST_F(Commands, NewDesignAndLoadAreUndoable) {
+  StartActive();
+  Dot(5, 5, 2);
+  Key(QKeySequence("Ctrl+N"));
+  EXPECT_EQ(Count(kPaperIndex), 1024);
+  EXPECT_TRUE(CanvasShowsDesign());
+  Key(QKeySequence("Ctrl+Z"));
+  EXPECT_EQ(s().CellMap[5][5], 2);
+
+  EditorState file = s();
+  NewDesign(file.CellMap);
+  file.CellMap[9][9] = 7;
+  file.NowPalette = 2;
+  const QString path = folder.filePath("other.tsm");
+  ASSERT_TRUE(WriteAll(path, QByteArray::fromStdString(DesignFileText(file))));
+  dialog.answers = {path};
+  Key(QKeySequence("Ctrl+O"));
+  EXPECT_EQ(s().CellMap[9][9], 7);
+  EXPECT_EQ(window->lblPalette->text(), "3 / 3");
+  Key(QKeySequence("Ctrl+Z"));  // the design and palette from before the load
+  EXPECT_EQ(s().CellMap[9][9], kPaperIndex);
+  EXPECT_EQ(s().CellMap[5][5], 2);
+  EXPECT_EQ(s().NowPalette, 0);
+  EXPECT_EQ(window->lblPalette->text(), "1 / 3");
+  EXPECT_TRUE(CanvasShowsDesign());
+}
+
+TEST_F(Commands, SaveKeysAskOnlyWhenThereIsNoFileYet) {
+  StartActive();
+  Dot(3, 3, 1);
+  const QString path = folder.filePath("first.tsm");
+  dialog.answers = {path};
+  Key(QKeySequence("Ctrl+S"));  // no file yet: asks
+  ASSERT_EQ(dialog.calls.size(), 1u);
+  EXPECT_EQ(ReadAll(path).toStdString(), DesignFileText(s()));
+  Dot(4, 4, 2);
+  Key(QKeySequence("Ctrl+S"));  // saves there without asking
+  EXPECT_EQ(dialog.calls.size(), 1u);
+  EXPECT_EQ(ReadAll(path).toStdString(), DesignFileText(s()));
+
+  const QString other = folder.filePath("second.tsm");
+  dialog.answers = {other};
+  Key(QKeySequence("Ctrl+Shift+S"));  // always asks
+  EXPECT_EQ(dialog.calls.size(), 2u);
+  EXPECT_EQ(ReadAll(other).toStdString(), DesignFileText(s()));
+  dialog.answers = {folder.filePath("third.bmp")};
+  Key(QKeySequence("Ctrl+E"));
+  EXPECT_EQ(dialog.calls.back().filter, kBmpFilter);
+  EXPECT_EQ(QImage(folder.filePath("third.bmp")).size(), QSize(290, 290));
+}
+
+TEST_F(Commands, KeysChooseToolsAndStepTheColour) {
+  StartActive();
+  for (std::size_t i = 0; i < kTools.size(); ++i) {
+    Key(QKeySequence(QString::fromUtf8(kTools[i].key)));
+    EXPECT_EQ(s().PenMode, static_cast<Int16>(i)) << kTools[i].key;
+    EXPECT_EQ(window->picPen[i]->border, 1);
+    EXPECT_TRUE(window->picPen[i]->toolTip().endsWith(QString("(%1)").arg(kTools[i].key)));
+  }
+  Key(QKeySequence("["));
+  EXPECT_EQ(s().PenColor, 15);
+  EXPECT_EQ(window->picPalette[15]->border, 1);
+  Key(QKeySequence("]"));
+  Key(QKeySequence("]"));
+  EXPECT_EQ(s().PenColor, 1);
+}
+
+TEST_F(Commands, TheThumbnailsMenuListsEveryCommandWithItsKey) {
+  StartActive();
+  QTest::mouseClick(window->picSmall, Qt::RightButton, Qt::NoModifier, QPoint(10, 10));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window->mnuCommands->isVisible(); }));
+  const QStringList entries = MenuEntries(*window->mnuCommands);
+  for (const char* expected : {"取り消し\tCtrl+Z", "やり直し\tCtrl+Shift+Z", "新しいデザイン\tCtrl+N",
+                               "データ読込…\tCtrl+O", "データ保存\tCtrl+S", "名前を付けてデータ保存…\tCtrl+Shift+S",
+                               "BMP保存…\tCtrl+E", "ドットペン\t1", "塗りつぶし四角形\tShift+B", "元に戻す\tU"})
+    EXPECT_TRUE(entries.contains(QString::fromUtf8(expected))) << expected;
+  for (const QString& e : entries) EXPECT_FALSE(e.endsWith('\t')) << e.toStdString() << " has no key";
+  window->mnuCommands->close();
+  // A secondary click anywhere else keeps its own meaning: on the canvas it picks a colour.
+  Press(0, 0, Qt::RightButton);
+  Release(0, 0, Qt::RightButton);
+  EXPECT_FALSE(window->mnuCommands->isVisible());
+  EXPECT_EQ(s().PenColor, kPaperIndex);
+}
+
+TEST_F(Commands, ClosingWithUnsavedWorkAsks) {
+  StartActive();
+  EXPECT_TRUE(window->close());  // nothing changed: no question
+  StartActive();
+  Dot(6, 6, 5);
+  Key(QKeySequence("Ctrl+Z"));  // back at the start: unchanged again
+  EXPECT_TRUE(window->close());
+
+  StartActive();
+  Dot(6, 6, 5);
+  auto answered = AnswerSaveQuestion("cancel");
+  EXPECT_FALSE(window->close());
+  EXPECT_TRUE(*answered);
+  EXPECT_TRUE(window->isVisible());
+
+  answered = AnswerSaveQuestion("save");  // save, but the dialog is cancelled: stays open
+  EXPECT_FALSE(window->close());
+  EXPECT_TRUE(*answered);
+
+  const QString path = folder.filePath("kept.tsm");
+  dialog.answers = {path};
+  answered = AnswerSaveQuestion("save");
+  EXPECT_TRUE(window->close());
+  EXPECT_TRUE(*answered);
+  EXPECT_EQ(ReadAll(path).toStdString(), DesignFileText(s()));
+
+  StartActive();
+  Dot(7, 7, 5);
+  answered = AnswerSaveQuestion("discard");
+  EXPECT_TRUE(window->close());
+  EXPECT_TRUE(*answered);
+}
+
+}  // namespace
