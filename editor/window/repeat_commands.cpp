@@ -50,10 +50,7 @@ void ToggleTiledView(EditorWindow& w) {
     return;
   }
   // Beside the editor the first time; where the user left it afterwards.
-  if (!view.property("placed").toBool()) {
-    view.move(w.frameGeometry().topRight() + QPoint(8, 0));
-    view.setProperty("placed", true);
-  }
+  if (!view.testAttribute(Qt::WA_Moved)) view.move(w.frameGeometry().topRight() + QPoint(8, 0));
   view.show();
   view.raise();
   view.activateWindow();

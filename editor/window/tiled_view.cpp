@@ -64,6 +64,8 @@ void TileSurface::paintEvent(QPaintEvent* event) {
 TiledView::TiledView(QWidget* owner, const EditorState& state) : QWidget(owner, Qt::Window), s_(state) {
   setObjectName("frmTiles");
   setWindowTitle(kTiledViewCaption);
+  // Closing the editor ends the program even while the view is open.
+  setAttribute(Qt::WA_QuitOnClose, false);
 
   auto* sizes = new QHBoxLayout;
   sizes->addWidget(new QLabel("1マスの大きさ:"));
