@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kCountColumns = 4;  // the count list: 4 entries a row, index order
+constexpr int kCountColumns = 2;  // the count list: 2 entries a row, index order
 
 int WholeRatio(qreal ratio) { return WholePixelSize(QSize(1, 1), ratio).width(); }
 
@@ -74,6 +74,7 @@ TiledView::TiledView(QWidget* owner, const EditorState& state) : QWidget(owner, 
     auto* b = new QPushButton(QString::number(size));
     b->setObjectName(QString("cmdSize%1").arg(size));
     b->setCheckable(true);
+    b->setMaximumWidth(40);
     b->setAutoExclusive(true);
     b->setToolTip(QString("1マス %1 ピクセル (+ / - キー)").arg(size));
     connect(b, &QPushButton::clicked, this, [this, size] { SetCellSize(size); });
