@@ -12,6 +12,7 @@
 #include "palettemaker/palette_import.h"
 #include "toolkit/controls.h"
 #include "toolkit/files.h"
+#include "toolkit/message_box.h"
 #include "toolkit/save_question.h"
 
 PaletteWindow::PaletteWindow(FileDialog& dialog, const QString& program_folder)
@@ -57,7 +58,7 @@ PaletteWindow::PaletteWindow(FileDialog& dialog, const QString& program_folder)
     auto* b = new PictureBox(this, QRect(312, 12 + 16 * i, 33, 13));
     b->setObjectName(QString("picPalette%1").arg(i));
     b->setAccessibleName(QString("色 %1").arg(i + 1));
-    b->onClick = [this, i](int) { SelectSwatch(static_cast<Int16>(i)); };
+    b->onClick = [this, i] { SelectSwatch(static_cast<Int16>(i)); };
     picPalette[static_cast<std::size_t>(i)] = b;
   }
 
@@ -119,14 +120,16 @@ void PaletteWindow::OpenPalette() {
     if (file) read = ImportPalette(file);
   }
   if (!read) {
-    ShowWarning(this, QString("パレットファイルを開けませんでした: %1").arg(*path));
+    ShowWarning(this, FileWarningText(FileAction::kOpenPalette, *path, QString()));
     return;
   }
-  // The boxes keep the colour being edited: no SetColor here.
   s.PalValue = read->values;
   SavedValue = s.PalValue;
   for (int i = 0; i < kPaletteSize; ++i)
     picPalette[static_cast<std::size_t>(i)]->SetBackColor(s.PalValue[static_cast<std::size_t>(i)]);
+  // The boxes show the loaded colour, so the next component change edits it
+  // and not the colour edited before.
+  SetColor();
 }
 
 bool PaletteWindow::SavePalette() {
@@ -134,7 +137,7 @@ bool PaletteWindow::SavePalette() {
   if (!path) return false;
   QString error;
   if (!SaveFileAtomically(*path, QByteArray::fromStdString(PaletteFileText(s.PalValue)), &error)) {
-    ShowWarning(this, QString("パレットファイルを保存できませんでした: %1").arg(*path));
+    ShowWarning(this, FileWarningText(FileAction::kSavePalette, *path, error));
     return false;
   }
   SavedValue = s.PalValue;

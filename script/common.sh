@@ -9,10 +9,10 @@ PACKAGES=(
   build-essential cmake pkg-config
   qt6-base-dev libgl-dev
   libgtest-dev libbenchmark-dev
-  fonts-ipafont-gothic
+  fonts-ipafont-gothic qt6-translations-l10n
 )
-# What the end-to-end tests add: an X server, input from outside, screenshots.
-TEST_PACKAGES=(xvfb xdotool imagemagick x11-utils fontconfig)
+# What the tests add: an X server, input from outside, screenshots; setfacl.
+TEST_PACKAGES=(xvfb xdotool imagemagick x11-utils fontconfig acl)
 # What the fuzz targets add: clang with its libFuzzer and sanitizer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 

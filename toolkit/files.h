@@ -11,15 +11,22 @@ QString ProgramFolder();
 // Loads a BMP picture; a null image when the file is missing or unreadable.
 [[nodiscard]] QImage LoadBmp(const QString& path);
 
-// Writes `picture` as a 24-bit BMP, replacing the file only once it is
-// complete. On failure returns false, leaves any old file whole and sets
-// `error` to the system's reason.
+// Writes `picture` as a 24-bit BMP through SaveFileAtomically.
 [[nodiscard]] bool SaveBmp(const QImage& picture, const QString& path, QString* error);
 
-// Writes `bytes` to `path`, replacing the file only once it is complete.
+// Writes `bytes` to `path` (a symbolic link is followed) so that the file
+// holds either its old bytes or all the new ones, never a part:
+// - a new file, or an old one that a new file can stand in for, is written
+//   beside it under a fixed temporary name and renamed over it;
+// - an old file whose owner, group, extended attributes (ACLs included) or
+//   other hard links a new file would not keep, or whose folder may not be
+//   written, is rewritten in place, with a copy of its old bytes kept (beside
+//   it where the folder allows, and in memory) and put back if the write fails;
+// - a target that exists but is not a regular file is refused and left alone.
+// On failure returns false and sets `error` to the reason in Japanese.
 [[nodiscard]] bool SaveFileAtomically(const QString& path, const QByteArray& bytes, QString* error);
 
-class QWidget;
-// Shows a short warning over `parent` without blocking the caller: the box is
-// window-modal, named "warning", and deletes itself when closed.
-void ShowWarning(QWidget* parent, const QString& text);
+// The fixed name of the temporary written beside the file `name` in a folder
+// whose names may be `name_max` bytes long: the same for every save of that
+// file, so the next save removes one that a killed save left behind.
+QByteArray TemporaryName(const QByteArray& name, long name_max);

@@ -48,5 +48,5 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
   const int button = ButtonCode(e->button());
   const bool inside = rect().contains(e->position().toPoint());
   if (onRelease) onRelease(button);
-  if (inside && onClick) onClick(button);
+  if (inside && e->button() == Qt::LeftButton && onClick) onClick();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A picture button or colour swatch: a background colour, an optional picture
 // shown from its top-left corner at its own size, and a border of 0 (none) or
-// 1 (the selection mark). It takes its own presses for every mouse button.
+// 1 (the selection mark). It takes its own presses for every mouse button;
+// only the primary one clicks.
 
 #include <QImage>
 #include <QWidget>
@@ -23,8 +24,10 @@ class PictureBox : public QWidget {
   QImage picture;
 
   // A release of any button that was pressed on this box, wherever the
-  // pointer is now; and a click: the release happens over the box.
-  std::function<void(int button)> onRelease, onClick;
+  // pointer is now.
+  std::function<void(int button)> onRelease;
+  // A click of the primary button: pressed and released over the box.
+  std::function<void()> onClick;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

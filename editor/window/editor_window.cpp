@@ -70,7 +70,7 @@ EditorWindow::EditorWindow(FileDialog& dialog, const QString& program_folder, st
     auto* b = new PictureBox(this, QRect(552, 64 + 16 * i, 33, 13));
     b->setObjectName(QString("picPalette%1").arg(i));
     b->setAccessibleName(QString("色 %1").arg(i + 1));
-    b->onClick = [this, i](int) { ChooseColor(static_cast<Int16>(i)); };
+    b->onClick = [this, i] { ChooseColor(static_cast<Int16>(i)); };
     picPalette[static_cast<std::size_t>(i)] = b;
   }
 

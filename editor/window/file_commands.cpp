@@ -7,6 +7,7 @@
 #include "editor/window/editor_window.h"
 #include "editor/window/render.h"
 #include "toolkit/files.h"
+#include "toolkit/message_box.h"
 
 void EditorWindow::LoadDesign() {
   const std::optional<QString> path = CMD.Show(FileDialogMode::kOpen, kDesignFilter);
@@ -18,7 +19,7 @@ void EditorWindow::LoadDesign() {
     if (file) read = ReadDesign(file);
   }
   if (!read.ok) {
-    ShowWarning(this, QString("デザインファイルを読み込めませんでした。\n%1").arg(*path));
+    ShowWarning(this, FileWarningText(FileAction::kLoadDesign, *path, QString()));
     return;
   }
   // A load is one step of the history, so the design before it can come back.
@@ -34,7 +35,7 @@ void EditorWindow::LoadDesign() {
 bool EditorWindow::WriteDesign(const QString& path) {
   QString error;
   if (!SaveFileAtomically(path, QByteArray::fromStdString(DesignFileText(s)), &error)) {
-    ShowWarning(this, QString("デザインファイルを保存できませんでした。\n%1\n%2").arg(path, error));
+    ShowWarning(this, FileWarningText(FileAction::kSaveDesign, path, error));
     return false;
   }
   RecordStep(history, s);
@@ -64,7 +65,7 @@ void EditorWindow::ExportPicture() {
     DrawCanvas(s, picture);
     QString error;
     if (!SaveBmp(picture.image, *path, &error))
-      ShowWarning(this, QString("BMPファイルを保存できませんでした。\n%1\n%2").arg(*path, error));
+      ShowWarning(this, FileWarningText(FileAction::kExportBmp, *path, error));
   }
   DrawPic();
 }

@@ -63,8 +63,13 @@ TEST_F(Window, SwatchesAndToolButtonsMoveTheirBorder) {
   ChooseColor(5);
   EXPECT_EQ(s().PenColor, 5);
   for (int i = 0; i < 16; ++i) EXPECT_EQ(window->picPalette[static_cast<std::size_t>(i)]->border, i == 5);
+  for (Qt::MouseButton other : {Qt::RightButton, Qt::MiddleButton}) {  // only the primary button chooses a colour
+    QTest::mouseClick(window->picPalette[9], other);
+    EXPECT_EQ(s().PenColor, 5);
+    EXPECT_EQ(window->picPalette[9]->border, 0);
+  }
 
-  QTest::mouseClick(window->picPen[12], Qt::RightButton);  // any button chooses
+  QTest::mouseClick(window->picPen[12], Qt::RightButton);  // any button chooses a tool
   EXPECT_EQ(s().PenMode, 12);
   QTest::mousePress(window->picPen[7], Qt::LeftButton);
   QTest::mouseRelease(window->picPen[7], Qt::LeftButton, Qt::NoModifier, QPoint(-100, 40));  // released elsewhere

@@ -1,9 +1,10 @@
 // The design save and the BMP export on a read-only folder, a full disk, a
 // folder in place of the file and a path that cannot be created: the old file
-// stays whole, the design stays, and the warning shows.
+// stays whole, the design stays, and the warning shows with the reason.
 #include "editor/model/design_file.h"
 #include "tests/editor_window/window_fixture.h"
 #include "tests/hardening/scratch_folder.h"
+#include "toolkit/message_box.h"
 
 namespace {
 
@@ -14,8 +15,9 @@ class FailedWrites : public EditorWindowTest {
     ChooseColor(5);
     Click(15, 15);
   }
-  // Runs the command onto `path`; the old file at `old_path` must survive it.
-  void ExpectFailure(QPushButton* command, const QString& path, const QString& old_path) {
+  // Runs the command onto `path`; the old file at `old_path` must survive it,
+  // and the warning gives the system's reason `error`.
+  void ExpectFailure(QPushButton* command, const QString& path, const QString& old_path, int error) {
     const QByteArray old = ReadAll(old_path);
     const EditorState before = s();
     dialog.answers = {path};
@@ -23,7 +25,8 @@ class FailedWrites : public EditorWindowTest {
     EXPECT_EQ(ReadAll(old_path), old) << path.toStdString();
     EXPECT_EQ(s().CellMap, before.CellMap);
     EXPECT_EQ(s().NowPalette, before.NowPalette);
-    EXPECT_TRUE(WarningText().contains(path)) << path.toStdString();
+    const FileAction action = command == window->cmdDataSave ? FileAction::kSaveDesign : FileAction::kExportBmp;
+    EXPECT_EQ(WarningText(), FileWarningText(action, path, SystemErrorText(error))) << path.toStdString();
     EXPECT_TRUE(CanvasShowsDesign());
     CloseWarnings();
   }
@@ -39,8 +42,8 @@ TEST_F(FailedWrites, ReadOnlyFolder) {
   ASSERT_TRUE(WriteAll(old, "the old design"));
   ASSERT_TRUE(mount.MakeReadOnly());
   for (int i = 0; i < 2; ++i) {
-    ExpectFailure(Commands(i), old, old);                            // replacing a file
-    ExpectFailure(Commands(i), mount.filePath("new.bmp"), old);      // a new file
+    ExpectFailure(Commands(i), old, old, EROFS);                     // replacing a file
+    ExpectFailure(Commands(i), mount.filePath("new.bmp"), old, EROFS);  // a new file
   }
   EXPECT_FALSE(QFile::exists(mount.filePath("new.bmp")));
 }
@@ -53,7 +56,7 @@ TEST_F(FailedWrites, FullDisk) {
   const QString old = mount.filePath("old.tsm");
   ASSERT_TRUE(WriteAll(old, "the old design"));
   mount.Fill();
-  for (int i = 0; i < 2; ++i) ExpectFailure(Commands(i), old, old);
+  for (int i = 0; i < 2; ++i) ExpectFailure(Commands(i), old, old, ENOSPC);
   EXPECT_EQ(QDir(mount.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);  // no temporary left
 }
 
@@ -64,9 +67,9 @@ TEST_F(FailedWrites, FolderInPlaceOfTheFileAndUncreatablePaths) {
   ASSERT_TRUE(WriteAll(old, "the old design"));
   QDir(folder.path()).mkdir("named.tsm");
   for (int i = 0; i < 2; ++i) {
-    ExpectFailure(Commands(i), folder.filePath("named.tsm"), old);
-    ExpectFailure(Commands(i), old + "/inside.tsm", old);  // the parent is a file
-    ExpectFailure(Commands(i), folder.filePath("missing/dir/x.bmp"), old);
+    ExpectFailure(Commands(i), folder.filePath("named.tsm"), old, EISDIR);
+    ExpectFailure(Commands(i), old + "/inside.tsm", old, ENOTDIR);  // the parent is a file
+    ExpectFailure(Commands(i), folder.filePath("missing/dir/x.bmp"), old, ENOENT);
   }
   // The next save to a good place works.
   dialog.answers = {folder.filePath("good.tsm")};

@@ -1,7 +1,9 @@
 #include <QDir>
+#include <cerrno>
 #include <sstream>
 
 #include "editor/model/palette_set.h"
+#include "toolkit/message_box.h"
 #include "tests/palettemaker/palette_fixture.h"
 
 namespace {
@@ -37,10 +39,10 @@ std::string Repeat(const std::string& line, int n) {
   return text;
 }
 
-TEST_F(TintsmithOpening, AGoodFileChangesTheSwatchesButNotTheBoxes) {
+TEST_F(TintsmithOpening, AGoodFileShowsTheSelectedSwatchsLoadedColourInTheBoxes) {
+  ClickSwatch(3);
   Type(window->txtR, "10");
   Type(window->txtB, "3");
-  const Lines editing = Controls();
   Open(Path("missing-first.txt"));  // a failed open first: the next one still works
   CloseWarnings();
   const Palette values = Distinct();
@@ -50,12 +52,13 @@ TEST_F(TintsmithOpening, AGoodFileChangesTheSwatchesButNotTheBoxes) {
   EXPECT_EQ(WarningText(), "");
   EXPECT_EQ(s().PalValue, values);
   EXPECT_EQ(Swatches(), values);
-  EXPECT_EQ(Controls(), editing);
+  // values[3] is (48, 207, 21).
+  EXPECT_EQ(Controls(), (Lines{"48 48 48", "207 207 207", "21 21 21", "value 1429296 preview 1429296", "swatch 3"}));
 
-  // The next component change rebuilds swatch 0 from the boxes.
+  // The next component change edits the loaded colour, not the one edited before.
   Type(window->txtG, "5");
   Palette expected = values;
-  expected[0] = MakeColorValue(10, 5, 3);
+  expected[3] = MakeColorValue(48, 5, 21);
   EXPECT_EQ(s().PalValue, expected);
   EXPECT_EQ(Swatches(), expected);
 }
@@ -126,7 +129,7 @@ TEST_F(TintsmithOpening, AFileThatIsNotAPaletteChangesNothingAndSaysSo) {
     EXPECT_EQ(s().PalValue, before) << name;
     EXPECT_EQ(Swatches(), before) << name;
     EXPECT_EQ(Controls(), editing) << name;
-    EXPECT_EQ(WarningText(), QString("パレットファイルを開けませんでした: %1").arg(path)) << name;
+    EXPECT_EQ(WarningText(), FileWarningText(FileAction::kOpenPalette, path, QString())) << name;
     CloseWarnings();
   }
   // A save after the failed opens works.
@@ -247,22 +250,27 @@ TEST_F(TintsmithSaving, ReplacesAnOldFileAndKeepsValuesOutsideTheRange) {
   EXPECT_EQ(ReadBack(bytes), values);
 }
 
-TEST_F(TintsmithSaving, AFailedSaveLeavesTheOldFileWholeAndSaysSo) {
+TEST_F(TintsmithSaving, AFailedSaveWritesNothingAndSaysWhy) {
   Load(Distinct());
-  // A name so long that no temporary file can be made beside it.
-  const QString old_path = Path(QString(250, 'p') + ".txt");
-  const QByteArray old_bytes = QByteArray::fromStdString(Repeat(" 7 \r\n", 16));
-  WriteAll(old_path, old_bytes);
   WriteAll(Path("plain"), "not a folder");
   ASSERT_TRUE(QDir(folder.path()).mkdir("a folder"));
-  for (const QString& path : {old_path, Path("plain/palette.txt"), Path("a folder")}) {
-    Save(path);
-    EXPECT_EQ(WarningText(), QString("パレットファイルを保存できませんでした: %1").arg(path)) << path.toStdString();
+  const struct {
+    QString path;
+    int error;
+  } cases[] = {
+      {Path(QString(256, 'p') + ".txt"), ENAMETOOLONG},  // longer than the file system allows
+      {Path("plain/palette.txt"), ENOTDIR},
+      {Path("a folder"), EISDIR},
+      {Path("missing/palette.txt"), ENOENT},
+  };
+  for (const auto& c : cases) {
+    Save(c.path);
+    EXPECT_EQ(WarningText(), FileWarningText(FileAction::kSavePalette, c.path, SystemErrorText(c.error)))
+        << c.path.toStdString();
     CloseWarnings();
   }
-  EXPECT_EQ(ReadAll(old_path), old_bytes);
   EXPECT_EQ(ReadAll(Path("plain")), QByteArray("not a folder"));
-  EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 4);
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 3);
 }
 
 TEST_F(TintsmithSaving, CancelWritesNothing) {

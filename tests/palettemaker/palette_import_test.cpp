@@ -126,12 +126,12 @@ TEST(ImportPalette, BrokenFilesAreRefusedWhole) {
 using TintsmithImport = PaletteMakerTest;
 
 TEST_F(TintsmithImport, AGimpPaletteOpensAndSavedShowsInTheEditor) {
-  Commit(window->txtG, "77");  // the colour being edited stays as it is
-  const std::vector<std::string> controls = Controls();
+  Commit(window->txtG, "77");  // the colour being edited gives way to the loaded one
   Open(QString(TESSIMO_FIXTURES) + "/sunset.gpl");
   EXPECT_EQ(s().PalValue, SunsetPalette());
   EXPECT_EQ(Swatches(), SunsetPalette());
-  EXPECT_EQ(Controls(), controls);
+  EXPECT_EQ(Controls(), (std::vector<std::string>{"255 255 255", "94 94 94", "19 19 19",
+                                                  "value 1269503 preview 1269503", "swatch 0"}));
   EXPECT_EQ(WarningText(), "");
 
   Save(Path("palette00.txt"));

@@ -250,6 +250,35 @@ TEST_F(TintsmithSelection, EditingChangesOnlyTheSelectedSwatch) {
   EXPECT_EQ(s().PalValue, expected);
 }
 
+TEST_F(TintsmithSelection, OnlyThePrimaryButtonChoosesASwatch) {
+  Palette values{};
+  values[4] = MakeColorValue(9, 8, 7);
+  Load(values);
+  const Lines before = Controls();
+  for (Qt::MouseButton other : {Qt::RightButton, Qt::MiddleButton}) {
+    QTest::mouseClick(window->picPalette[4], other);
+    EXPECT_EQ(Controls(), before) << other;
+  }
+  QTest::mouseClick(window->picPalette[4], Qt::LeftButton);
+  EXPECT_EQ(Controls(), (Lines{"9 9 9", "8 8 8", "7 7 7", "value 460809 preview 460809", "swatch 4"}));
+  EXPECT_EQ(s().PalValue, values);
+}
+
+TEST_F(TintsmithSelection, AFailedOrCancelledOpenLeavesTheControlsAsTheyAre) {
+  Palette values{};
+  values[0] = MakeColorValue(1, 2, 3);
+  Load(values);
+  Type(window->txtG, "77");
+  const Lines editing = Controls();
+  const Palette edited = s().PalValue;
+  WriteAll(Path("short.txt"), "1\r\n2\r\n");
+  Open(Path("short.txt"));
+  CloseWarnings();
+  QTest::mouseClick(window->cmdOpen, Qt::LeftButton);  // cancelled: no answer queued
+  EXPECT_EQ(Controls(), editing);
+  EXPECT_EQ(s().PalValue, edited);
+}
+
 }  // namespace
 
 namespace {

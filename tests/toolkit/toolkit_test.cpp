@@ -1,12 +1,17 @@
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "tests/support/test_support.h"
 #include "toolkit/controls.h"
 #include "toolkit/file_dialog.h"
 #include "toolkit/files.h"
@@ -81,21 +86,26 @@ TEST(Surface, ReportsButtonsAndRealPositions) {
   EXPECT_EQ(seen[2].second.button, 1);  // every other button counts as primary
 }
 
-TEST(PictureBoxEvents, ReleaseForEveryButtonClickOnlyOverTheBox) {
+TEST(PictureBoxEvents, ReleaseForEveryButtonClickOnlyPrimaryOverTheBox) {
   WindowFrame frame(100, 100, "t");
   auto* box = new PictureBox(&frame, QRect(10, 10, 20, 20));
   int releases = 0, clicks = 0, background = 0, last_button = 0;
   box->onRelease = [&](int b) { ++releases; last_button = b; };
-  box->onClick = [&](int) { ++clicks; };
+  box->onClick = [&] { ++clicks; };
   frame.onBackgroundRelease = [&](int) { ++background; };
   frame.show();
   QTest::mouseClick(box, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
   EXPECT_EQ(releases, 1);
-  EXPECT_EQ(clicks, 1);
   EXPECT_EQ(last_button, 2);
+  QTest::mouseClick(box, Qt::MiddleButton, Qt::NoModifier, QPoint(5, 5));
+  EXPECT_EQ(releases, 2);
+  EXPECT_EQ(clicks, 0);  // neither the secondary nor the middle button clicks
+  QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+  EXPECT_EQ(releases, 3);
+  EXPECT_EQ(clicks, 1);
   QTest::mousePress(box, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
   QTest::mouseRelease(box, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));  // released elsewhere
-  EXPECT_EQ(releases, 2);
+  EXPECT_EQ(releases, 4);
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(background, 0);
   QTest::mouseClick(&frame, Qt::LeftButton, Qt::NoModifier, QPoint(80, 80));
@@ -189,6 +199,52 @@ TEST(Files, AtomicSaveReplacesWholeOrNotAtAll) {
   EXPECT_FALSE(error.isEmpty());
   f.seek(0);
   EXPECT_EQ(f.readAll(), "second");
+}
+
+TEST(Files, TemporaryNamesFitTheFolderAndStayApart) {
+  const QByteArray kana = QString("あ").toUtf8();
+  std::set<QByteArray> seen;
+  for (int length = 1; length <= 255; ++length) {
+    for (const QByteArray& unit : {QByteArray("n"), kana}) {
+      QByteArray name;
+      while (name.size() + unit.size() <= length) name += unit;
+      const QByteArray temp = TemporaryName(name, 255);
+      SCOPED_TRACE(name.size());
+      EXPECT_LE(temp.size(), 255);
+      EXPECT_TRUE(temp.startsWith('.'));
+      EXPECT_EQ(QString::fromUtf8(temp).toUtf8(), temp);  // never cut inside a character
+      EXPECT_EQ(TemporaryName(name, 255), temp);          // the same every save
+      seen.insert(temp);
+    }
+  }
+  // Long names that differ only at the end get their own temporaries.
+  EXPECT_NE(TemporaryName(QByteArray(250, 'x') + "1.tsm", 255), TemporaryName(QByteArray(250, 'x') + "2.tsm", 255));
+  EXPECT_EQ(TemporaryName("palette04.txt", 255), ".palette04.txt.saving");
+}
+
+TEST(Files, WhatAKilledSaveLeftAtTheTemporaryNameIsReplacedNotFollowed) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("design.tsm");
+  const QString temp = dir.filePath(QString::fromUtf8(TemporaryName("design.tsm", 255)));
+  const QString victim = dir.filePath("victim");
+  ASSERT_TRUE(WriteAll(victim, "someone else's"));
+  QString error;
+  for (int round = 0; round < 3; ++round) {
+    const bool planted = round == 0   ? WriteAll(temp, "half a save")
+                         : round == 1 ? QFile::link(victim, temp)  // a link planted in a shared folder
+                                      : QFile::link(dir.filePath("nowhere"), temp);
+    ASSERT_TRUE(planted) << round;
+    const QByteArray bytes = "save " + QByteArray::number(round);
+    ASSERT_TRUE(SaveFileAtomically(path, bytes, &error)) << round << error.toStdString();
+    EXPECT_EQ(ReadAll(path), bytes);
+    EXPECT_FALSE(QFileInfo(temp).exists() || QFileInfo(temp).isSymLink()) << round;
+  }
+  EXPECT_EQ(ReadAll(victim), "someone else's");
+  EXPECT_FALSE(QFileInfo::exists(dir.filePath("nowhere")));
+  // Something that is not a file there: the old file is rewritten in place.
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QFileInfo(temp).fileName()));
+  ASSERT_TRUE(SaveFileAtomically(path, "in place", &error)) << error.toStdString();
+  EXPECT_EQ(ReadAll(path), "in place");
 }
 
 TEST(Files, BmpRoundTripIs24Bit) {

@@ -1,0 +1,45 @@
+// Tessimo's design save and BMP export onto every kind of target a real file
+// system offers (the table is in save_targets.h).
+#include "editor/model/design_file.h"
+#include "tests/editor_window/window_fixture.h"
+#include "tests/hardening/save_targets.h"
+
+namespace {
+
+class TessimoSaveTargets : public EditorWindowTest, public ::testing::WithParamInterface<SaveTargetCase> {
+ protected:
+  void SetUp() override {
+    Start();
+    ChooseTool(kToolHeart);
+    ChooseColor(5);
+    Click(15, 15);
+  }
+  // Saves through `command` onto `path`; the warning it showed, closed.
+  QString SaveWith(QPushButton* command, const QString& path) {
+    dialog.answers = {path};
+    QTest::mouseClick(command, Qt::LeftButton);
+    const QString text = WarningText();
+    CloseWarnings();
+    return text;
+  }
+};
+
+TEST_P(TessimoSaveTargets, DesignSave) {
+  const QByteArray fresh = QByteArray::fromStdString(DesignFileText(s()));
+  CheckSaveTarget(GetParam().target, FileAction::kSaveDesign, fresh,
+                  [this](const QString& path) { return SaveWith(window->cmdDataSave, path); });
+  EXPECT_TRUE(CanvasShowsDesign());
+}
+
+TEST_P(TessimoSaveTargets, BmpExport) {
+  QTemporaryDir reference;
+  ASSERT_EQ(SaveWith(window->cmdSave, reference.filePath("reference.bmp")), "");
+  const QByteArray fresh = ReadAll(reference.filePath("reference.bmp"));
+  ASSERT_TRUE(fresh.startsWith("BM"));
+  CheckSaveTarget(GetParam().target, FileAction::kExportBmp, fresh,
+                  [this](const QString& path) { return SaveWith(window->cmdSave, path); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, TessimoSaveTargets, ::testing::ValuesIn(kSaveTargetCases), SaveTargetName);
+
+}  // namespace

@@ -1,0 +1,20 @@
+#include "toolkit/application.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <csignal>
+
+bool InstallQtTranslation(QApplication& app, const QString& folder) {
+  auto* translator = new QTranslator(&app);
+  if (!translator->load(QStringLiteral("qtbase_ja"), folder) || !QApplication::installTranslator(translator)) {
+    delete translator;
+    return false;
+  }
+  return true;
+}
+
+void PrepareApplication(QApplication& app) {
+  std::signal(SIGXFSZ, SIG_IGN);
+  InstallQtTranslation(app, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The set-up both programs run on their QApplication before any window.
+
+#include <QString>
+
+class QApplication;
+
+// Shows Qt's own texts (file dialog, message boxes) in Japanese whatever the
+// locale, and makes a write beyond the file size limit fail with EFBIG in
+// place of killing the program.
+void PrepareApplication(QApplication& app);
+
+// Installs Qt's Japanese translation from `folder` into `app`. Without one
+// there (the package is missing) Qt's texts stay English and nothing is said.
+bool InstallQtTranslation(QApplication& app, const QString& folder);

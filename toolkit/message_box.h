@@ -1,0 +1,24 @@
+#pragma once
+// Warnings over a window, and the one way both programs word a file that
+// could not be read or written: what failed, the file, and why.
+
+#include <QString>
+
+class QWidget;
+
+// What the user asked for when a file failed.
+enum class FileAction { kLoadDesign, kSaveDesign, kExportBmp, kOpenPalette, kSavePalette };
+
+// "<what failed>\n<path>\n<reason>"; the reason line is left out when `reason` is empty.
+QString FileWarningText(FileAction action, const QString& path, const QString& reason);
+
+// The system's reason for `error` (an errno value) as a Japanese sentence,
+// or the system's own text for a value without one.
+QString SystemErrorText(int error);
+
+// The reason given when a save target exists but is a device, FIFO or socket.
+QString SpecialFileText();
+
+// Shows a short warning over `parent` without blocking the caller: the box is
+// window-modal, named "warning", and deletes itself when closed.
+void ShowWarning(QWidget* parent, const QString& text);
