@@ -75,13 +75,16 @@ TEST_F(TiledViewTest, ShowsTheDesignThreeByThreeAtEverySize) {
     EXPECT_EQ(view().picTiles->cellSize, size);
     EXPECT_TRUE(TilesShowCanvas()) << size;
   }
-  // The keys step through the sizes and stop at the ends.
-  view().StepCellSize(1);
+  // The + and - keys step through the sizes and stop at the ends.
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&view()));
+  view().SetCellSize(4);
+  QTest::keyClick(&view(), Qt::Key_Plus);
   EXPECT_EQ(view().picTiles->cellSize, 8);
-  view().StepCellSize(-1);
-  view().StepCellSize(-1);
-  view().StepCellSize(-1);
+  QTest::keyClick(&view(), Qt::Key_Plus);
+  EXPECT_EQ(view().picTiles->cellSize, 8);
+  for (int i = 0; i < 3; ++i) QTest::keyClick(&view(), Qt::Key_Minus);
   EXPECT_EQ(view().picTiles->cellSize, 2);
+  EXPECT_TRUE(view().findChild<QPushButton*>("cmdSize2")->isChecked());
   EXPECT_TRUE(TilesShowCanvas());
   view().SetCellSize(5);  // not a size of the view
   EXPECT_EQ(view().picTiles->cellSize, 2);
@@ -187,6 +190,11 @@ TEST_F(TiledViewTest, CopyPutsTheCountOfTheDesignOnTheClipboard) {
     const int count = i == 3 ? 2 : i == 15 ? 1022 : 0;
     expected += QString("%1, %2, %3\n").arg(i + 1).arg(QString::fromStdString(ColorHex(TestColor(0, i)))).arg(count);
   }
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), expected);
+  // Ctrl+C in the view copies the same.
+  QGuiApplication::clipboard()->clear();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&view()));
+  QTest::keyClick(&view(), Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(QGuiApplication::clipboard()->text(), expected);
   // Colour 1001 = 0x0003E9 is red E9, green 03, blue 00.
   EXPECT_TRUE(expected.contains("\n2, #E90300, 0\n"));
