@@ -2,6 +2,8 @@
 //
 //   make_assets picture GRID OUT.bmp         a 32 x 32 pixel grid as a 24-bit BMP
 //   make_assets icon GRID OUT.png            a 32 x 32 pixel grid doubled to a 64 x 64 PNG
+//   make_assets icons GRID DIR NAME          the icon theme's sizes of a 32 x 32 grid:
+//                                            DIR/NxN/apps/NAME.png and DIR/scalable/apps/NAME.svg
 //   make_assets background OUT.bmp           the 677 x 379 editor window background
 //   make_assets palettes LISTING DIR COUNT   DIR/palette00.txt ... for the COUNT palettes listed
 //   make_assets preview DIR FILE...          each picture scaled 4x, as DIR/<name>.png
@@ -191,6 +193,46 @@ QImage Doubled(const QImage& image, int scale) {
   return image.scaled(image.width() * scale, image.height() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
+// The icon theme's sizes: whole multiples of the grid keep every pixel square;
+// 16 and 48 are the 256 picture averaged down.
+constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
+
+// The grid as SVG: one rectangle per run of equal pixels in a row, transparent ones left out.
+QByteArray GridSvg(const QImage& grid) {
+  QByteArray svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                   "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 " +
+                   QByteArray::number(grid.width()) + " " + QByteArray::number(grid.height()) +
+                   "\" shape-rendering=\"crispEdges\">\n";
+  for (int y = 0; y < grid.height(); ++y)
+    for (int x = 0; x < grid.width();) {
+      const QRgb c = grid.pixel(x, y);
+      int end = x + 1;
+      while (end < grid.width() && grid.pixel(end, y) == c) ++end;
+      if (qAlpha(c) != 0)
+        svg += "<rect x=\"" + QByteArray::number(x) + "\" y=\"" + QByteArray::number(y) + "\" width=\"" +
+               QByteArray::number(end - x) + "\" height=\"1\" fill=\"" + QColor(c).name().toLatin1() + "\"/>\n";
+      x = end;
+    }
+  return svg + "</svg>\n";
+}
+
+void WriteIcons(const QString& grid_path, const QString& folder, const QString& name) {
+  const QImage grid = ReadGrid(grid_path, true);
+  const QImage largest = Doubled(grid, 256 / kPictureSize);
+  for (int size : kIconSizes) {
+    const QImage icon = size % kPictureSize == 0
+                            ? Doubled(grid, size / kPictureSize)
+                            : largest.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    Save(icon, QString("%1/%2x%2/apps/%3.png").arg(folder).arg(size).arg(name), "PNG");
+  }
+  const QString svg_path = folder + "/scalable/apps/" + name + ".svg";
+  MakeParentFolder(svg_path);
+  QFile svg(svg_path);
+  const QByteArray text = GridSvg(grid);
+  if (!svg.open(QIODevice::WriteOnly | QIODevice::Truncate) || svg.write(text) != text.size())
+    throw Failure("cannot write " + svg_path.toStdString());
+}
+
 // Relative luminance of an sRGB colour (the measure of the WCAG contrast ratio).
 double Luminance(const QColor& c) {
   auto linear = [](int v) {
@@ -281,6 +323,8 @@ int Run(const std::vector<QString>& args) {
     Save(ReadGrid(args[1], false), args[2], "BMP");
   } else if (mode == "icon" && args.size() == 3) {
     Save(Doubled(ReadGrid(args[1], true), kIconScale), args[2], "PNG");
+  } else if (mode == "icons" && args.size() == 4) {
+    WriteIcons(args[1], args[2], args[3]);
   } else if (mode == "background" && args.size() == 2) {
     Save(Background(), args[1], "BMP");
   } else if (mode == "palettes" && args.size() == 4) {
@@ -292,7 +336,7 @@ int Run(const std::vector<QString>& args) {
     WritePreviews(args[1], std::vector<QString>(args.begin() + 2, args.end()));
   } else {
     std::fputs(
-        "usage: make_assets picture GRID OUT.bmp | icon GRID OUT.png | background OUT.bmp |\n"
+        "usage: make_assets picture GRID OUT.bmp | icon GRID OUT.png | icons GRID DIR NAME | background OUT.bmp |\n"
         "       palettes LISTING DIR COUNT | preview DIR FILE...\n",
         stderr);
     return 2;

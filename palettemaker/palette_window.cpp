@@ -15,8 +15,8 @@
 #include "toolkit/message_box.h"
 #include "toolkit/save_question.h"
 
-PaletteWindow::PaletteWindow(FileDialog& dialog, const QString& program_folder)
-    : WindowFrame(362, 276, kPaletteMakerCaption), CMD(dialog) {
+PaletteWindow::PaletteWindow(FileDialog& dialog, const QString& program_folder, const QString& user_folder)
+    : WindowFrame(362, 276, kPaletteMakerCaption), CMD(dialog), userFolder(user_folder) {
   setObjectName("frmMain");
 
   picDisp = new PictureBox(this, QRect(16, 12, 89, 69));
@@ -111,16 +111,18 @@ void PaletteWindow::ComponentChange(QLineEdit& box, Int16& component, QScrollBar
 void PaletteWindow::ScrollChange(QScrollBar& bar, QLineEdit& box) { SetText(box, QString::number(bar.value())); }
 
 void PaletteWindow::OpenPalette() {
-  const std::optional<QString> path = CMD.Show(FileDialogMode::kOpen, kPaletteFilter);
-  if (!path) return;
+  if (const std::optional<QString> path = CMD.Show(FileDialogMode::kOpen, kPaletteFilter)) OpenPaletteFile(*path);
+}
+
+void PaletteWindow::OpenPaletteFile(const QString& path) {
   // Read whole into a copy first: a short or bad file changes nothing.
   std::optional<ImportedPalette> read;
-  if (QFileInfo(*path).isFile()) {
-    std::ifstream file(QFile::encodeName(*path).toStdString(), std::ios::binary);
+  if (QFileInfo(path).isFile()) {
+    std::ifstream file(QFile::encodeName(path).toStdString(), std::ios::binary);
     if (file) read = ImportPalette(file);
   }
   if (!read) {
-    ShowWarning(this, FileWarningText(FileAction::kOpenPalette, *path, QString()));
+    ShowWarning(this, FileWarningText(FileAction::kOpenPalette, path, QString()));
     return;
   }
   s.PalValue = read->values;
@@ -133,6 +135,8 @@ void PaletteWindow::OpenPalette() {
 }
 
 bool PaletteWindow::SavePalette() {
+  // Saved palettes belong where the editor reads them at start-up.
+  if (!userFolder.isEmpty() && QDir().mkpath(userFolder)) CMD.folder = userFolder;
   const std::optional<QString> path = CMD.Show(FileDialogMode::kSave, kPaletteFilter);
   if (!path) return false;
   QString error;

@@ -30,8 +30,9 @@ class PaletteWindow : public WindowFrame {
   Q_OBJECT
  public:
   // `dialog` is the window's file dialog; the window icon is looked up in
-  // `program_folder`.
-  PaletteWindow(FileDialog& dialog, const QString& program_folder);
+  // `program_folder`; the save dialog opens in `user_folder` (made when
+  // needed), the user's palette folder, unless it is empty.
+  PaletteWindow(FileDialog& dialog, const QString& program_folder, const QString& user_folder = {});
 
   PaletteMakerState s;
   Palette SavedValue{};  // the palette last opened or saved; black, as at start-up, before either
@@ -48,6 +49,7 @@ class PaletteWindow : public WindowFrame {
   QPushButton* cmdSave;
   std::array<PictureBox*, kPaletteSize> picPalette{};
   FileDialog& CMD;
+  QString userFolder;
 
   void SelectSwatch(Int16 i);
   // Shows the selected swatch's colour in the preview and the three boxes,
@@ -60,6 +62,7 @@ class PaletteWindow : public WindowFrame {
   // The position of `bar` changed: `box` shows it.
   void ScrollChange(QScrollBar& bar, QLineEdit& box);
   void OpenPalette();
+  void OpenPaletteFile(const QString& path);  // as OpenPalette, without the dialog
   bool SavePalette();  // whether the palette reached its file
 
  protected:

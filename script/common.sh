@@ -11,8 +11,10 @@ PACKAGES=(
   libgtest-dev libbenchmark-dev
   fonts-ipafont-gothic qt6-translations-l10n
 )
-# What the tests add: an X server, input from outside, screenshots; setfacl.
-TEST_PACKAGES=(xvfb xdotool imagemagick x11-utils fontconfig acl)
+# What the tests add: an X server, input from outside, screenshots; setfacl;
+# the MIME database compiler and the AppStream validator for the asset tests;
+# dpkg-shlibdeps for the package test.
+TEST_PACKAGES=(xvfb xdotool imagemagick x11-utils fontconfig acl shared-mime-info appstream dpkg-dev)
 # What the fuzz targets add: clang with its libFuzzer and sanitizer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 

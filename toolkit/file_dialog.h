@@ -17,6 +17,8 @@ class FileDialog {
  public:
   virtual ~FileDialog() = default;
   virtual std::optional<QString> Show(FileDialogMode mode, const QString& filter) = 0;
+
+  QString folder;  // the folder the dialog opens in: the last chosen file's, or as set
 };
 
 // Qt's name filters for a "description|pattern|..." filter. Each entry keeps
@@ -31,7 +33,6 @@ class QtFileDialog : public FileDialog {
   std::optional<QString> Show(FileDialogMode mode, const QString& filter) override;
 
   QWidget* parent;  // the window the dialog is modal over
-  QString folder;   // the folder of the last chosen file, offered again
 };
 
 // A dialog for tests: answers from a queue (an empty answer, or none queued,
@@ -41,12 +42,13 @@ class ScriptedFileDialog : public FileDialog {
   struct Call {
     FileDialogMode mode;
     QString filter;
+    QString folder;
   };
   std::deque<QString> answers;
   std::vector<Call> calls;
 
   std::optional<QString> Show(FileDialogMode mode, const QString& filter) override {
-    calls.push_back({mode, filter});
+    calls.push_back({mode, filter, folder});
     if (answers.empty()) return std::nullopt;
     const QString answer = answers.front();
     answers.pop_front();

@@ -12,6 +12,8 @@ QString FileWarningText(FileAction action, const QString& path, const QString& r
     case FileAction::kExportBmp: what = QStringLiteral("BMPファイルを保存できませんでした。"); break;
     case FileAction::kOpenPalette: what = QStringLiteral("パレットファイルを開けませんでした。"); break;
     case FileAction::kSavePalette: what = QStringLiteral("パレットファイルを保存できませんでした。"); break;
+    case FileAction::kImportPicture: what = QStringLiteral("画像を読み込めませんでした。"); break;
+    case FileAction::kExportPng: what = QStringLiteral("PNGファイルを保存できませんでした。"); break;
   }
   QString text = what + '\n' + path;
   if (!reason.isEmpty()) text += '\n' + reason;

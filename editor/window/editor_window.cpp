@@ -7,14 +7,18 @@
 
 #include "editor/canvas/tools.h"
 #include "editor/model/palette_set.h"
+#include "editor/window/picture_commands.h"
+#include "editor/window/startup_palettes.h"
 #include "editor/window/render.h"
 #include "editor/window/repeat_commands.h"
 #include "editor/window/tiled_view.h"
 #include "toolkit/files.h"
 
 
-EditorWindow::EditorWindow(FileDialog& dialog, const QString& program_folder, std::ostream& problems)
-    : WindowFrame(677, 379, kEditorCaption), CMD(dialog), folder_(program_folder), problems_(problems) {
+EditorWindow::EditorWindow(FileDialog& dialog, const QString& program_folder, std::ostream& problems,
+                           const QString& user_folder)
+    : WindowFrame(677, 379, kEditorCaption), CMD(dialog), folder_(program_folder), userFolder_(user_folder),
+      problems_(problems) {
   setObjectName("frmMain");
 
   picSmall = new PictureSurface(this, kThumbnailSize, kThumbnailSize);
@@ -92,12 +96,13 @@ EditorWindow::EditorWindow(FileDialog& dialog, const QString& program_folder, st
 
   const QString icon = QDir(folder_).filePath("tessimo.png");
   if (QFileInfo::exists(icon)) setWindowIcon(QIcon(icon));
+  AddPictureCommands(*this);
 }
 
 void EditorWindow::StartUp() {
   NewDesign(s.CellMap);
   s.NowPalette = 0;
-  LoadStartupPalettes(s, QFile::encodeName(folder_).toStdString(), problems_);
+  const std::string palette_problems = LoadPaletteSet(s, userFolder_, folder_, problems_);
   ShowPalette();
   s.PenColor = 0;
   s.PenDown = false;
@@ -118,6 +123,7 @@ void EditorWindow::StartUp() {
   CenterOnScreen();
   show();
   DrawPic();
+  ShowPaletteProblems(this, palette_problems);
 }
 
 void EditorWindow::DrawPic() {

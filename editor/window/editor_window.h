@@ -31,8 +31,10 @@ class EditorWindow : public WindowFrame {
   Q_OBJECT
  public:
   // `dialog` is the window's file dialog; pictures and palettes are looked up
-  // in `program_folder`; start-up problems are written to `problems`.
-  EditorWindow(FileDialog& dialog, const QString& program_folder, std::ostream& problems);
+  // in `program_folder`; start-up problems are written to `problems`. The
+  // start-up palettes come from `user_folder` when it holds palette00.txt.
+  EditorWindow(FileDialog& dialog, const QString& program_folder, std::ostream& problems,
+               const QString& user_folder = {});
 
   // Fills the design, loads palettes and pictures, shows the window, renders.
   void StartUp();
@@ -70,6 +72,7 @@ class EditorWindow : public WindowFrame {
 
   // File commands. The saves return whether the design reached its file.
   void LoadDesign();
+  void LoadDesignFile(const QString& path);  // as LoadDesign, without the dialog
   bool SaveDesign();         // always asks for the file
   bool SaveDesignToFile();   // to designPath, asking only when there is none yet
   void ExportPicture();
@@ -96,5 +99,6 @@ class EditorWindow : public WindowFrame {
   bool WriteDesign(const QString& path);
 
   QString folder_;
+  QString userFolder_;
   std::ostream& problems_;
 };

@@ -10,16 +10,18 @@
 #include "toolkit/message_box.h"
 
 void EditorWindow::LoadDesign() {
-  const std::optional<QString> path = CMD.Show(FileDialogMode::kOpen, kDesignFilter);
-  if (!path) return;
+  if (const std::optional<QString> path = CMD.Show(FileDialogMode::kOpen, kDesignFilter)) LoadDesignFile(*path);
+}
+
+void EditorWindow::LoadDesignFile(const QString& path) {
   // Read whole into a copy first: a bad file changes nothing.
   DesignReadResult read;
-  if (QFileInfo(*path).isFile()) {
-    std::ifstream file(QFile::encodeName(*path).toStdString(), std::ios::binary);
+  if (QFileInfo(path).isFile()) {
+    std::ifstream file(QFile::encodeName(path).toStdString(), std::ios::binary);
     if (file) read = ReadDesign(file);
   }
   if (!read.ok) {
-    ShowWarning(this, FileWarningText(FileAction::kLoadDesign, *path, QString()));
+    ShowWarning(this, FileWarningText(FileAction::kLoadDesign, path, QString()));
     return;
   }
   // A load is one step of the history, so the design before it can come back.
@@ -27,7 +29,7 @@ void EditorWindow::LoadDesign() {
   ApplyDesign(s, read.design);
   RecordStep(history, s);
   MarkSaved(history, s);
-  designPath = *path;
+  designPath = path;
   ShowPalette();
   DrawPic();
 }

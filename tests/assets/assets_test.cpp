@@ -5,6 +5,8 @@
 #include <QImageReader>
 #include <QString>
 #include <QTextStream>
+#include <QXmlStreamReader>
+#include <QColor>
 
 #include <gtest/gtest.h>
 
@@ -171,6 +173,46 @@ TEST(AssetIcons, IconsAreDoubledPixelGridsWithTransparentCorners) {
     EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0);
     EXPECT_EQ(qAlpha(icon.pixel(63, 63)), 0);
     EXPECT_GT(opaque, 32 * 32 / 2) << "the figure fills most of the icon";
+  }
+}
+
+// The icon theme's sizes: whole multiples of the 32-pixel grid, and the SVG
+// drawing exactly the same grid, one rectangle per run of pixels.
+TEST(AssetIcons, ThemeSizesAndTheSvgShowTheSameGrid) {
+  const QString theme = QStringLiteral(TESSIMO_ICONS);
+  for (const QString program : {"tessimo", "tintsmith"}) {
+    SCOPED_TRACE(program.toStdString());
+    QImage grid(QString("%1/32x32/apps/%2.png").arg(theme, program));
+    ASSERT_FALSE(grid.isNull());
+    grid = grid.convertToFormat(QImage::Format_ARGB32);
+    // The window icon in the program folder is the same picture.
+    const QString folder = program == "tessimo" ? kTessimoDir : kTintsmithDir;
+    EXPECT_EQ(QImage(folder + "/" + program + ".png").convertToFormat(QImage::Format_ARGB32), grid.scaled(64, 64));
+    for (int size : {16, 48, 64, 128, 256}) {
+      QImage icon(QString("%1/%2x%2/apps/%3.png").arg(theme).arg(size).arg(program));
+      ASSERT_EQ(icon.size(), QSize(size, size)) << size;
+      if (size % 32 == 0) {
+        EXPECT_EQ(icon.convertToFormat(QImage::Format_ARGB32), grid.scaled(size, size)) << size;
+      }
+    }
+    QFile file(QString("%1/scalable/apps/%2.svg").arg(theme, program));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader svg(&file);
+    QImage drawn(32, 32, QImage::Format_ARGB32);
+    drawn.fill(Qt::transparent);
+    while (!svg.atEnd()) {
+      if (svg.readNext() != QXmlStreamReader::StartElement) continue;
+      const QXmlStreamAttributes a = svg.attributes();
+      if (svg.name() == u"svg") {
+        EXPECT_EQ(a.value("viewBox"), u"0 0 32 32");
+      }
+      if (svg.name() != u"rect") continue;
+      const QRgb fill = QColor(a.value("fill").toString()).rgba();
+      const int x = a.value("x").toInt(), y = a.value("y").toInt();
+      for (int i = 0; i < a.value("width").toInt(); ++i) drawn.setPixel(x + i, y, fill);
+    }
+    EXPECT_FALSE(svg.hasError()) << svg.errorString().toStdString();
+    EXPECT_EQ(drawn, grid);
   }
 }
 

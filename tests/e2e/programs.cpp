@@ -51,7 +51,7 @@ std::vector<QByteArray> PaletteFiles(const std::vector<Palette>& palettes) {
 }
 
 bool StartTessimo(Program& p, const XServer& x, const std::vector<QByteArray>& palette_files,
-                  const QProcessEnvironment& environment) {
+                  const QProcessEnvironment& environment, const QStringList& arguments) {
   if (!CopyProgramFolder(p, TESSIMO_DIR)) return false;
   QDir folder(p.folder);
   for (const QString& name : folder.entryList({"palette*.txt"}, QDir::Files))
@@ -60,11 +60,12 @@ bool StartTessimo(Program& p, const XServer& x, const std::vector<QByteArray>& p
     const QString name = QString::fromStdString(PaletteFileName(static_cast<int>(n)));
     if (!WriteFile(folder.filePath(name), palette_files[n])) return false;
   }
-  return Launch(p, x, "tessimo", kTessimoCaption, environment);
+  return Launch(p, x, "tessimo", kTessimoCaption, environment, arguments);
 }
 
-bool StartTintsmith(Program& p, const XServer& x, const QProcessEnvironment& environment) {
-  return CopyProgramFolder(p, TINTSMITH_DIR) && Launch(p, x, "tintsmith", kTintsmithCaption, environment);
+bool StartTintsmith(Program& p, const XServer& x, const QProcessEnvironment& environment,
+                    const QStringList& arguments) {
+  return CopyProgramFolder(p, TINTSMITH_DIR) && Launch(p, x, "tintsmith", kTintsmithCaption, environment, arguments);
 }
 
 ScreenArea CanvasArea(const EditorState& s) {

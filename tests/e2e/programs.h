@@ -57,9 +57,10 @@ std::vector<QByteArray> PaletteFiles(const std::vector<Palette>& palettes);
 // Starts Tessimo from a copy of its ready folder whose palette files are
 // exactly `palette_files`, as palette00.txt, palette01.txt, ...
 bool StartTessimo(Program& p, const XServer& x, const std::vector<QByteArray>& palette_files,
-                  const QProcessEnvironment& environment = {});
+                  const QProcessEnvironment& environment = {}, const QStringList& arguments = {});
 // Starts Tintsmith from a copy of its ready folder.
-bool StartTintsmith(Program& p, const XServer& x, const QProcessEnvironment& environment = {});
+bool StartTintsmith(Program& p, const XServer& x, const QProcessEnvironment& environment = {},
+                    const QStringList& arguments = {});
 
 // What Tessimo's canvas and thumbnail show for the state.
 ScreenArea CanvasArea(const EditorState& s);

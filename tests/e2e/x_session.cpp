@@ -108,7 +108,7 @@ bool CopyProgramFolder(Program& p, const QString& ready) {
 }
 
 bool Launch(Program& p, const XServer& x, const QString& exe, const QString& caption,
-            const QProcessEnvironment& environment) {
+            const QProcessEnvironment& environment, const QStringList& arguments) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   // The programs get the real X server at its own scale and style, whatever
   // the test run sets for the widget tests.
@@ -131,13 +131,18 @@ bool Launch(Program& p, const XServer& x, const QString& exe, const QString& cap
   QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   env.insert("XDG_RUNTIME_DIR", runtime);
   env.insert("XDG_CONFIG_HOME", config);
+  // A home of its own, so the user's palette folder never leaks into a run.
+  const QString home = p.dir.filePath("home");
+  QDir().mkpath(home);
+  env.insert("HOME", home);
+  env.insert("XDG_DATA_HOME", QDir(home).filePath(".local/share"));
   for (const QString& name : environment.keys()) env.insert(name, environment.value(name));
 
   p.process.setProcessEnvironment(env);
   p.process.setWorkingDirectory(p.work);
   p.process.setStandardOutputFile(p.dir.filePath("output.txt"));
   p.process.setStandardErrorFile(p.dir.filePath("output.txt"), QIODevice::Append);
-  p.process.start(QDir(p.folder).filePath(exe), {});
+  p.process.start(QDir(p.folder).filePath(exe), arguments);
   if (!p.process.waitForStarted(10000)) return false;
 
   const ToolRun found = RunTool(x, "xdotool", {"search", "--sync", "--onlyvisible", "--name", "^" + caption + "$"}, 20000);

@@ -54,9 +54,10 @@ struct Program {
 // Copies the ready program folder `ready` into p.dir; false on any failure.
 bool CopyProgramFolder(Program& p, const QString& ready);
 // Starts `exe` from the copied folder on `x` and waits until its window named
-// `caption` is mapped. `environment` adds or replaces variables.
+// `caption` is mapped. `environment` adds or replaces variables. Each run has
+// its own HOME and XDG_DATA_HOME under p.dir.
 bool Launch(Program& p, const XServer& x, const QString& exe, const QString& caption,
-            const QProcessEnvironment& environment = {});
+            const QProcessEnvironment& environment = {}, const QStringList& arguments = {});
 // Ends the program (by its PID) and waits for it.
 void Stop(Program& p);
 

@@ -1,9 +1,16 @@
 // Test main for widget tests: one QApplication, offscreen unless told otherwise.
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // A home of the run's own: the user's palette folder never reaches a result.
+  const QTemporaryDir home;
+  if (!home.isValid()) return 1;
+  qputenv("HOME", QFile::encodeName(home.path()));
+  qputenv("XDG_DATA_HOME", QFile::encodeName(QDir(home.path()).filePath(".local/share")));
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

@@ -1,0 +1,64 @@
+#pragma once
+// Turning a picture into a 32 x 32 design in a palette: scaling by area
+// averaging in linear light, then the nearest palette colour in OKLab, with or
+// without Floyd-Steinberg error diffusion.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "editor/model/editor_state.h"
+
+// A picture as 8-bit sRGB, three bytes (red, green, blue) per pixel, rows of
+// `stride` bytes from the top. The bytes belong to the caller.
+struct RgbPicture {
+  int width = 0;
+  int height = 0;
+  std::ptrdiff_t stride = 0;
+  const std::uint8_t* bytes = nullptr;
+};
+
+// A colour in linear light, each component 0..1.
+struct LinearColor {
+  double r = 0;
+  double g = 0;
+  double b = 0;
+};
+
+struct OkLab {
+  double L = 0;
+  double a = 0;
+  double b = 0;
+};
+
+// The picture scaled to the design: each cell inside the fitted picture holds
+// the average colour of the picture area it covers; cells outside it (the
+// margin of a picture that is not square) are marked and take kPaperIndex.
+struct ScaledPicture {
+  std::array<std::array<LinearColor, kDesignSize>, kDesignSize> cells{};  // [x][y]
+  std::array<std::array<bool, kDesignSize>, kDesignSize> inside{};        // [x][y]
+  int left = 0;  // the fitted picture's cells: columns left..left+columns-1
+  int top = 0;   // and rows top..top+rows-1
+  int columns = 0;
+  int rows = 0;
+};
+
+
+double LinearFromSrgb(double encoded);  // both 0..1
+double SrgbFromLinear(double linear);
+LinearColor LinearOf(ColorValue c);
+OkLab OkLabOf(const LinearColor& c);
+
+// Fits the picture inside 32 x 32 cells, centred, keeping its aspect ratio (the
+// shorter side takes at least one cell), and averages the linear-light colour of
+// the area under each cell, partly covered pixels weighted by the part covered.
+// The picture must hold at least one pixel.
+ScaledPicture ScaleToDesign(const RgbPicture& picture);
+
+// The index of the palette entry nearest to `c` in OKLab (the lowest index on a tie).
+Int16 NearestIndex(const LinearColor& c, const Palette& palette);
+
+// The design: the nearest palette colour per cell, or with `diffuse` the
+// Floyd-Steinberg error (in linear light) passed on to the cells right and
+// below that are inside the picture. Margin cells take kPaperIndex.
+DesignCells ChooseColors(const ScaledPicture& scaled, const Palette& palette, bool diffuse);

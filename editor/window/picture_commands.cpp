@@ -1,0 +1,164 @@
+#include "editor/window/picture_commands.h"
+
+#include <QBuffer>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QKeySequence>
+#include <QMimeData>
+#include <QPainter>
+#include <QUrl>
+
+#include "editor/window/editor_window.h"
+#include "editor/window/picture_dialogs.h"
+#include "toolkit/files.h"
+#include "toolkit/message_box.h"
+#include "toolkit/qt_colors.h"
+
+namespace {
+
+const Palette& PaletteInUse(const EditorState& s) { return s.PalColor[static_cast<std::size_t>(s.NowPalette)]; }
+
+QString ReadError(QImageReader::ImageReaderError error) {
+  switch (error) {
+    case QImageReader::FileNotFoundError: return "ファイルが見つかりません。";
+    case QImageReader::DeviceError: return "ファイルを読めません。";
+    case QImageReader::UnsupportedFormatError: return "この形式の画像は読めません。";
+    case QImageReader::InvalidDataError: return "画像のデータが壊れているか、大きすぎます。";
+    default: return "画像を読めません。";
+  }
+}
+
+// The file's first local path, when the drop carries one.
+QString DroppedFile(const QMimeData* data) {
+  if (!data || !data->hasUrls() || data->urls().isEmpty()) return {};
+  const QUrl url = data->urls().front();
+  return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
+// Drops on the editor window, watched from outside so the window keeps its own events.
+class DropFilter : public QObject {
+ public:
+  explicit DropFilter(EditorWindow& w) : QObject(&w), w_(w) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != &w_) return false;
+    if (event->type() == QEvent::DragEnter) {
+      auto* drag = static_cast<QDragEnterEvent*>(event);
+      if (!DroppedFile(drag->mimeData()).isEmpty()) drag->acceptProposedAction();
+      return true;
+    }
+    if (event->type() == QEvent::Drop) {
+      auto* drop = static_cast<QDropEvent*>(event);
+      const QString path = DroppedFile(drop->mimeData());
+      if (path.isEmpty()) return true;
+      drop->acceptProposedAction();
+      if (QFileInfo(path).suffix().compare("tsm", Qt::CaseInsensitive) == 0)
+        w_.LoadDesignFile(path);
+      else
+        ImportPictureFile(w_, path);
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  EditorWindow& w_;
+};
+
+// The imported design replaces the cells as one step of the history.
+void ApplyImport(EditorWindow& w, const DesignCells& cells) {
+  w.ChangeDesign([&cells](EditorState& s) { CopyDesign(cells, s.CellMap); });
+}
+
+}  // namespace
+
+PictureRead ReadPicture(const QString& path, ColorValue paper) {
+  auto fail = [](const QString& reason) { return PictureRead{{}, reason}; };
+  auto too_large = [](QSize size) {
+    return static_cast<qint64>(size.width()) * size.height() > kMaxImportPixels;
+  };
+  auto fail_large = [&fail](QSize size) {
+    return fail(QString("画像が大きすぎます（%1 × %2 ピクセル、1 億ピクセルまで）。").arg(size.width()).arg(size.height()));
+  };
+  const QFileInfo info(path);
+  if (!info.isFile()) return fail(ReadError(QImageReader::FileNotFoundError));
+  if (info.size() == 0) return fail("ファイルが空です。");
+  // Qt refuses to decode a picture that needs more memory than this; a picture
+  // of kMaxImportPixels at four bytes per pixel just fits.
+  QImageReader::setAllocationLimit(static_cast<int>((kMaxImportPixels * 4 + (1 << 20) - 1) >> 20));
+  QImageReader reader(path);
+  reader.setAutoTransform(true);
+  const QSize size = reader.size();  // from the header, where the format has one
+  if (size.isValid() && too_large(size)) return fail_large(size);
+  QImage image = reader.read();
+  if (image.isNull()) return fail(ReadError(reader.error()));
+  if (too_large(image.size())) return fail_large(image.size());
+  if (image.hasAlphaChannel()) {
+    QImage laid(image.size(), QImage::Format_RGB888);
+    laid.fill(ToQColor(paper));
+    QPainter painter(&laid);
+    painter.drawImage(0, 0, image);
+    painter.end();
+    return {laid, {}};
+  }
+  image.convertTo(QImage::Format_RGB888);
+  return {image, {}};
+}
+
+QString PictureFilter() {
+  QStringList patterns;
+  for (const QByteArray& format : QImageReader::supportedImageFormats())
+    patterns << "*." + QString::fromLatin1(format);
+  return "画像ファイル|" + patterns.join(';') + "|全てのﾌｧｲﾙ(*.*)|*.*";
+}
+
+void ImportPictureFile(EditorWindow& w, const QString& path) {
+  const PictureRead read = ReadPicture(path, PaletteInUse(w.s)[kPaperIndex]);
+  if (read.image.isNull()) {
+    ShowWarning(&w, FileWarningText(FileAction::kImportPicture, path, read.error));
+    return;
+  }
+  auto* dialog = new ImportDialog(&w, read.image, PaletteInUse(w.s));
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  QObject::connect(dialog, &QDialog::accepted, &w, [&w, dialog] { ApplyImport(w, dialog->Result()); });
+  dialog->open();
+}
+
+void ImportPicture(EditorWindow& w) {
+  if (const std::optional<QString> path = w.CMD.Show(FileDialogMode::kOpen, PictureFilter()))
+    ImportPictureFile(w, *path);
+}
+
+QByteArray DesignPng(const EditorState& s, int scale) {
+  DesignCells cells;
+  CopyDesign(s.CellMap, cells);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!DesignImage(cells, PaletteInUse(s), scale).save(&buffer, "PNG")) return {};
+  return bytes;
+}
+
+void ExportPng(EditorWindow& w) {
+  auto* dialog = new PngScaleDialog(&w);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  QObject::connect(dialog, &QDialog::accepted, &w, [&w, dialog] {
+    const int scale = dialog->Scale();
+    const std::optional<QString> path = w.CMD.Show(FileDialogMode::kSave, kPngFilter);
+    if (!path) return;
+    const QByteArray bytes = DesignPng(w.s, scale);
+    QString error = "PNG 画像を作れませんでした。";
+    if (bytes.isEmpty() || !SaveFileAtomically(*path, bytes, &error))
+      ShowWarning(&w, FileWarningText(FileAction::kExportPng, *path, error));
+  });
+  dialog->open();
+}
+
+void AddPictureCommands(EditorWindow& w) {
+  w.AddCommand("画像を取り込む…", QKeySequence("Ctrl+I"), [&w] { ImportPicture(w); });
+  w.AddCommand("PNG で書き出す…", QKeySequence("Ctrl+Shift+E"), [&w] { ExportPng(w); });
+  w.setAcceptDrops(true);
+  w.installEventFilter(new DropFilter(w));
+}

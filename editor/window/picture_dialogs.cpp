@@ -1,0 +1,104 @@
+#include "editor/window/picture_dialogs.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "toolkit/qt_colors.h"
+
+namespace {
+
+constexpr int kScales[] = {1, 2, 4, 8, 16};
+
+QDialogButtonBox* MakeButtons(QDialog* dialog, const QString& accept_text) {
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
+  buttons->button(QDialogButtonBox::Ok)->setText(accept_text);
+  buttons->button(QDialogButtonBox::Cancel)->setText("キャンセル");
+  QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+  return buttons;
+}
+
+}  // namespace
+
+QImage DesignImage(const DesignCells& cells, const Palette& palette, int scale) {
+  QImage image(kDesignSize * scale, kDesignSize * scale, QImage::Format_Indexed8);
+  QList<QRgb> table;
+  for (ColorValue c : palette) table.push_back(ToRgb(c));
+  image.setColorTable(table);
+  for (int y = 0; y < image.height(); ++y) {
+    uchar* line = image.scanLine(y);
+    for (int x = 0; x < image.width(); ++x)
+      line[x] = static_cast<uchar>(cells[static_cast<std::size_t>(x / scale)][static_cast<std::size_t>(y / scale)]);
+  }
+  return image;
+}
+
+RgbPicture RgbView(const QImage& rgb888) {
+  return {rgb888.width(), rgb888.height(), rgb888.bytesPerLine(), rgb888.constBits()};
+}
+
+ImportDialog::ImportDialog(QWidget* parent, const QImage& rgb888, const Palette& palette)
+    : QDialog(parent), scaled_(ScaleToDesign(RgbView(rgb888))), palette_(palette) {
+  setObjectName("importDialog");
+  setWindowTitle("画像を取り込む");
+
+  picture = new QLabel(this);
+  picture->setObjectName("importPicture");
+  picture->setFixedSize(kImportViewSize, kImportViewSize);
+  picture->setAlignment(Qt::AlignCenter);
+  picture->setPixmap(QPixmap::fromImage(
+      rgb888.scaled(kImportViewSize, kImportViewSize, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+  picture->setAccessibleName("取り込む画像");
+
+  preview = new QLabel(this);
+  preview->setObjectName("importPreview");
+  preview->setFixedSize(kImportViewSize, kImportViewSize);
+  preview->setAccessibleName("取り込んだデザインの見本");
+
+  diffuse = new QCheckBox("誤差拡散で中間の色を表す(&D)", this);
+  diffuse->setObjectName("importDiffuse");
+  connect(diffuse, &QCheckBox::toggled, this, [this] { ShowPreview(); });
+
+  const bool has_margin = scaled_.columns < kDesignSize || scaled_.rows < kDesignSize;
+  margin = new QLabel(has_margin ? QString("画像の外の余白は %1 番目の色（インデックス %2）で埋めます。")
+                                       .arg(kPaperIndex + 1)
+                                       .arg(kPaperIndex)
+                                 : QString("正方形の画像なので余白はありません。"),
+                      this);
+  margin->setObjectName("importMargin");
+
+  auto* layout = new QGridLayout(this);
+  layout->addWidget(picture, 0, 0);
+  layout->addWidget(preview, 0, 1);
+  layout->addWidget(diffuse, 1, 0, 1, 2);
+  layout->addWidget(margin, 2, 0, 1, 2);
+  layout->addWidget(MakeButtons(this, "取り込む"), 3, 0, 1, 2);
+  ShowPreview();
+}
+
+DesignCells ImportDialog::Result() const { return ChooseColors(scaled_, palette_, diffuse->isChecked()); }
+
+void ImportDialog::ShowPreview() {
+  preview->setPixmap(QPixmap::fromImage(DesignImage(Result(), palette_, kImportViewSize / kDesignSize)));
+}
+
+PngScaleDialog::PngScaleDialog(QWidget* parent) : QDialog(parent) {
+  setObjectName("pngDialog");
+  setWindowTitle("PNG で書き出す");
+  scale = new QComboBox(this);
+  scale->setObjectName("pngScale");
+  for (int s : kScales)
+    scale->addItem(QString("%1 ピクセル（%2 × %2）").arg(s).arg(s * kDesignSize), s);
+  scale->setCurrentIndex(3);
+  auto* label = new QLabel("1 マスの大きさ(&P):", this);
+  label->setBuddy(scale);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(label);
+  layout->addWidget(scale);
+  layout->addWidget(MakeButtons(this, "書き出す"));
+}
+
+int PngScaleDialog::Scale() const { return scale->currentData().toInt(); }

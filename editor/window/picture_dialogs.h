@@ -1,0 +1,52 @@
+#pragma once
+// The two dialogs of the picture commands: importing a picture as a design
+// (the picture, a live preview of the design, the diffusion choice) and the
+// pixels per cell of a PNG export.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QImage>
+#include <QLabel>
+
+#include "editor/model/picture_import.h"
+
+inline constexpr int kImportViewSize = 256;  // the picture and the preview, each at most this square
+
+// The design as an indexed picture of `scale` x `scale` pixels per cell, its
+// colour table the 16 entries of `palette`.
+QImage DesignImage(const DesignCells& cells, const Palette& palette, int scale);
+
+// A view of a Format_RGB888 picture's pixels for the import code.
+RgbPicture RgbView(const QImage& rgb888);
+
+class ImportDialog : public QDialog {
+  Q_OBJECT
+ public:
+  // `picture` is in Format_RGB888; only its scaled forms are kept.
+  ImportDialog(QWidget* parent, const QImage& picture, const Palette& palette);
+
+  // The design the dialog shows, with the diffusion as chosen.
+  DesignCells Result() const;
+
+  QLabel* picture;
+  QLabel* preview;
+  QCheckBox* diffuse;
+  QLabel* margin;
+
+ private:
+  void ShowPreview();
+
+  ScaledPicture scaled_;
+  Palette palette_;
+};
+
+class PngScaleDialog : public QDialog {
+  Q_OBJECT
+ public:
+  explicit PngScaleDialog(QWidget* parent);
+
+  int Scale() const;  // pixels per cell: 1, 2, 4, 8 or 16
+
+  QComboBox* scale;
+};

@@ -1,0 +1,24 @@
+#include "editor/window/startup_palettes.h"
+
+#include <QFile>
+#include <ostream>
+#include <sstream>
+
+#include "editor/model/palette_set.h"
+#include "toolkit/message_box.h"
+#include "toolkit/palette_folder.h"
+
+std::string LoadPaletteSet(EditorState& s, const QString& user_folder, const QString& program_folder,
+                           std::ostream& problems) {
+  std::ostringstream lines;
+  const QString folder = StartupPaletteFolder(user_folder, program_folder);
+  LoadStartupPalettes(s, QFile::encodeName(folder).toStdString(), lines);
+  problems << lines.str();
+  return lines.str();
+}
+
+void ShowPaletteProblems(QWidget* window, const std::string& lines) {
+  if (lines.empty()) return;
+  ShowWarning(window, "起動時に読み込んだパレットファイルに問題がありました。\n" +
+                          QString::fromStdString(lines).trimmed());
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The editor's start-up palettes: read from the user's palette folder when it
+// holds palette00.txt, else from the program's folder; faults are told on
+// standard error and to the user.
+
+#include <QString>
+#include <iosfwd>
+#include <string>
+
+#include "editor/model/editor_state.h"
+
+class QWidget;
+
+// Loads the palettes, writes one line per faulty file to `problems` and
+// returns those lines.
+std::string LoadPaletteSet(EditorState& s, const QString& user_folder, const QString& program_folder,
+                           std::ostream& problems);
+
+// A warning over `window` that lists the faulty palette files; none when
+// `lines` is empty. It does not block.
+void ShowPaletteProblems(QWidget* window, const std::string& lines);

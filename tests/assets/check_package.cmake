@@ -1,0 +1,60 @@
+cmake_minimum_required(VERSION 3.25)
+# Makes the Debian package of BUILD_DIR in OUT and checks its files and control fields.
+file(REMOVE_RECURSE "${OUT}")
+execute_process(COMMAND ${CMAKE_CPACK_COMMAND} -G DEB -B "${OUT}" --config "${BUILD_DIR}/CPackConfig.cmake"
+  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+file(GLOB packages "${OUT}/*.deb")
+list(LENGTH packages count)
+if(NOT result EQUAL 0 OR NOT count EQUAL 1)
+  message(FATAL_ERROR "cpack -G DEB failed (${result}):\n${output}")
+endif()
+
+execute_process(COMMAND dpkg-deb -c ${packages} OUTPUT_VARIABLE listing RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "dpkg-deb -c failed: ${result}")
+endif()
+set(expected
+  "./usr/bin/tessimo -> ../lib/tessimo/tessimo" "./usr/bin/tintsmith -> ../lib/tintsmith/tintsmith"
+  ./usr/lib/tessimo/tessimo ./usr/lib/tessimo/palette00.txt ./usr/lib/tessimo/pic/18.bmp ./usr/lib/tessimo/pic/bg.bmp
+  ./usr/lib/tintsmith/tintsmith ./usr/lib/tintsmith/tintsmith.png
+  ./usr/share/applications/tessimo.desktop ./usr/share/applications/tintsmith.desktop
+  ./usr/share/mime/packages/tessimo.xml
+  ./usr/share/metainfo/org.tessimo.Tessimo.metainfo.xml ./usr/share/metainfo/org.tessimo.Tintsmith.metainfo.xml
+  ./usr/share/icons/hicolor/16x16/apps/tessimo.png ./usr/share/icons/hicolor/256x256/apps/tintsmith.png
+  ./usr/share/icons/hicolor/scalable/apps/tessimo.svg)
+foreach(f IN LISTS expected)
+  string(FIND "${listing}" " ${f}\n" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the package lacks ${f}:\n${listing}")
+  endif()
+endforeach()
+# Nothing of the build or the tests comes along.
+foreach(stray "_test" "/include/" "build")
+  string(FIND "${listing}" "${stray}" at)
+  if(NOT at EQUAL -1)
+    message(FATAL_ERROR "the package holds ${stray}:\n${listing}")
+  endif()
+endforeach()
+
+function(field name out)
+  execute_process(COMMAND dpkg-deb -f ${packages} ${name} OUTPUT_VARIABLE value OUTPUT_STRIP_TRAILING_WHITESPACE)
+  set(${out} "${value}" PARENT_SCOPE)
+endfunction()
+field(Package package)
+field(Version version)
+field(Architecture architecture)
+field(Depends depends)
+field(Maintainer maintainer)
+field(Description description)
+execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE machine OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT package STREQUAL "tessimo" OR NOT version STREQUAL "${VERSION}" OR NOT architecture STREQUAL machine
+   OR maintainer STREQUAL "" OR description STREQUAL "")
+  message(FATAL_ERROR "control fields: ${package} ${version} ${architecture} '${maintainer}' '${description}'")
+endif()
+# The libraries come from dpkg-shlibdeps, with versions.
+foreach(library libc6 libstdc\\+\\+6 libqt6core6 libqt6gui6 libqt6widgets6)
+  if(NOT depends MATCHES "(^|, )${library} \\(>= [0-9]")
+    message(FATAL_ERROR "Depends lacks ${library}: ${depends}")
+  endif()
+endforeach()
+message(STATUS "package complete: ${packages}")
