@@ -27,15 +27,32 @@ void BM_PlainFill(benchmark::State& state) {
   for (auto _ : state) {
     ++color;
     for (QImage* image : {&canvas.image, &thumb.image}) {
+      // The pixels taken once per image, as a render takes them.
+      uchar* bits = image->bits();
       const int width = image->width();
       for (int y = 0; y < image->height(); ++y)
-        std::fill_n(reinterpret_cast<QRgb*>(image->scanLine(y)), width, color);
+        std::fill_n(reinterpret_cast<QRgb*>(bits + image->bytesPerLine() * y), width, color);
     }
     benchmark::DoNotOptimize(canvas.image.constBits());
     benchmark::DoNotOptimize(thumb.image.constBits());
   }
 }
 BENCHMARK(BM_PlainFill);
+
+// The same pixels through Qt's own fill, a vectorised memory fill.
+void BM_QtFill(benchmark::State& state) {
+  SurfaceImage canvas = MakeSurfaceImage(kCanvasSize, kCanvasSize, 0);
+  SurfaceImage thumb = MakeSurfaceImage(kThumbnailSize, kThumbnailSize, 0);
+  QRgb color = 0;
+  for (auto _ : state) {
+    ++color;
+    canvas.image.fill(color);
+    thumb.image.fill(color);
+    benchmark::DoNotOptimize(canvas.image.constBits());
+    benchmark::DoNotOptimize(thumb.image.constBits());
+  }
+}
+BENCHMARK(BM_QtFill);
 
 void BM_DrawPic(benchmark::State& state) {
   const EditorState s = Varied();
@@ -51,7 +68,7 @@ void BM_DrawPic(benchmark::State& state) {
 BENCHMARK(BM_DrawPic);
 
 // One pointer move with the button held (stamps: hovering), alternating
-// between two cells so that every move draws something new.
+// between two cells (a pen's second visit changes nothing any more).
 void BM_PointerMove(benchmark::State& state) {
   ScriptedFileDialog dialog;
   std::ostringstream problems;
@@ -72,6 +89,54 @@ void BM_PointerMove(benchmark::State& state) {
   state.SetLabel(ToolOf(window.s.PenMode).name);
 }
 BENCHMARK(BM_PointerMove)->DenseRange(kToolDotPen, kToolPen3)->DenseRange(kToolBox, kToolBoxStamp);
+
+// The window with tool `tool` on cell (20, 20): the button held for the pen
+// and the filled ellipse (anchored at cell (5, 5)), hovering for a stamp.
+struct ToolOnCell {
+  explicit ToolOnCell(Int16 tool) : window(dialog, "/nonexistent", problems) {
+    window.s = Varied();
+    window.s.PenMode = tool;
+    window.s.PenColor = window.s.CellMap[20][20];
+    window.s.PenDown = tool < kToolHeart;
+    window.s.StartX = 5;
+    window.s.StartY = 5;
+    Move(0);
+  }
+  // A move to pixel `step` (0..7) of the cell's box, along its diagonal.
+  void Move(int step) {
+    const double at = CellBoxStart(20);
+    window.CanvasMouseMove({1, 0, at + step, at + 7 - step});
+  }
+  ScriptedFileDialog dialog;
+  std::ostringstream problems;
+  EditorWindow window;
+};
+
+// A move within one cell: the pen's cell already has its colour, the
+// ellipse's or stamp's preview is the one shown.
+void BM_MoveChangingNothing(benchmark::State& state) {
+  ToolOnCell on(static_cast<Int16>(state.range(0)));
+  int step = 0;
+  for (auto _ : state) {
+    step = (step + 1) % 8;
+    on.Move(step);
+  }
+  state.SetLabel(ToolOf(on.window.s.PenMode).name);
+}
+BENCHMARK(BM_MoveChangingNothing)->Arg(kToolDotPen)->Arg(kToolFillEllipse)->Arg(kToolHeart);
+
+// A pen move that paints one cell: the colour alternates between moves.
+void BM_MoveChangingOneCell(benchmark::State& state) {
+  ToolOnCell on(kToolDotPen);
+  int step = 0;
+  for (auto _ : state) {
+    step = (step + 1) % 8;
+    on.window.s.PenColor = static_cast<Int16>(step % 2 == 0 ? 3 : 4);
+    on.Move(step);
+    benchmark::DoNotOptimize(on.window.picMain->surface.image.constBits());
+  }
+}
+BENCHMARK(BM_MoveChangingOneCell);
 
 }  // namespace
 

@@ -4,16 +4,17 @@ set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# Debian packages the build, the tests and the programs need.
+# Debian packages the build, the tests and the programs need (libxtst-dev:
+# the drag benchmark's pointer driver in bench/drag/ moves the pointer through XTest).
 PACKAGES=(
   build-essential cmake pkg-config
   qt6-base-dev libgl-dev
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev libxtst-dev
   fonts-ipafont-gothic qt6-translations-l10n
 )
-# What the tests add: an X server, input from outside, screenshots; setfacl;
-# the MIME database compiler and the AppStream validator for the asset tests;
-# dpkg-shlibdeps for the package test.
+# What the tests and the drag benchmark add: an X server, input from outside,
+# screenshots; setfacl; the MIME database compiler and the AppStream validator
+# for the asset tests; dpkg-shlibdeps for the package test.
 TEST_PACKAGES=(xvfb xdotool imagemagick x11-utils fontconfig acl shared-mime-info appstream dpkg-dev)
 # What the fuzz targets add: clang with its libFuzzer and sanitizer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)

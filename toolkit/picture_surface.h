@@ -1,11 +1,13 @@
 #pragma once
-// A picture surface: a widget that keeps a QImage of its exact size, drawn by
-// plain pixel loops and shown as it is. Mouse presses, moves and releases are
-// reported with a button code, the shift state and a real-valued position.
+// A picture surface: a widget that keeps a QImage of its logical size, drawn
+// by plain pixel loops and shown nearest-neighbour at any screen scale. Mouse
+// presses, moves and releases are reported with a button code, the shift
+// state and a real-valued position.
 
 #include <QImage>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 #include "common/color_value.h"
 
@@ -31,26 +33,59 @@ struct SurfaceMouse {
   double y = 0;
 };
 
+// Which image pixel (along one axis, the same rule for both) the surface
+// shows at a logical position `at`; results outside the image are clamped.
+using PixelLayout = std::function<int(double at)>;
+// The plain layout: image pixel p covers the logical interval [p, p + 1).
+int PlainPixelAt(double at);
+
+// The image pixel each device pixel shows along one axis: `device_count`
+// device pixels, each showing the pixel at its centre through `layout`, on
+// a screen of scale `ratio`. `phase` is how far (in device pixels) the
+// drawn origin lies right of the surface's exact origin.
+std::vector<int> DevicePixelSources(int image_size, int device_count, double ratio, double phase,
+                                    const PixelLayout& layout);
+
 class PictureSurface : public QWidget {
   Q_OBJECT
  public:
   PictureSurface(QWidget* parent, int width, int height);
 
-  // Draw into `surface`, then call update() to show it.
+  // Draw into `surface`, then call ShowAll() to show it all, or ShowImageRect
+  // for the part that changed. `layout` is set before the surface shows.
   SurfaceImage surface;
+  PixelLayout layout = PlainPixelAt;
   std::function<void(const SurfaceMouse&)> onMouseDown, onMouseMove, onMouseUp;
+
+  // Any pixel may have changed: repaints the whole surface.
+  void ShowAll();
+  // Only the pixels in `image_rect` changed since the surface was last shown
+  // (by ShowAll or ShowImageRect): repaints just the screen area showing them.
+  void ShowImageRect(const QRect& image_rect);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
-};
 
-// The device pixels an image of `image` pixels covers on a screen of scale
-// `ratio`: each pixel a square of whole device pixels (a fractional scale
-// rounds down, never blurs).
-QSize WholePixelSize(QSize image, qreal ratio);
+ private:
+  // The image as the screen shows it, one pixel per device pixel, for the
+  // scale and phase it was sampled at; unused while the mapping is 1:1.
+  struct DeviceCopy {
+    double ratio = 0;
+    QPointF phase;
+    std::vector<int> from_x, from_y;  // image column and row of each device pixel
+    bool one_to_one = false;
+    QImage pixels;
+    qint64 image_key = 0;  // surface.image's cache key when last sampled
+  };
+  void Prepare(double ratio, QPointF phase);
+  void Sample(const QRect& device_rect);
+  QRect DeviceRect(const QRect& image_rect) const;
+
+  DeviceCopy device_;
+};
 
 // The button code and shift state of a Qt mouse event.
 int ButtonCode(Qt::MouseButton button);

@@ -49,6 +49,7 @@ EditorWindow::EditorWindow(FileDialog& dialog, const QString& program_folder, st
   picMain = new PictureSurface(this, kCanvasSize, kCanvasSize);
   picMain->setObjectName("picMain");
   picMain->move(236, 28);
+  picMain->layout = CanvasPixelAt;
   picMain->setAccessibleName("キャンバス");
   picMain->onMouseDown = [this](const SurfaceMouse& m) { CanvasMouseDown(m); };
   picMain->onMouseMove = [this](const SurfaceMouse& m) { CanvasMouseMove(m); };
@@ -127,9 +128,8 @@ void EditorWindow::StartUp() {
 }
 
 void EditorWindow::DrawPic() {
-  DrawCanvas(s, picMain->surface);
-  DrawThumbnail(s, picSmall->surface);
-  picMain->update();
-  picSmall->update();
+  // Only the cells whose colour changed since the last render are redrawn.
+  RenderCanvas(s, *picMain, shownMain);
+  RenderThumbnail(s, *picSmall, shownSmall);
   if (frmTiles) frmTiles->Render();
 }

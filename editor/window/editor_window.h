@@ -14,6 +14,7 @@
 #include "editor/canvas/canvas_controller.h"
 #include "editor/canvas/history.h"
 #include "editor/model/editor_state.h"
+#include "editor/model/shown_cells.h"
 #include "toolkit/controls.h"
 #include "toolkit/file_dialog.h"
 #include "toolkit/picture_box.h"
@@ -45,6 +46,8 @@ class EditorWindow : public WindowFrame {
 
   PictureSurface* picMain;
   PictureSurface* picSmall;
+  // What the two surfaces show; not valid: the next render draws them whole.
+  ShownCells shownMain, shownSmall;
   std::array<PictureBox*, kToolCount> picPen{};
   std::array<PictureBox*, kPaletteSize> picPalette{};
   PictureBox* picPChange;

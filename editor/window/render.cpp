@@ -1,38 +1,104 @@
 #include "editor/window/render.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "toolkit/qt_colors.h"
+
+namespace {
+
+// The image's pixels as rows of QRgb, taken once per render (one detach).
+struct Rows {
+  QRgb* first;
+  qsizetype stride;  // in pixels
+  QRgb* operator[](int y) const { return first + stride * y; }
+};
+
+Rows RowsOf(SurfaceImage& s, int side) {
+  if (s.image.size() != QSize(side, side) || s.image.format() != QImage::Format_RGB32)
+    s.image = QImage(side, side, QImage::Format_RGB32);
+  return {reinterpret_cast<QRgb*>(s.image.bits()), s.image.bytesPerLine() / qsizetype{sizeof(QRgb)}};
+}
+
+// Fills `height` rows of `width` pixels from (x, y).
+void FillRows(const Rows& rows, int x, int y, int width, int height, QRgb color) {
+  for (int row = y; row < y + height; ++row) std::fill_n(rows[row] + x, width, color);
+}
+
+// Copies row `from` (pixels 0..width-1) to the `count` rows below it.
+void RepeatRow(const Rows& rows, int from, int count, int width) {
+  for (int row = from + 1; row <= from + count; ++row) std::copy_n(rows[from], width, rows[row]);
+}
+
+QRgb CellColor(const EditorState& s, int x, int y) {
+  return ToRgb(s.PalColor[static_cast<std::size_t>(s.NowPalette)][static_cast<std::size_t>(s.CellMap[x][y])]);
+}
+
+QRect CanvasBox(CellAt c) { return {CellBoxStart(c.x), CellBoxStart(c.y), kCellBox, kCellBox}; }
+QRect ThumbnailBox(CellAt c) {
+  return {kThumbnailCell * c.x, kThumbnailCell * c.y, kThumbnailCell, kThumbnailCell};
+}
+
+// More changed cells than this repaint the surface whole in one piece.
+constexpr std::size_t kManyCells = 128;
+
+void Render(const EditorState& s, PictureSurface& surface, ShownCells& shown,
+            void (*draw_whole)(const EditorState&, SurfaceImage&), QRect (*box)(CellAt)) {
+  const bool whole = !shown.valid;
+  const std::vector<CellAt> changed = TakeChangedCells(shown, s);
+  if (changed.empty()) return;
+  if (whole) {
+    draw_whole(s, surface.surface);
+    surface.ShowAll();
+    return;
+  }
+  const Rows rows = RowsOf(surface.surface, surface.surface.image.width());
+  for (const CellAt c : changed) {
+    const QRect r = box(c);
+    FillRows(rows, r.x(), r.y(), r.width(), r.height(), CellColor(s, c.x, c.y));
+  }
+  if (changed.size() > kManyCells) {
+    surface.ShowAll();
+    return;
+  }
+  // Neighbouring boxes repaint as one piece, the grid lines between them included.
+  for (const CellBlock& b : CellBlocks(changed)) surface.ShowImageRect(box({b.x1, b.y1}).united(box({b.x2, b.y2})));
+}
+
+}  // namespace
 
 void DrawCanvas(const EditorState& s, SurfaceImage& canvas) {
-  SetForeColor(canvas, kGridColor);
-  for (int base : {0, kCentreLine}) {
-    for (int k = 0; k < kGridLinesPerHalf; ++k) {
-      const int at = base + kCellPitch * k;
-      DrawSurfaceLine(canvas, at, 0, at, kCanvasSize);
-      DrawSurfaceLine(canvas, 0, at, kCanvasSize, at);
-    }
+  const Rows rows = RowsOf(canvas, kCanvasSize);
+  const QRgb grid = ToRgb(kGridColor);
+  // One pixel row per row of cells, copied down the box; then the grid rows.
+  for (int y = 0; y < kDesignSize; ++y) {
+    const int top = CellBoxStart(y);
+    std::fill_n(rows[top], kCanvasSize, grid);
+    for (int x = 0; x < kDesignSize; ++x) std::fill_n(rows[top] + CellBoxStart(x), kCellBox, CellColor(s, x, y));
+    RepeatRow(rows, top, kCellBox - 1, kCanvasSize);
   }
-  const Palette& colors = s.PalColor[static_cast<std::size_t>(s.NowPalette)];
-  // Four passes over the quarters, each column by column.
-  for (int quarter = 0; quarter < 4; ++quarter) {
-    const int x0 = quarter % 2 == 0 ? 0 : 16;
-    const int y0 = quarter < 2 ? 0 : 16;
-    for (int x = x0; x < x0 + 16; ++x) {
-      const int px = CellBoxStart(x);
-      for (int y = y0; y < y0 + 16; ++y) {
-        const int py = CellBoxStart(y);
-        SetForeColor(canvas, colors[static_cast<std::size_t>(s.CellMap[x][y])]);
-        FillBox(canvas, px, py, px + kCellBox - 1, py + kCellBox - 1);
-      }
-    }
-  }
+  for (int base : {0, kCentreLine})
+    for (int k = 0; k < kGridLinesPerHalf; ++k) std::fill_n(rows[base + kCellPitch * k], kCanvasSize, grid);
 }
 
 void DrawThumbnail(const EditorState& s, SurfaceImage& thumbnail) {
-  const Palette& colors = s.PalColor[static_cast<std::size_t>(s.NowPalette)];
-  for (int x = 0; x < kDesignSize; ++x) {
-    for (int y = 0; y < kDesignSize; ++y) {
-      SetForeColor(thumbnail, colors[static_cast<std::size_t>(s.CellMap[x][y])]);
-      FillBox(thumbnail, kThumbnailCell * x, kThumbnailCell * y, kThumbnailCell * (x + 1) - 1, kThumbnailCell * (y + 1) - 1);
-    }
+  const Rows rows = RowsOf(thumbnail, kThumbnailSize);
+  for (int y = 0; y < kDesignSize; ++y) {
+    QRgb* row = rows[2 * y];
+    for (int x = 0; x < kDesignSize; ++x) row[2 * x] = row[2 * x + 1] = CellColor(s, x, y);
+    RepeatRow(rows, 2 * y, 1, kThumbnailSize);
   }
+}
+
+void RenderCanvas(const EditorState& s, PictureSurface& canvas, ShownCells& shown) {
+  Render(s, canvas, shown, DrawCanvas, CanvasBox);
+}
+
+void RenderThumbnail(const EditorState& s, PictureSurface& thumbnail, ShownCells& shown) {
+  Render(s, thumbnail, shown, DrawThumbnail, ThumbnailBox);
+}
+
+int CanvasPixelAt(double at) {
+  // Left of the centre line pixel p covers [p, p + 1); right of it (p - 0.5, p + 0.5].
+  return at < kCentreLine ? static_cast<int>(std::floor(at)) : static_cast<int>(std::ceil(at - 0.5));
 }

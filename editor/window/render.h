@@ -1,15 +1,29 @@
 #pragma once
 // Rendering of the design on the canvas (290 x 290: 8 x 8 boxes between
 // 1-pixel grid lines, doubled centre line) and the thumbnail (64 x 64, two
-// pixels per cell), and the mapping of a pointer coordinate to a cell.
+// pixels per cell), and where the canvas lies on the screen.
 
 #include "editor/canvas/canvas_geometry.h"
 #include "editor/model/editor_state.h"
+#include "editor/model/shown_cells.h"
 #include "toolkit/picture_surface.h"
 
 inline constexpr ColorValue kGridColor = 13619151;  // red, green and blue 207
 
 // The canvas picture: grid lines, then every cell box in its colour.
+// `canvas` is made 290 x 290 if it is not.
 void DrawCanvas(const EditorState& s, SurfaceImage& canvas);
-// The thumbnail: each cell as a 2 x 2 block.
+// The thumbnail: each cell as a 2 x 2 block. `thumbnail` is made 64 x 64 if it is not.
 void DrawThumbnail(const EditorState& s, SurfaceImage& thumbnail);
+
+// Bring a surface up to the state: only the cells whose colour differs from
+// `shown` are redrawn and repainted, so a render that changes no cell
+// repaints nothing. Drawn whole when `shown` is not valid.
+void RenderCanvas(const EditorState& s, PictureSurface& canvas, ShownCells& shown);
+void RenderThumbnail(const EditorState& s, PictureSurface& thumbnail, ShownCells& shown);
+
+// The canvas's layout on the screen (PictureSurface::layout): GetPos rounds
+// the pointer coordinate, so the boxes past the doubled centre line are
+// shown half a pixel further left than plain, at scales above 1 only. Then
+// every screen pixel of a box lies where GetPos yields that box's cell.
+int CanvasPixelAt(double at);

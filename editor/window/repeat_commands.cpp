@@ -32,15 +32,11 @@ void MirrorMark::Show() {
 void MirrorMark::paintEvent(QPaintEvent*) {
   const Int16 mode = w_.s.MirrorMode;
   if (mode == kMirrorOff) return;
-  // Over the doubled centre line (canvas pixels 144 and 145), in the canvas's
-  // whole device pixels.
-  const qreal ratio = devicePixelRatioF();
-  const int whole = WholePixelSize(QSize(1, 1), ratio).width();
+  // Over the doubled centre line, canvas pixels 144 and 145.
   QPainter painter(this);
-  painter.scale(1 / ratio, 1 / ratio);
-  const int at = (kCentreLine - 1) * whole, width = 2 * whole, length = kCanvasSize * whole;
-  if (mode & kMirrorVertical) painter.fillRect(at, 0, width, length, QColor::fromRgb(kMirrorAxisColor));
-  if (mode & kMirrorHorizontal) painter.fillRect(0, at, length, width, QColor::fromRgb(kMirrorAxisColor));
+  const QColor axis = QColor::fromRgb(kMirrorAxisColor);
+  if (mode & kMirrorVertical) painter.fillRect(kCentreLine - 1, 0, 2, kCanvasSize, axis);
+  if (mode & kMirrorHorizontal) painter.fillRect(0, kCentreLine - 1, kCanvasSize, 2, axis);
 }
 
 void ToggleTiledView(EditorWindow& w) {

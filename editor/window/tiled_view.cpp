@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QPaintEvent>
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -15,8 +14,6 @@
 namespace {
 
 constexpr int kCountColumns = 2;  // the count list: 2 entries a row, index order
-
-int WholeRatio(qreal ratio) { return WholePixelSize(QSize(1, 1), ratio).width(); }
 
 QString CountLabel(int index, int count) {
   return QString::number(index + 1) + ": " + QString::number(count) + " (" + QString::fromStdString(ShareText(count)) +
@@ -37,26 +34,19 @@ void TileSurface::SetCellSize(int cell_size) {
 }
 
 void TileSurface::UpdateCells(const QRect& cells) {
-  // A cell covers cellSize * whole device pixels, whole / ratio screen pixels each.
-  const qreal ratio = devicePixelRatioF();
-  const qreal k = cellSize * WholeRatio(ratio) / ratio;
-  for (int ty = 0; ty < kTileRepeat; ++ty) {
-    for (int tx = 0; tx < kTileRepeat; ++tx) {
-      const QRectF at((tx * kDesignSize + cells.x()) * k, (ty * kDesignSize + cells.y()) * k, cells.width() * k,
-                      cells.height() * k);
-      update(at.toAlignedRect());
-    }
-  }
+  for (int ty = 0; ty < kTileRepeat; ++ty)
+    for (int tx = 0; tx < kTileRepeat; ++tx)
+      update(QRect((tx * kDesignSize + cells.x()) * cellSize, (ty * kDesignSize + cells.y()) * cellSize,
+                   cells.width() * cellSize, cells.height() * cellSize));
 }
 
-void TileSurface::paintEvent(QPaintEvent* event) {
+void TileSurface::paintEvent(QPaintEvent*) {
+  // Each repeat is the one-pixel-per-cell tile scaled nearest-neighbour to
+  // its logical square: every device pixel shows one cell's colour, unblended,
+  // and the repeats fill the whole surface at any screen scale.
   QPainter painter(this);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  const qreal ratio = devicePixelRatioF();
-  const int whole = WholeRatio(ratio);
-  if (whole != ratio) painter.fillRect(event->rect(), palette().color(QPalette::Window));
-  painter.scale(1 / ratio, 1 / ratio);
-  const int side = kDesignSize * cellSize * whole;  // one repeat in device pixels
+  const int side = kDesignSize * cellSize;
   for (int ty = 0; ty < kTileRepeat; ++ty)
     for (int tx = 0; tx < kTileRepeat; ++tx) painter.drawImage(QRect(tx * side, ty * side, side, side), tile.image);
 }

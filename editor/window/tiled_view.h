@@ -19,9 +19,9 @@ inline constexpr std::array<int, 3> kTileCellSizes = {2, 4, 8};  // screen pixel
 inline constexpr int kTileRepeat = 3;                            // repeats each way
 
 // The design at one pixel per cell in `tile`, painted 3 x 3 times side by
-// side, each cell a square of `cell_size` whole device pixels per screen
-// pixel, sampled nearest-neighbour: crisp at any screen scale, and a changed
-// cell costs one pixel.
+// side, each cell a square of `cellSize` screen pixels sampled
+// nearest-neighbour: crisp at any screen scale, and a changed cell costs one
+// pixel of the tile.
 class TileSurface : public QWidget {
   Q_OBJECT
  public:

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "toolkit/qt_colors.h"
+#include "editor/draw/ellipse.h"
+#include "editor/model/design_file.h"
+#include "tests/editor_window/window_fixture.h"
 
 namespace {
 
@@ -61,6 +64,167 @@ TEST_F(CanvasRender, AnotherPaletteRecoloursCellsNotTheGrid) {
   EXPECT_EQ(canvas.image.pixel(1, 1), qRgb(0, 0, 0));
   EXPECT_EQ(canvas.image.pixel(288, 288), qRgb(0, 0, 0));
   EXPECT_EQ(canvas.image.pixel(9, 50), ToRgb(kGridColor));
+}
+
+// The window with a design in which every cell differs from its eight
+// neighbours: cell (x, y) holds (x + 3y) mod 16.
+class ShownCanvas : public EditorWindowTest {
+ protected:
+  void SetUp() override {
+    Start(3);
+    for (int x = 0; x < 32; ++x)
+      for (int y = 0; y < 32; ++y) s().CellMap[x][y] = static_cast<Int16>((x + 3 * y) % 16);
+    window->DrawPic();
+  }
+  // Both surfaces hold exactly what a full render of the state draws.
+  ::testing::AssertionResult SurfacesShowDesign() {
+    SurfaceImage canvas = MakeSurfaceImage(kCanvasSize, kCanvasSize, 0);
+    SurfaceImage thumb = MakeSurfaceImage(kThumbnailSize, kThumbnailSize, 0);
+    DrawCanvas(s(), canvas);
+    DrawThumbnail(s(), thumb);
+    if (canvas.image != window->picMain->surface.image) return ::testing::AssertionFailure() << "canvas differs";
+    if (thumb.image != window->picSmall->surface.image) return ::testing::AssertionFailure() << "thumbnail differs";
+    return ::testing::AssertionSuccess();
+  }
+};
+
+TEST_F(ShownCanvas, TheCellUnderThePointerIsTheCellGetPosYieldsAtEveryScale) {
+  const QRgb grid = ToRgb(kGridColor);
+  for (double ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0}) {
+    const QImage shot = Grab(*window->picMain, ratio);
+    // The pointer positions a screen of this scale reports: each device
+    // pixel's corner, and every whole logical pixel.
+    struct Position {
+      double logical;
+      int device;  // the device pixel under it
+    };
+    std::vector<Position> positions;
+    for (int d = 0; d < shot.width(); ++d) positions.push_back({d / ratio, d});
+    for (int p = 0; p < kCanvasSize; ++p) positions.push_back({double(p), int(std::floor(p * ratio + 1e-9))});
+    int boxes = 0;
+    for (const Position& py : positions) {
+      const QRgb* row = reinterpret_cast<const QRgb*>(shot.constScanLine(py.device));
+      for (const Position& px : positions) {
+        const QRgb shown = row[px.device] | 0xFF000000;
+        if (shown == grid) continue;
+        const Int16 x = GetPos(px.logical), y = GetPos(py.logical);
+        ASSERT_TRUE(x >= 0 && x < 32 && y >= 0 && y < 32) << ratio << ": a box at " << px.logical << "," << py.logical;
+        ASSERT_EQ(shown, Expected(x, y)) << ratio << ": pointer at " << px.logical << "," << py.logical;
+        ++boxes;
+      }
+    }
+    // Boxes fill most of the surface; every other pixel, to the far edges, is grid.
+    EXPECT_GT(boxes, static_cast<int>(positions.size() * positions.size() * 0.7)) << ratio;
+  }
+  // At scale 1 the screen is the image.
+  EXPECT_EQ(Grab(*window->picMain, 1), window->picMain->surface.image);
+}
+
+TEST_F(ShownCanvas, TheThumbnailFillsItsWholeSizeAtEveryScale) {
+  for (double ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0}) {
+    const QImage shot = Grab(*window->picSmall, ratio);
+    for (int d = 0; d < shot.width(); ++d) {
+      const int cell = std::min(static_cast<int>((d + 0.5) / ratio), 63) / 2;
+      ASSERT_EQ(shot.pixel(d, d), Expected(cell, cell)) << ratio << ": " << d;
+    }
+  }
+}
+
+TEST_F(ShownCanvas, EveryRenderLeavesWhatAFullRenderDraws) {
+  auto check = [&](const char* step) { EXPECT_TRUE(SurfacesShowDesign()) << step; };
+  check("start");
+  ChooseColor(7);
+  Press(3, 3);
+  Move(4, 3);
+  Move(9, 20);
+  Release(9, 20);
+  check("pen stroke");
+  QTest::mouseClick(window->lblPalette, Qt::LeftButton);
+  check("palette switch");
+  // A filled ellipse's preview follows the pointer; the screen shows it.
+  ChooseTool(kToolFillEllipse);
+  Press(10, 10);
+  for (int c : {20, 25, 14, 12}) {
+    Move(c, c);
+    EditorState preview = s();
+    DrawFillCircle(preview, 10, 10, static_cast<Int16>(c), static_cast<Int16>(c));
+    SurfaceImage canvas = MakeSurfaceImage(kCanvasSize, kCanvasSize, 0);
+    DrawCanvas(preview, canvas);
+    EXPECT_EQ(window->picMain->surface.image, canvas.image) << "preview to " << c;
+  }
+  Release(12, 12);
+  check("ellipse");
+  ChooseTool(kToolHeart);
+  Move(20, 5);
+  ChooseTool(kToolUndo);
+  check("stamp preview left by choosing a tool");
+  Click(1, 1);
+  check("undo exchange");
+  QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+  check("a step back in the history");
+  EditorState other;
+  other.NowPalette = 2;
+  for (int x = 0; x < 32; ++x)
+    for (int y = 0; y < 32; ++y) other.CellMap[x][y] = static_cast<Int16>((x * y) % 16);
+  const QString path = folder.filePath("other.tsm");
+  ASSERT_TRUE(WriteAll(path, QByteArray::fromStdString(DesignFileText(other))));
+  dialog.answers = {path};
+  QTest::mouseClick(window->cmdDataOpen, Qt::LeftButton);
+  ASSERT_EQ(s().NowPalette, 2);
+  check("load");
+}
+
+TEST_F(ShownCanvas, AMoveThatChangesNoCellRepaintsNothing) {
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  PaintLog canvas, thumb;
+  window->picMain->installEventFilter(&canvas);
+  window->picSmall->installEventFilter(&thumb);
+  // Input and the repaints it asks for are delivered, then forgotten.
+  auto settle = [&] {
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    canvas.regions.clear();
+    thumb.regions.clear();
+  };
+  ChooseColor(static_cast<int>(s().CellMap[5][5]));  // the pen's colour is the cell's own
+  PressPixel(Pixel(5), Pixel(5));
+  settle();
+  for (int dx = -3; dx <= 4; ++dx) MovePixel(Pixel(5) + dx, Pixel(5) + 1);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(canvas.regions.empty()) << "pen within one cell";
+  EXPECT_TRUE(thumb.regions.empty());
+  ReleasePixel(Pixel(5), Pixel(5));
+  settle();
+
+  // One changed cell repaints its box and nothing else.
+  ChooseColor(static_cast<int>((s().CellMap[8][9] + 1) % 16));
+  Click(8, 9);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(canvas.regions.size(), 1u);
+  EXPECT_EQ(canvas.regions[0], QRegion(CellBoxStart(8), CellBoxStart(9), 8, 8));
+  ASSERT_EQ(thumb.regions.size(), 1u);
+  EXPECT_EQ(thumb.regions[0], QRegion(16, 18, 2, 2));
+  settle();
+
+  // A stamp hovering within one cell.
+  ChooseTool(kToolHeart);
+  Move(12, 12);
+  settle();
+  for (int d = -3; d <= 3; ++d) MovePixel(Pixel(12) + d, Pixel(12) - d);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(canvas.regions.empty()) << "stamp within one cell";
+  EXPECT_TRUE(thumb.regions.empty());
+
+  // A background release takes the stamp off the screen; a second one has nothing to do.
+  auto background_release = [&] { QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier, QPoint(600, 300)); };
+  background_release();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(canvas.regions.empty());
+  EXPECT_TRUE(SurfacesShowDesign());
+  settle();
+  background_release();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(canvas.regions.empty()) << "a render that changes nothing";
+  EXPECT_TRUE(thumb.regions.empty());
 }
 
 }  // namespace

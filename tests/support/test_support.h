@@ -1,14 +1,20 @@
 #pragma once
-// Small helpers shared by the widget tests: whole files and warning boxes.
+// Small helpers shared by the widget tests: whole files, warning boxes, paint
+// events and pictures of a widget at a screen scale.
 
 #include <QByteArray>
+#include <QEvent>
 #include <QFile>
+#include <QImage>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QString>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 inline QByteArray ReadAll(const QString& path) {
   QFile f(path);
@@ -29,6 +35,27 @@ inline QString WarningText(const QWidget& window) {
 
 inline void CloseWarnings(const QWidget& window) {
   for (auto* box : window.findChildren<QWidget*>("warning")) box->close();
+}
+
+// Records the regions of the paint events a widget gets (install it as the
+// widget's event filter).
+struct PaintLog : QObject {
+  std::vector<QRegion> regions;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) regions.push_back(static_cast<QPaintEvent*>(e)->region());
+    return false;
+  }
+};
+
+// What `widget` shows at screen scale `ratio` on the device pixels wholly
+// inside it, painted by its own paint code into an image of that ratio.
+inline QImage Grab(QWidget& widget, double ratio) {
+  const QSize device(static_cast<int>(widget.width() * ratio), static_cast<int>(widget.height() * ratio));
+  QImage shot(device, QImage::Format_RGB32);
+  shot.setDevicePixelRatio(ratio);
+  shot.fill(Qt::magenta);
+  widget.render(&shot);
+  return shot;
 }
 
 // Answers the next save-or-discard question by clicking its button named

@@ -5,10 +5,12 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QPaintEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "tests/support/test_support.h"
@@ -56,12 +58,81 @@ TEST(Surface, LinesIncludeBothEndsAndAreClipped) {
   EXPECT_EQ(Picture(s, ToRgb(65280)), (std::vector<std::string>{"#.#...", "#..#..", "#...#.", "#....#"}));
 }
 
-TEST(Surface, ScalesByWholeDevicePixels) {
-  struct Case {
-    qreal ratio;
-    int side;
-  } cases[] = {{1, 290}, {2, 580}, {1.5, 290}, {2.75, 580}, {3, 870}, {0.5, 290}};
-  for (const Case& c : cases) EXPECT_EQ(WholePixelSize(QSize(290, 290), c.ratio), QSize(c.side, c.side)) << c.ratio;
+// The screen scales every surface is tried at.
+constexpr double kRatios[] = {1, 1.25, 1.5, 1.75, 2, 2.5, 3};
+
+TEST(Surface, FillsItsWholeSizeNearestNeighbourAtEveryScale) {
+  PictureSurface surface(nullptr, 29, 13);
+  for (int y = 0; y < 13; ++y)
+    for (int x = 0; x < 29; ++x) surface.surface.image.setPixel(x, y, qRgb(x * 8, y * 16, 77));
+  for (double ratio : kRatios) {
+    const QImage shot = Grab(surface, ratio);
+    // Each device pixel shows the image pixel under its centre; so each image
+    // pixel spans the whole or the next whole number of device pixels.
+    std::vector<int> columns(29), rows(13);
+    for (int dy = 0; dy < shot.height(); ++dy) {
+      for (int dx = 0; dx < shot.width(); ++dx) {
+        const int x = std::min(static_cast<int>((dx + 0.5) / ratio), 28), y = std::min(static_cast<int>((dy + 0.5) / ratio), 12);
+        ASSERT_EQ(shot.pixel(dx, dy), surface.surface.image.pixel(x, y)) << ratio << ": " << dx << "," << dy;
+        if (dy == 0) ++columns[static_cast<std::size_t>(x)];
+        if (dx == 0) ++rows[static_cast<std::size_t>(y)];
+      }
+    }
+    for (const std::vector<int>* spans : {&columns, &rows})
+      for (int span : *spans) EXPECT_TRUE(span == std::floor(ratio) || span == std::ceil(ratio)) << ratio << ": " << span;
+  }
+}
+
+TEST(Surface, DevicePixelsFollowTheLayoutInOrder) {
+  // A layout that shifts by half a pixel; sources clamp to the image.
+  const PixelLayout shifted = [](double at) { return static_cast<int>(std::ceil(at - 0.5)); };
+  EXPECT_EQ(DevicePixelSources(4, 6, 1.5, 0, shifted), (std::vector<int>{0, 1, 2, 2, 3, 3}));
+  EXPECT_EQ(DevicePixelSources(4, 6, 1.5, 0, PlainPixelAt), (std::vector<int>{0, 1, 1, 2, 3, 3}));
+  EXPECT_EQ(DevicePixelSources(3, 3, 1, 0, PlainPixelAt), (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(DevicePixelSources(3, 6, 2, 1, PlainPixelAt), (std::vector<int>{0, 1, 1, 2, 2, 2}));
+}
+
+TEST(Surface, AChangedRectangleRepaintsOnlyItself) {
+  PictureSurface surface(nullptr, 40, 30);
+  PaintLog log;
+  surface.installEventFilter(&log);
+  surface.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&surface));
+  QCoreApplication::processEvents();
+  log.regions.clear();
+  surface.ShowImageRect(QRect(3, 4, 8, 8));
+  surface.ShowImageRect(QRect(35, 25, 10, 10));  // cut at the edge
+  QCoreApplication::processEvents();
+  ASSERT_EQ(log.regions.size(), 1u);
+  EXPECT_EQ(log.regions[0], QRegion(QRect(3, 4, 8, 8)) + QRegion(QRect(35, 25, 5, 5)));
+  log.regions.clear();
+  surface.ShowImageRect(QRect(50, 50, 3, 3));  // outside: nothing to repaint
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(log.regions.empty());
+}
+
+TEST(Surface, AChangedRectangleReachesTheScreenAtEveryScale) {
+  PictureSurface surface(nullptr, 40, 30);
+  SurfaceImage& s = surface.surface;
+  s.image.fill(qRgb(1, 2, 3));
+  auto shows_image = [&](double ratio) {
+    PictureSurface fresh(nullptr, 40, 30);
+    fresh.surface = s;
+    return Grab(surface, ratio) == Grab(fresh, ratio);
+  };
+  for (double ratio : kRatios) {
+    Grab(surface, ratio);  // samples the screen copy at this scale
+    SetForeColor(s, MakeColorValue(200, static_cast<int>(ratio * 10), 0));
+    FillBox(s, 5, 6, 12, 13);
+    surface.ShowImageRect(QRect(5, 6, 8, 8));
+    EXPECT_TRUE(shows_image(ratio)) << ratio;
+    // A whole change not painted yet, then a small one: both reach the screen.
+    s.image.fill(qRgb(9, 8, static_cast<int>(ratio * 10)));
+    surface.ShowAll();
+    FillBox(s, 30, 20, 35, 25);
+    surface.ShowImageRect(QRect(30, 20, 6, 6));
+    EXPECT_TRUE(shows_image(ratio)) << ratio;
+  }
 }
 
 TEST(Surface, ReportsButtonsAndRealPositions) {

@@ -1,0 +1,77 @@
+#include "editor/model/shown_cells.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class Shown : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (int i = 0; i < 16; ++i) s.PalColor[0][static_cast<std::size_t>(i)] = i * 1000;
+    s.PalColor[1] = s.PalColor[0];
+    for (std::size_t x = 0; x < kDesignSize; ++x)
+      for (std::size_t y = 0; y < kDesignSize; ++y) s.CellMap[x][y] = static_cast<Int16>((x + y) % 16);
+  }
+  EditorState s;
+  ShownCells shown;
+};
+
+TEST_F(Shown, EveryCellAtFirstThenOnlyTheCellsWhoseColourChanged) {
+  EXPECT_EQ(TakeChangedCells(shown, s).size(), 1024u);
+  EXPECT_TRUE(shown.valid);
+  EXPECT_TRUE(TakeChangedCells(shown, s).empty());
+
+  s.CellMap[3][30] = 9;
+  s.CellMap[31][0] = static_cast<Int16>((31 + 0) % 16);  // written, but the same index
+  std::vector<CellAt> changed = TakeChangedCells(shown, s);
+  ASSERT_EQ(changed.size(), 1u);
+  EXPECT_EQ(changed[0].x, 3);
+  EXPECT_EQ(changed[0].y, 30);
+
+  // Another palette recolours the cells whose colour differs in it only.
+  s.PalColor[1][5] = 77;
+  s.NowPalette = 1;
+  changed = TakeChangedCells(shown, s);
+  EXPECT_EQ(changed.size(), 64u);  // the cells holding index 5
+  for (const CellAt c : changed) EXPECT_EQ(s.CellMap[static_cast<std::size_t>(c.x)][static_cast<std::size_t>(c.y)], 5);
+
+  shown.valid = false;
+  EXPECT_EQ(TakeChangedCells(shown, s).size(), 1024u);
+}
+
+TEST(CellBlocksOf, HoldExactlyTheCellsInFewRectangles) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> rows;  // '#': a changed cell, from cell (0, 0)
+    std::size_t blocks;
+  } cases[] = {
+      {"none", {}, 0},
+      {"one cell", {"#"}, 1},
+      {"a square", {"###", "###", "###"}, 1},
+      {"a row split in two", {"##.##"}, 2},
+      {"an L", {"#..", "#..", "###"}, 2},
+      {"a ring", {".###.", "#...#", "#...#", ".###."}, 4},
+      {"a cross", {".#.", "###", ".#."}, 3},
+      {"the last column", {std::string(31, '.') + "#", std::string(31, '.') + "#"}, 1},
+  };
+  for (const Case& c : cases) {
+    std::vector<CellAt> cells;
+    for (std::size_t y = 0; y < c.rows.size(); ++y)
+      for (std::size_t x = 0; x < c.rows[y].size(); ++x)
+        if (c.rows[y][x] == '#') cells.push_back({static_cast<Int16>(x), static_cast<Int16>(y)});
+    const std::vector<CellBlock> blocks = CellBlocks(cells);
+    EXPECT_EQ(blocks.size(), c.blocks) << c.name;
+    // Every cell in exactly one block, and no block holds another cell.
+    std::array<std::array<int, kDesignSize>, kDesignSize> covered{};
+    for (const CellBlock& b : blocks)
+      for (int x = b.x1; x <= b.x2; ++x)
+        for (int y = b.y1; y <= b.y2; ++y) ++covered[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+    std::array<std::array<int, kDesignSize>, kDesignSize> want{};
+    for (const CellAt cell : cells) want[static_cast<std::size_t>(cell.x)][static_cast<std::size_t>(cell.y)] = 1;
+    EXPECT_EQ(covered, want) << c.name;
+  }
+}
+
+}  // namespace
