@@ -1,9 +1,12 @@
 // What the open tiled view adds to a drawing pointer move on the real editor
-// window, side by side in one run: each iteration times the move with the
-// view open, the same move on a second window without it, a full render of
-// the canvas and thumbnail (what DrawPic draws), and the count list's label
-// update that the move leaves to the event loop. The counters are ratios.
-// Argument 2 of 0 is the control: the view stays closed.
+// window, side by side in one run: each iteration times the move's handler
+// with the view open and on a second, shown editor window without it, then
+// the pass of the event loop after each (repaints, the count list), and a
+// full render of the canvas and thumbnail (DrawCanvas and DrawThumbnail, what
+// DrawPic draws when everything changed). Counters: move_vs_DrawPic (the
+// handler with the view against the full render), move_vs_no_view (the
+// handlers), frame_vs_no_view (handler and event loop). Argument 2 of 0 is
+// the control: the view stays closed.
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
@@ -43,12 +46,15 @@ void BM_PointerMoveWithTiledView(benchmark::State& state) {
   EditorWindow open(dialog, "/nonexistent", problems), closed(dialog, "/nonexistent", problems);
   Prepare(open, tool);
   Prepare(closed, tool);
+  open.show();
+  closed.show();
   if (state.range(1) > 0) ToggleTiledView(open);
   open.frmTiles->SetCellSize(static_cast<int>(state.range(1)));
   SurfaceImage canvas = MakeSurfaceImage(kCanvasSize, kCanvasSize, 0);
   SurfaceImage thumb = MakeSurfaceImage(kThumbnailSize, kThumbnailSize, 0);
   const double far = CellBoxStart(31) + 3, near = CellBoxStart(25) + 3;
-  double with_view = 0, without_view = 0, render = 0, list = 0;
+  QCoreApplication::processEvents();
+  double with_view = 0, without_view = 0, render = 0, with_loop = 0, without_loop = 0;
   bool flip = false;
   for (auto _ : state) {
     flip = !flip;
@@ -57,11 +63,14 @@ void BM_PointerMoveWithTiledView(benchmark::State& state) {
     open.CanvasMouseMove(m);
     const double move = Seconds(t);
     t = Clock::now();
-    QCoreApplication::sendPostedEvents(open.frmTiles, QEvent::MetaCall);
-    list += Seconds(t);
+    QCoreApplication::processEvents();
+    with_loop += Seconds(t);
     t = Clock::now();
     closed.CanvasMouseMove(m);
     without_view += Seconds(t);
+    t = Clock::now();
+    QCoreApplication::processEvents();
+    without_loop += Seconds(t);
     t = Clock::now();
     DrawCanvas(open.s, canvas);
     DrawThumbnail(open.s, thumb);
@@ -71,9 +80,9 @@ void BM_PointerMoveWithTiledView(benchmark::State& state) {
     with_view += move;
     state.SetIterationTime(move);
   }
-  state.counters["vs_DrawPic"] = with_view / render;
-  state.counters["vs_no_view"] = with_view / without_view;
-  state.counters["list_vs_DrawPic"] = list / render;
+  state.counters["move_vs_DrawPic"] = with_view / render;
+  state.counters["move_vs_no_view"] = with_view / without_view;
+  state.counters["frame_vs_no_view"] = (with_view + with_loop) / (without_view + without_loop);
   state.SetLabel(ToolOf(tool).name);
 }
 BENCHMARK(BM_PointerMoveWithTiledView)

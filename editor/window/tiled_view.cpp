@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -133,38 +134,33 @@ void TiledView::StepCellSize(int step) {
 
 void TiledView::Render() {
   if (!isVisible()) return;
+  const std::vector<CellAt> changed = TakeChangedCells(shownTiles_, s_);
   const Palette& colors = s_.PalColor[static_cast<std::size_t>(s_.NowPalette)];
-  RenderTiles(colors);
-  shown_ = true;
+  if (!changed.empty()) ShowChangedCells(changed, colors);
+  // The counts change only with the cells, the swatches with the palette.
+  if (changed.empty() && listShown_ && colors == (countsDue_ ? duePalette_ : listPalette_)) return;
   dueCounts_ = CountColors(s_);
   duePalette_ = colors;
   if (countsDue_ || (listShown_ && dueCounts_ == listCounts_ && duePalette_ == listPalette_)) return;
   countsDue_ = true;
-  QMetaObject::invokeMethod(this, [this] { ShowCounts(); }, Qt::QueuedConnection);
+  QTimer::singleShot(kCountListDelayMs, this, [this] { ShowCounts(); });
 }
 
-void TiledView::RenderTiles(const Palette& colors) {
-  // Only cells whose colour differs from the one shown are written; the
-  // repaint covers their bounding box in each repeat.
+void TiledView::ShowChangedCells(const std::vector<CellAt>& changed, const Palette& colors) {
+  // One pixel of the tile per cell; the repaint covers their bounding box in each repeat.
   QImage& tile = picTiles->tile.image;
-  uchar* bits = nullptr;  // taken at the first change: taking it marks the image changed
+  uchar* bits = tile.bits();
   const qsizetype stride = tile.bytesPerLine();
   int left = kDesignSize, top = kDesignSize, right = -1, bottom = -1;
-  for (int x = 0; x < kDesignSize; ++x) {
-    for (int y = 0; y < kDesignSize; ++y) {
-      const ColorValue c = colors[static_cast<std::size_t>(s_.CellMap[x][y])];
-      ColorValue& shown = shownColors_[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
-      if (shown_ && shown == c) continue;
-      shown = c;
-      if (!bits) bits = tile.bits();
-      reinterpret_cast<QRgb*>(bits + stride * y)[x] = ToRgb(c);
-      left = std::min(left, x);
-      top = std::min(top, y);
-      right = std::max(right, x);
-      bottom = std::max(bottom, y);
-    }
+  for (const CellAt c : changed) {
+    reinterpret_cast<QRgb*>(bits + stride * c.y)[c.x] =
+        ToRgb(colors[static_cast<std::size_t>(s_.CellMap[c.x][c.y])]);
+    left = std::min<int>(left, c.x);
+    top = std::min<int>(top, c.y);
+    right = std::max<int>(right, c.x);
+    bottom = std::max<int>(bottom, c.y);
   }
-  if (right >= 0) picTiles->UpdateCells(QRect(left, top, right - left + 1, bottom - top + 1));
+  picTiles->UpdateCells(QRect(left, top, right - left + 1, bottom - top + 1));
 }
 
 void TiledView::ShowCounts() {

@@ -9,14 +9,19 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <vector>
 
 #include "editor/draw/color_count.h"
 #include "editor/model/editor_state.h"
+#include "editor/model/shown_cells.h"
 #include "toolkit/picture_surface.h"
 
 inline const QString kTiledViewCaption = QStringLiteral("タイル表示");
 inline constexpr std::array<int, 3> kTileCellSizes = {2, 4, 8};  // screen pixels per cell
 inline constexpr int kTileRepeat = 3;                            // repeats each way
+// The count list follows the renders at most this often (milliseconds): its
+// sixteen texts cost far more to paint than the tiles.
+inline constexpr int kCountListDelayMs = 100;
 
 // The design at one pixel per cell in `tile`, painted 3 x 3 times side by
 // side, each cell a square of `cellSize` screen pixels sampled
@@ -45,8 +50,8 @@ class TiledView : public QWidget {
   // A window of `owner` (closed with it, never modal) over the state it shows.
   TiledView(QWidget* owner, const EditorState& state);
 
-  // Brings the tiles up to date with the state, and the count list at the
-  // next pass of the event loop; nothing while hidden.
+  // Brings the tiles up to date with the state, and the count list shortly
+  // after (kCountListDelayMs); nothing while hidden.
   void Render();
   // Pixels per cell: one of kTileCellSizes (any other value is ignored).
   void SetCellSize(int size);
@@ -65,17 +70,16 @@ class TiledView : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void RenderTiles(const Palette& colors);
+  // Writes the cells whose colour differs from the one shown (TakeChangedCells).
+  void ShowChangedCells(const std::vector<CellAt>& changed, const Palette& colors);
   // Sets the count list's labels to the counts of the last render.
   void ShowCounts();
 
   const EditorState& s_;
-  // The colour of each cell as the tiles show it; `shown_` is false until the first render.
-  bool shown_ = false;
-  std::array<std::array<ColorValue, kDesignSize>, kDesignSize> shownColors_{};
+  ShownCells shownTiles_;  // what the tiles show
   // The count list: what its labels show, and the counts and colours of the
-  // last render, which they take at the next pass of the event loop (label
-  // texts cost more than the tiles: many renders then cost one update).
+  // last render, which they take kCountListDelayMs after the first render
+  // that changed them (many renders then cost one update).
   bool listShown_ = false;
   ColorCounts listCounts_{};
   Palette listPalette_{};

@@ -30,6 +30,7 @@ class TiledViewTest : public EditorWindowTest {
     ASSERT_TRUE(view().isVisible());
   }
   TiledView& view() { return *window->frmTiles; }
+  void WaitForList() { QTest::qWait(kCountListDelayMs + 50); }
   // A design using every index, drawn with one render.
   void Vary() {
     for (int x = 0; x < 32; ++x)
@@ -152,10 +153,10 @@ TEST_F(TiledViewTest, ClosedItRendersNothingAndCatchesUpWhenOpened) {
 }
 
 TEST_F(TiledViewTest, CountsEveryColourBelowTheTiles) {
-  // The list follows at the next pass of the event loop.
+  // The list follows shortly after the render.
   Start();
   Open();
-  QCoreApplication::processEvents();
+  WaitForList();
   EXPECT_EQ(view().lblCount[15]->text(), "16: 1024 (100.0%)");
   EXPECT_EQ(view().lblCount[0]->text(), "1: 0 (0.0%)");
   EXPECT_EQ(view().picSwatch[4]->palette().color(QPalette::Window), ToQColor(TestColor(0, 4)));
@@ -163,17 +164,22 @@ TEST_F(TiledViewTest, CountsEveryColourBelowTheTiles) {
   ChooseColor(3);
   Click(5, 5);
   EXPECT_EQ(view().lblCount[3]->text(), "4: 0 (0.0%)");
-  QCoreApplication::processEvents();
+  WaitForList();
   EXPECT_EQ(view().lblCount[3]->text(), "4: 1 (0.1%)");
   EXPECT_EQ(view().lblCount[15]->text(), "16: 1023 (99.9%)");
   // A stamp's preview is counted while it shows.
   ChooseTool(kToolBoxStamp);
   Move(15, 15);
-  QCoreApplication::processEvents();
+  WaitForList();
   EXPECT_EQ(view().lblCount[3]->text(), "4: 45 (4.4%)");
   QTest::mouseClick(window->lblPalette, Qt::LeftButton);
-  QCoreApplication::processEvents();
+  WaitForList();
   EXPECT_EQ(view().picSwatch[4]->palette().color(QPalette::Window), ToQColor(TestColor(1, 4)));
+  // A palette change no cell shows still reaches its swatch.
+  s().PalColor[1][9] = 0x123456;
+  window->DrawPic();
+  WaitForList();
+  EXPECT_EQ(view().picSwatch[9]->toolTip(), QString::fromStdString(ColorHex(0x123456)));
 }
 
 TEST_F(TiledViewTest, CopyPutsTheCountOfTheDesignOnTheClipboard) {
