@@ -20,7 +20,7 @@ inline const QString kTiledViewCaption = QStringLiteral("タイル表示");
 inline constexpr std::array<int, 3> kTileCellSizes = {2, 4, 8};  // screen pixels per cell
 inline constexpr int kTileRepeat = 3;                            // repeats each way
 // The count list follows the renders at most this often (milliseconds): its
-// sixteen texts cost far more to paint than the tiles.
+// sixteen texts are costly to lay out and paint.
 inline constexpr int kCountListDelayMs = 100;
 
 // The design at one pixel per cell in `tile`, painted 3 x 3 times side by
