@@ -3,35 +3,36 @@
 #include <cstdint>
 #include <limits>
 
+#include "common/input_file.h"
+
 namespace {
 
 bool IsSeparator(int c) { return c == ' ' || c == '\r' || c == '\n'; }
 
-}  // namespace
+constexpr int kEof = std::char_traits<char>::eof();
 
-PaletteReadResult ReadPalette(std::istream& in) {
-  PaletteReadResult result;
-  std::streambuf* buf = in.rdbuf();
-  constexpr int kEof = std::char_traits<char>::eof();
-  auto fail = [&](PaletteReadStop stop) {
-    result.stop = stop;
-    return result;
+void ReadValues(std::streambuf& buf, PaletteReadResult& result) {
+  auto fail = [&](PaletteReadStop stop) { result.stop = stop; };
+  // Takes the byte looked at and looks at the next; false once the byte
+  // taken would lie beyond the limit.
+  int c = buf.sgetc();
+  auto take = [&] {
+    if (result.offset == kPaletteByteLimit) return false;
+    ++result.offset;
+    c = buf.snextc();
+    return true;
   };
-  if (buf == nullptr) return fail(PaletteReadStop::kReadError);
 
   for (int i = 0; i < kPaletteSize; ++i) {
-    int c = buf->sgetc();
-    while (c != kEof && IsSeparator(c)) {
-      ++result.offset;
-      c = buf->snextc();
-    }
+    while (c != kEof && IsSeparator(c))
+      if (!take()) return fail(PaletteReadStop::kBeyondLimit);
     if (c == kEof) return fail(PaletteReadStop::kEndOfFile);
+    if (result.offset == kPaletteByteLimit) return fail(PaletteReadStop::kBeyondLimit);
 
     bool negative = false;
     if (c == '-' || c == '+') {
       negative = c == '-';
-      ++result.offset;
-      c = buf->snextc();
+      if (!take()) return fail(PaletteReadStop::kBeyondLimit);
     }
     std::int64_t value = 0;
     bool digits = false;
@@ -41,8 +42,7 @@ PaletteReadResult ReadPalette(std::istream& in) {
       if (value > std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1)
         return fail(PaletteReadStop::kTooLarge);
       digits = true;
-      ++result.offset;
-      c = buf->snextc();
+      if (!take()) return fail(PaletteReadStop::kBeyondLimit);
     }
     if (!digits) return fail(PaletteReadStop::kNotAnInteger);
     if (negative) value = -value;
@@ -50,19 +50,37 @@ PaletteReadResult ReadPalette(std::istream& in) {
     result.values[static_cast<std::size_t>(i)] = static_cast<ColorValue>(value);
     result.count = i + 1;
   }
+}
+
+}  // namespace
+
+PaletteReadResult ReadPalette(std::istream& in) {
+  PaletteReadResult result;
+  std::streambuf* buf = in.rdbuf();
+  if (buf == nullptr) {
+    result.stop = PaletteReadStop::kReadError;
+    return result;
+  }
+  try {
+    ReadValues(*buf, result);
+  } catch (...) {
+    result.stop = PaletteReadStop::kReadError;
+  }
   return result;
 }
 
 std::string DescribeStop(const PaletteReadResult& result) {
-  const std::string at = " after " + std::to_string(result.count) + " of 16 values";
+  const std::string next = ValueOrdinal(result.count + 1);
   switch (result.stop) {
-    case PaletteReadStop::kComplete: return "complete";
-    case PaletteReadStop::kEndOfFile: return "the file ends" + at;
-    case PaletteReadStop::kNotAnInteger: return "a value that is not a decimal integer" + at;
-    case PaletteReadStop::kTooLarge: return "a value too large" + at;
-    case PaletteReadStop::kReadError: return "the file could not be read" + at;
+    case PaletteReadStop::kComplete: return {};
+    case PaletteReadStop::kEndOfFile: return EndedAfter(result.count, "値", kPaletteSize);
+    case PaletteReadStop::kNotAnInteger: return next + "が整数ではありません";
+    case PaletteReadStop::kTooLarge: return next + "が 32 ビットの整数に収まりません";
+    case PaletteReadStop::kBeyondLimit:
+      return "最初の 1 MiB に値が " + std::to_string(result.count) + " 個しかありません（16 個必要です）";
+    case PaletteReadStop::kReadError: return ReadErrorAt(next);
   }
-  return "unknown";
+  return {};
 }
 
 std::string PaletteFileText(const Palette& values) {

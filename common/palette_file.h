@@ -4,7 +4,8 @@
 // Written form: one line per value, " <digits> " + CR LF ("-" in place of the
 // leading space for a negative value), 16 lines and nothing else.
 // Read form: values separated by any run of spaces, CRs and LFs; a value is an
-// optionally signed decimal integer; text after the 16th value is not read.
+// optionally signed decimal integer; the 16 values lie within the first MiB
+// of the file, and text after the 16th value is not read.
 
 #include <cstddef>
 #include <istream>
@@ -12,12 +13,17 @@
 
 #include "common/color_value.h"
 
+// The most bytes a palette may take: the 16 values of the palette file form
+// lie within them, and a file of another form must not be larger.
+inline constexpr std::size_t kPaletteByteLimit = std::size_t{1} << 20;
+
 enum class PaletteReadStop {
   kComplete,      // all 16 values read
   kEndOfFile,     // the file ended before the 16th value
   kNotAnInteger,  // a token that is not an optionally signed decimal integer
   kTooLarge,      // a value that does not fit a 32-bit signed integer
-  kReadError,     // the stream has nothing to read from
+  kBeyondLimit,   // the 16th value does not end within kPaletteByteLimit bytes
+  kReadError,     // the stream failed a read (or has nothing to read from)
 };
 
 struct PaletteReadResult {
@@ -29,10 +35,13 @@ struct PaletteReadResult {
 };
 
 // Reads up to 16 values and stops right after the 16th, so trailing text is
-// never looked at. Values outside the colour range are kept as read.
+// never looked at; past the first kPaletteByteLimit bytes it looks at one
+// more at most, to see where a value ends. Values outside the colour range are kept
+// as read. A failing read (a stream buffer that throws, as a file's does on
+// EIO) stops it like any other fault: nothing is thrown.
 [[nodiscard]] PaletteReadResult ReadPalette(std::istream& in);
 
-// A short English description of why a read stopped, for messages.
+// Why a read stopped, in Japanese, naming the value: "3 個目の値が整数ではありません".
 std::string DescribeStop(const PaletteReadResult& result);
 
 // The exact bytes of the written form.

@@ -1,26 +1,53 @@
 #include "palettemaker/palette_import.h"
 
 #include <array>
-#include <string_view>
+#include <fstream>
+#include <limits>
+#include <optional>
 
+#include "common/input_file.h"
 #include "common/palette_file.h"
 
 namespace {
 
+constexpr int kEof = std::char_traits<char>::eof();
 constexpr std::size_t kMaxLine = 4096;  // longer lines are no palette's
 
-// Reads one line without its CR LF or LF; false at the end or for a line too long.
-bool ReadLine(std::istream& in, std::string& line) {
+// The stream read line by line, with the bytes taken and the line reached.
+struct LineInput {
+  std::streambuf& buf;
+  std::size_t consumed = 0;  // bytes taken so far
+  int line = 0;              // number of the line read last (or being read)
+};
+
+enum class LineRead { kLine, kEnd, kTooLong };
+
+// Reads the next line without its CR LF or LF; stops after kMaxLine characters.
+LineRead NextLine(LineInput& in, std::string& line) {
   line.clear();
-  for (int c = in.get(); c != std::char_traits<char>::eof(); c = in.get()) {
-    if (c == '\n') break;
-    if (line.size() >= kMaxLine) return false;
-    line += static_cast<char>(c);
+  ++in.line;  // a read error is reported on the line being read
+  int c = in.buf.sgetc();
+  if (c == kEof) {
+    --in.line;
+    return LineRead::kEnd;
   }
-  if (line.empty() && !in) return false;
+  while (c != kEof && c != '\n') {
+    if (line.size() >= kMaxLine) return LineRead::kTooLong;
+    line += static_cast<char>(c);
+    ++in.consumed;
+    c = in.buf.snextc();
+  }
+  if (c == '\n') {
+    ++in.consumed;
+    in.buf.sbumpc();
+  }
   if (!line.empty() && line.back() == '\r') line.pop_back();
-  return true;
+  return LineRead::kLine;
 }
+
+bool TooBig(const LineInput& in) { return in.consumed > kPaletteByteLimit; }
+
+std::string LineText(int line) { return std::to_string(line) + " 行目"; }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -75,77 +102,130 @@ std::optional<ColorValue> ParseHex(std::string_view s) {
   return MakeColorValue(d[0] * 16 + d[1], d[2] * 16 + d[3], d[4] * 16 + d[5]);
 }
 
+bool HasHexLetter(std::string_view s) { return s.find_first_not_of("0123456789") != std::string_view::npos; }
+
 void Add(ImportedPalette& p, ColorValue c) {
   if (p.colors < kPaletteSize) p.values[static_cast<std::size_t>(p.colors)] = c;
-  ++p.colors;
+  if (p.colors < std::numeric_limits<int>::max()) ++p.colors;
 }
 
-std::optional<ImportedPalette> ReadGimp(std::istream& in) {
+PaletteImport Refuse(std::string why) { return {false, {}, std::move(why)}; }
+PaletteImport Accept(const ImportedPalette& p) { return {true, p, {}}; }
+
+const char* const kTooBig = "ファイルが 1 MiB を超えています";
+const char* const kNotATriple = "が 0〜255 の 3 つの整数（赤 緑 青）ではありません";
+
+std::string TooLongLine(int line) { return LineText(line) + "が 4096 文字を超えています"; }
+
+PaletteImport ReadGimp(LineInput& in) {
   ImportedPalette p{PaletteForm::kGimp, {}, 0};
   std::string line;
-  while (ReadLine(in, line)) {
+  for (LineRead read = NextLine(in, line); read != LineRead::kEnd; read = NextLine(in, line)) {
+    if (TooBig(in)) return Refuse(kTooBig);
+    if (read == LineRead::kTooLong) return Refuse(TooLongLine(in.line));
     const std::string_view s = Trim(line);
     if (s.empty() || s.front() == '#' || s.rfind("Name:", 0) == 0 || s.rfind("Columns:", 0) == 0) continue;
     const auto c = ParseTriple(s, true);
-    if (!c) return std::nullopt;
+    if (!c) return Refuse(LineText(in.line) + kNotATriple);
     Add(p, *c);
   }
-  if (!in.eof() || p.colors == 0) return std::nullopt;
-  return p;
+  if (p.colors == 0) return Refuse("色の行がありません");
+  return Accept(p);
 }
 
-std::optional<ImportedPalette> ReadJasc(std::istream& in) {
+PaletteImport ReadJasc(LineInput& in) {
   ImportedPalette p{PaletteForm::kJasc, {}, 0};
   std::string line;
-  if (!ReadLine(in, line) || Trim(line) != "0100") return std::nullopt;
-  if (!ReadLine(in, line)) return std::nullopt;
-  std::string_view count_text = Trim(line);
+  if (NextLine(in, line) != LineRead::kLine || Trim(line) != "0100") return Refuse("2 行目が 0100 ではありません");
+  const char* const kBadCount = "3 行目の色の数が 1 以上の整数ではありません";
+  if (NextLine(in, line) != LineRead::kLine) return Refuse(kBadCount);
+  const std::string_view count_text = Trim(line);
   int count = 0;
   for (char ch : count_text) {
-    if (ch < '0' || ch > '9' || count > 65536) return std::nullopt;
+    if (ch < '0' || ch > '9' || count > 65536) return Refuse(kBadCount);
     count = count * 10 + (ch - '0');
   }
-  if (count_text.empty() || count == 0) return std::nullopt;
+  if (count_text.empty() || count == 0) return Refuse(kBadCount);
   for (int i = 0; i < count; ++i) {
-    if (!ReadLine(in, line)) return std::nullopt;
+    const LineRead read = NextLine(in, line);
+    if (TooBig(in)) return Refuse(kTooBig);
+    if (read == LineRead::kEnd) return Refuse(EndedAfter(i, "色", count));
+    if (read == LineRead::kTooLong) return Refuse(TooLongLine(in.line));
     const auto c = ParseTriple(Trim(line), false);
-    if (!c) return std::nullopt;
+    if (!c) return Refuse(LineText(in.line) + kNotATriple);
     Add(p, *c);
   }
-  return p;
+  // What follows the colours is not used, but counts towards the size.
+  while (!TooBig(in) && NextLine(in, line) != LineRead::kEnd) {
+  }
+  if (TooBig(in)) return Refuse(kTooBig);
+  return Accept(p);
 }
 
-std::optional<ImportedPalette> ReadHexList(std::istream& in, std::string first) {
+// A list whose first line `first` holds six hex digits: the hex list, or
+// nothing when no line shows it to be one (no hex letter and no ".hex" name),
+// so that the palette file reading takes it.
+std::optional<PaletteImport> ReadHexList(LineInput& in, std::string_view first, bool named_hex) {
   ImportedPalette p{PaletteForm::kHex, {}, 0};
-  std::string line = std::move(first);
-  do {
-    if (line.empty()) continue;
-    const auto c = ParseHex(line);
-    if (!c) return std::nullopt;
+  bool hex = named_hex || HasHexLetter(first);
+  Add(p, *ParseHex(first));
+  std::string line;
+  for (;;) {
+    const LineRead read = NextLine(in, line);
+    // Undecided past the limit: a hex list that large is refused anyway.
+    if (TooBig(in)) return hex ? std::optional(Refuse(kTooBig)) : std::nullopt;
+    if (read == LineRead::kEnd) break;
+    if (read == LineRead::kLine && line.empty()) continue;
+    const auto c = read == LineRead::kLine ? ParseHex(line) : std::nullopt;
+    if (!c) {
+      if (!hex) return std::nullopt;
+      return Refuse(LineText(in.line) + "が 6 桁の 16 進数ではありません");
+    }
+    hex = hex || HasHexLetter(line);
     Add(p, *c);
-  } while (ReadLine(in, line));
-  if (!in.eof() || p.colors == 0) return std::nullopt;
-  return p;
+  }
+  if (!hex) return std::nullopt;
+  return Accept(p);
+}
+
+PaletteImport ReadForms(std::istream& stream, LineInput& in, std::string_view file_name) {
+  const std::istream::pos_type start = stream.tellg();
+  std::string first;
+  if (NextLine(in, first) == LineRead::kLine) {
+    std::string_view head = first;
+    if (head.rfind("\xEF\xBB\xBF", 0) == 0) head.remove_prefix(3);
+    if (Trim(head) == "GIMP Palette") return ReadGimp(in);
+    if (Trim(head) == "JASC-PAL") return ReadJasc(in);
+    if (ParseHex(head)) {
+      if (auto hex = ReadHexList(in, head, file_name.ends_with(".hex"))) return *hex;
+    }
+  }
+
+  // Otherwise the palette file, read again from the start.
+  stream.clear();
+  stream.seekg(start);
+  if (!stream) return Refuse("ファイルを先頭から読み直せません");
+  const PaletteReadResult read = ReadPalette(stream);
+  if (!read.Complete()) return Refuse(DescribeStop(read));
+  return Accept({PaletteForm::kPaletteFile, read.values, kPaletteSize});
 }
 
 }  // namespace
 
-std::optional<ImportedPalette> ImportPalette(std::istream& in) {
-  const std::istream::pos_type start = in.tellg();
-  std::string first;
-  if (!ReadLine(in, first)) return std::nullopt;
-  const std::string_view head = first.rfind("\xEF\xBB\xBF", 0) == 0 ? std::string_view(first).substr(3) : first;
-  if (Trim(head) == "GIMP Palette") return ReadGimp(in);
-  if (Trim(head) == "JASC-PAL") return ReadJasc(in);
-  if (ParseHex(head)) {
-    if (auto hex = ReadHexList(in, std::string(head))) return hex;
+PaletteImport ImportPalette(std::istream& stream, std::string_view file_name) {
+  std::streambuf* buf = stream.rdbuf();
+  if (buf == nullptr) return Refuse(ReadErrorAt(LineText(1)));
+  LineInput in{*buf};
+  try {
+    return ReadForms(stream, in, file_name);
+  } catch (...) {
+    return Refuse(ReadErrorAt(LineText(in.line)));
   }
+}
 
-  // Otherwise the palette file, read again from the start.
-  in.clear();
-  in.seekg(start);
-  if (!in) return std::nullopt;
-  const PaletteReadResult read = ReadPalette(in);
-  if (!read.Complete()) return std::nullopt;
-  return ImportedPalette{PaletteForm::kPaletteFile, read.values, kPaletteSize};
+PaletteImport ImportPaletteFile(const std::filesystem::path& path) {
+  std::ifstream file;
+  const std::string problem = OpenInputFile(path, file);
+  if (!problem.empty()) return Refuse(problem);
+  return ImportPalette(file, path.filename().string());
 }

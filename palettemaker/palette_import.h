@@ -1,18 +1,23 @@
 #pragma once
 // The palette forms Tintsmith opens, recognised by their content:
-// - the palette file (16 decimal colour values);
 // - a GIMP palette: a "GIMP Palette" line, optional "Name:" and "Columns:"
 //   lines, "#" comments, then lines of three decimal components 0..255 and an
 //   optional name;
 // - a JASC palette: "JASC-PAL", "0100", a colour count, then that many lines
 //   of three decimal components 0..255;
-// - a hex list: one RRGGBB of exactly six hex digits per line, no blanks.
-// A larger palette gives its first 16 colours; a smaller one fills the first
+// - a hex list: one RRGGBB of exactly six hex digits per line, no blanks,
+//   empty lines skipped; taken as such only when some line holds a hex letter
+//   (a-f, A-F) or the file name ends in ".hex";
+// - otherwise the palette file (16 decimal colour values), read by ReadPalette
+//   as the editor reads its start-up palettes.
+// A GIMP, JASC or hex file of more than kPaletteByteLimit bytes is refused. A
+// larger palette gives its first 16 colours; a smaller one fills the first
 // entries and leaves the rest black.
 
+#include <filesystem>
 #include <istream>
-#include <optional>
 #include <string>
+#include <string_view>
 
 #include "common/color_value.h"
 
@@ -24,8 +29,19 @@ struct ImportedPalette {
   int colors = 0;  // colours the file holds (16 for a palette file)
 };
 
+struct PaletteImport {
+  bool ok = false;
+  ImportedPalette palette;  // complete only when ok
+  std::string error;        // why the file was refused, in Japanese, naming the line; empty when ok
+};
+
 // The palette the stream holds (a seekable one: the palette file form is read
-// again from the start), or nothing for a stream that is none of the
-// four forms or holds a bad colour. Palette file values outside the colour
-// range are kept as read.
-[[nodiscard]] std::optional<ImportedPalette> ImportPalette(std::istream& in);
+// again from the start). `file_name` is the name of the file it comes from
+// (only its ending counts). Refuses a stream that is none of the four forms,
+// holds a bad colour or fails a read; nothing is thrown. Palette file values
+// outside the colour range are kept as read.
+[[nodiscard]] PaletteImport ImportPalette(std::istream& in, std::string_view file_name);
+
+// Opens `path` (a regular file) and imports it; a file that is missing, not a
+// regular file or cannot be opened is refused with its reason.
+[[nodiscard]] PaletteImport ImportPaletteFile(const std::filesystem::path& path);

@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
-#include <fstream>
 
 #include "common/palette_file.h"
 #include "palettemaker/component_number.h"
@@ -116,16 +115,12 @@ void PaletteWindow::OpenPalette() {
 
 void PaletteWindow::OpenPaletteFile(const QString& path) {
   // Read whole into a copy first: a short or bad file changes nothing.
-  std::optional<ImportedPalette> read;
-  if (QFileInfo(path).isFile()) {
-    std::ifstream file(QFile::encodeName(path).toStdString(), std::ios::binary);
-    if (file) read = ImportPalette(file);
-  }
-  if (!read) {
-    ShowWarning(this, FileWarningText(FileAction::kOpenPalette, path, QString()));
+  const PaletteImport read = ImportPaletteFile(QFile::encodeName(path).toStdString());
+  if (!read.ok) {
+    ShowWarning(this, FileWarningText(FileAction::kOpenPalette, path, QString::fromStdString(read.error)));
     return;
   }
-  s.PalValue = read->values;
+  s.PalValue = read.palette.values;
   SavedValue = s.PalValue;
   for (int i = 0; i < kPaletteSize; ++i)
     picPalette[static_cast<std::size_t>(i)]->SetBackColor(s.PalValue[static_cast<std::size_t>(i)]);

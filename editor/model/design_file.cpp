@@ -1,6 +1,11 @@
 #include "editor/model/design_file.h"
 
 #include <cstdint>
+#include <fstream>
+#include <optional>
+#include <string_view>
+
+#include "common/input_file.h"
 
 namespace {
 
@@ -8,7 +13,103 @@ constexpr int kValueCount = 1 + kDesignSize * kDesignSize;
 
 void AppendValue(std::string& text, Int16 v) { text += std::to_string(v); }
 
+constexpr int kEof = std::char_traits<char>::eof();
+// The longest value the reader takes, sign and leading zeros included.
+constexpr std::size_t kMaxValueChars = 32;
+
+bool EndsValue(int c) { return c == ',' || c == '\r' || c == '\n' || c == kEof; }
+
+// The value of a sign and decimal digits if it lies in 0..15.
+std::optional<Int16> CellValue(std::string_view written) {
+  const bool negative = written.front() == '-';
+  if (written.front() == '-' || written.front() == '+') written.remove_prefix(1);
+  while (written.size() > 1 && written.front() == '0') written.remove_prefix(1);
+  if (written.size() > 2) return std::nullopt;
+  int value = 0;
+  for (char d : written) value = value * 10 + (d - '0');
+  if (negative && value != 0) return std::nullopt;
+  if (value > 15) return std::nullopt;
+  return static_cast<Int16>(value);
+}
+
+// Reads the 1025 values into `result`; `line` follows the line the reader is on.
+void ReadValues(std::streambuf& buf, DesignReadResult& result, int& line) {
+  auto fail = [&](const std::string& why) { result.error = ValuePlace(line, result.values_read + 1) + why; };
+  auto ended = [&] { result.error = EndedAfter(result.values_read, "値", kValueCount); };
+
+  for (int i = 0; i < kValueCount; ++i) {
+    int c = buf.sgetc();
+    std::string written;
+    if (c == '-' || c == '+') {
+      written += static_cast<char>(c);
+      c = buf.snextc();
+    }
+    while (c >= '0' && c <= '9') {
+      if (written.size() == kMaxValueChars) return fail("が 32 文字を超えています");
+      written += static_cast<char>(c);
+      c = buf.snextc();
+    }
+    if (written.empty() && c == kEof) return ended();
+    if (written.empty() && EndsValue(c)) return fail("が空です");
+    if (!EndsValue(c) || written.back() < '0' || written.back() > '9') return fail("が整数ではありません");
+    const std::optional<Int16> v = CellValue(written);
+    if (!v) return fail(" " + written + " は 0〜15 の範囲外です");
+
+    // The value ends at a comma, a line end or the end of the file; the
+    // separator is taken with it, but nothing is looked at after the last value.
+    const bool last = i == kValueCount - 1;
+    if (c == '\r') {
+      if (buf.snextc() != '\n') {
+        result.error = std::to_string(line) + " 行目の CR の後に LF がありません";
+        return;
+      }
+      c = '\n';
+    }
+    if (c == kEof && !last) {
+      ++result.values_read;
+      return ended();
+    }
+    if (!last && c != kEof) buf.sbumpc();
+    if (c == '\n') ++line;
+
+    if (i == 0) {
+      result.design.palette = *v;
+    } else {
+      const int cell = i - 1;
+      result.design.cells[static_cast<std::size_t>(cell % kDesignSize)][static_cast<std::size_t>(cell / kDesignSize)] = *v;
+    }
+    result.values_read = i + 1;
+  }
+  result.ok = true;
+}
+
 }  // namespace
+
+DesignReadResult ReadDesign(std::istream& in) {
+  DesignReadResult result;
+  int line = 1;
+  std::streambuf* buf = in.rdbuf();
+  bool read_failed = buf == nullptr;
+  if (buf != nullptr) {
+    try {
+      ReadValues(*buf, result, line);
+    } catch (...) {  // a file's buffer throws when read() fails (EIO)
+      read_failed = true;
+    }
+  }
+  if (read_failed) {
+    result.ok = false;
+    result.error = ReadErrorAt(ValuePlace(line, result.values_read + 1));
+  }
+  return result;
+}
+
+DesignReadResult ReadDesignFile(const std::filesystem::path& path) {
+  std::ifstream file;
+  DesignReadResult result;
+  result.error = OpenInputFile(path, file);
+  return result.error.empty() ? ReadDesign(file) : result;
+}
 
 std::string DesignFileText(const EditorState& s) {
   std::string text;
@@ -23,68 +124,6 @@ std::string DesignFileText(const EditorState& s) {
     text += "\r\n";
   }
   return text;
-}
-
-DesignReadResult ReadDesign(std::istream& in) {
-  DesignReadResult result;
-  std::streambuf* buf = in.rdbuf();
-  constexpr int kEof = std::char_traits<char>::eof();
-  auto fail = [&](const std::string& why) {
-    result.error = why + " at value " + std::to_string(result.values_read + 1);
-    return result;
-  };
-  if (buf == nullptr) return fail("unreadable stream");
-
-  for (int i = 0; i < kValueCount; ++i) {
-    int c = buf->sgetc();
-    if (c == kEof) return fail("the file ends");
-    bool negative = false;
-    if (c == '-' || c == '+') {
-      negative = c == '-';
-      c = buf->snextc();
-    }
-    // Five digits hold every 16-bit value; a longer run is not read on.
-    std::int32_t value = 0;
-    int digits = 0;
-    while (c >= '0' && c <= '9') {
-      if (++digits > 5) return fail("a value that does not fit 16 bits");
-      value = value * 10 + (c - '0');
-      c = buf->snextc();
-    }
-    if (digits == 0) return fail(c == kEof ? "the file ends" : "an item that is not a number");
-    if (negative) value = -value;
-    if (value > 32767) return fail("a value that does not fit 16 bits");
-    if (value < 0 || value > 15) return fail("a value outside 0..15");
-
-    // The value ends at a comma, a line end or the end of the file.
-    const bool last = i == kValueCount - 1;
-    if (c == ',') {
-      if (!last) buf->sbumpc();
-    } else if (c == '\r') {
-      if (buf->snextc() != '\n') return fail("a carriage return without a line feed");
-      if (!last) buf->sbumpc();
-    } else if (c == '\n') {
-      if (!last) buf->sbumpc();
-    } else if (c == kEof) {
-      if (!last) {
-        ++result.values_read;
-        return fail("the file ends");
-      }
-    } else {
-      return fail("an item that is not a number");
-    }
-
-    const Int16 v = static_cast<Int16>(value);
-    if (i == 0) {
-      result.design.palette = v;
-    } else {
-      const int cell = i - 1;
-      result.design.cells[static_cast<std::size_t>(cell % kDesignSize)][static_cast<std::size_t>(cell / kDesignSize)] = v;
-    }
-    result.values_read = i + 1;
-  }
-  result.ok = true;
-  return result;
 }
 
 void ApplyDesign(EditorState& s, const Design& d) {

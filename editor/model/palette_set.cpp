@@ -3,9 +3,20 @@
 #include <fstream>
 #include <system_error>
 
+#include "common/input_file.h"
 #include "common/palette_file.h"
 
 std::string PaletteFileName(int number) { return "palette" + TwoDigits(number) + ".txt"; }
+
+namespace {
+
+// What becomes of the entries from `good` on, as a sentence after the reason.
+std::string BlackFrom(int good) {
+  if (good == 0) return "。16 色すべてが黒になります";
+  return "。" + std::to_string(good + 1) + " 個目から 16 個目までの色は黒になります";
+}
+
+}  // namespace
 
 std::string ReadStartupPalette(std::istream& in, Palette& entries) {
   entries.fill(0);
@@ -16,11 +27,10 @@ std::string ReadStartupPalette(std::istream& in, Palette& entries) {
     entries[static_cast<std::size_t>(good)] = read.values[static_cast<std::size_t>(good)];
     ++good;
   }
-  const std::string black = "; entries " + std::to_string(good) + " to 15 are black";
   if (good < read.count)
-    return "value " + std::to_string(read.values[static_cast<std::size_t>(good)]) + " of entry " +
-           std::to_string(good) + " is not a colour" + black;
-  if (!read.Complete()) return DescribeStop(read) + black;
+    return ValueOrdinal(good + 1) + " " + std::to_string(read.values[static_cast<std::size_t>(good)]) +
+           " は色の値 0〜16777215 の範囲外です" + BlackFrom(good);
+  if (!read.Complete()) return DescribeStop(read) + BlackFrom(good);
   return {};
 }
 
@@ -32,12 +42,14 @@ void LoadStartupPalettes(EditorState& s, const std::filesystem::path& folder, st
     if (!std::filesystem::is_regular_file(path, error)) break;
 
     Palette& entries = s.PalColor[static_cast<std::size_t>(n)];
-    std::ifstream file(path, std::ios::binary);
-    std::string problem = "cannot be opened; its colours are black";
-    if (file)
+    std::ifstream file;
+    std::string problem = OpenInputFile(path, file);
+    if (problem.empty()) {
       problem = ReadStartupPalette(file, entries);
-    else
+    } else {
       entries.fill(0);
+      problem += BlackFrom(0);
+    }
     if (!problem.empty()) problems << path.string() << ": " << problem << "\n";
   }
   s.PaletteCount = static_cast<Int16>(n);

@@ -16,8 +16,15 @@ void EditorWindow::Show(const CanvasAnswer& answer) {
       DrawPic();
       break;
     case CanvasAction::kPreview: {
-      const PreviewFrame frame(s, answer.x, answer.y);
-      DrawPic();
+      // The same frame as the one on the screen, with nothing rendered since,
+      // needs no second drawing.
+      const ShownPreview shown{answer.x, answer.y, s.PenMode, s.PenColor, s.StartX, s.StartY, renders_};
+      if (shownPreview_ == shown) break;
+      {
+        const PreviewFrame frame(s, answer.x, answer.y);
+        DrawPic();
+      }
+      shownPreview_ = ShownPreview{answer.x, answer.y, s.PenMode, s.PenColor, s.StartX, s.StartY, renders_};
       break;
     }
     case CanvasAction::kChooseColor:
@@ -31,8 +38,10 @@ void EditorWindow::CanvasMouseDown(const SurfaceMouse& m) { Show(CanvasPress(s, 
 void EditorWindow::CanvasMouseMove(const SurfaceMouse& m) {
   const CanvasAnswer answer = CanvasMove(s, Pointer(m));
   // The label is rewritten only when the cell under the pointer changes.
-  const QString position = QString::fromStdString(PositionText(answer.x, answer.y));
-  if (lblPos->text() != position) lblPos->setText(position);
+  if (answer.x != shownPosition_[0] || answer.y != shownPosition_[1]) {
+    shownPosition_ = {answer.x, answer.y};
+    lblPos->setText(QString::fromStdString(PositionText(answer.x, answer.y)));
+  }
   Show(answer);
 }
 

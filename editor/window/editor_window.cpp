@@ -128,6 +128,7 @@ void EditorWindow::StartUp() {
 }
 
 void EditorWindow::DrawPic() {
+  ++renders_;
   // Only the cells whose colour changed since the last render are redrawn.
   RenderCanvas(s, *picMain, shownMain);
   RenderThumbnail(s, *picSmall, shownSmall);

@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <iosfwd>
+#include <optional>
 
 #include "editor/canvas/canvas_controller.h"
 #include "editor/canvas/history.h"
@@ -100,6 +101,17 @@ class EditorWindow : public WindowFrame {
   void Show(const CanvasAnswer& answer);
   void AddEditingCommands();
   bool WriteDesign(const QString& path);
+
+  // What the last preview showed, and the renders so far: a move that would
+  // draw the same preview again over an unchanged screen renders nothing.
+  struct ShownPreview {
+    Int16 x, y, tool, color, start_x, start_y;
+    unsigned long long render;
+    bool operator==(const ShownPreview&) const = default;
+  };
+  std::optional<ShownPreview> shownPreview_;
+  unsigned long long renders_ = 0;
+  std::array<Int16, 2> shownPosition_{0, 0};  // the cell lblPos shows
 
   QString folder_;
   QString userFolder_;

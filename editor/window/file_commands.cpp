@@ -1,7 +1,5 @@
 // Loading and saving design files, and exporting the canvas as a BMP picture.
 #include <QFile>
-#include <QFileInfo>
-#include <fstream>
 
 #include "editor/model/design_file.h"
 #include "editor/window/editor_window.h"
@@ -15,13 +13,9 @@ void EditorWindow::LoadDesign() {
 
 void EditorWindow::LoadDesignFile(const QString& path) {
   // Read whole into a copy first: a bad file changes nothing.
-  DesignReadResult read;
-  if (QFileInfo(path).isFile()) {
-    std::ifstream file(QFile::encodeName(path).toStdString(), std::ios::binary);
-    if (file) read = ReadDesign(file);
-  }
+  const DesignReadResult read = ReadDesignFile(QFile::encodeName(path).toStdString());
   if (!read.ok) {
-    ShowWarning(this, FileWarningText(FileAction::kLoadDesign, path, QString()));
+    ShowWarning(this, FileWarningText(FileAction::kLoadDesign, path, QString::fromStdString(read.error)));
     return;
   }
   // A load is one step of the history, so the design before it can come back.

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "common/palette_file.h"
+#include "tests/support/memory_file.h"
 
 namespace {
 
@@ -83,17 +84,23 @@ TEST_F(StartupPalettes, AFolderWithAPaletteNameIsNoPalette) {
 }
 
 TEST_F(StartupPalettes, AFaultyFileStillCountsWithBlackEntriesAndIsReported) {
+  const std::string spaces(kPaletteByteLimit, ' ');
   struct Case {
     const char* name;
     std::string text;
     int good;  // entries kept before the fault
-    const char* message;
+    const char* reason;
   } cases[] = {
-      {"short", " 1 \r\n 2 \r\n 3 \r\n", 3, "the file ends after 3 of 16 values"},
-      {"word", "1 2 3 4 5 blue 7", 5, "not a decimal integer"},
-      {"negative", "1 2 -3 4 5 6 7 8 9 10 11 12 13 14 15 16", 2, "value -3 of entry 2 is not a colour"},
-      {"too big", "1 2 3 16777216 5 6 7 8 9 10 11 12 13 14 15 16", 3, "value 16777216 of entry 3"},
-      {"empty", "", 0, "the file ends after 0 of 16 values"},
+      {"short", " 1 \r\n 2 \r\n 3 \r\n", 3,
+       "3 個目の値の後でファイルが終わっています（16 個必要です）。4 個目から 16 個目までの色は黒になります"},
+      {"word", "1 2 3 4 5 blue 7", 5, "6 個目の値が整数ではありません。6 個目から 16 個目までの色は黒になります"},
+      {"negative", "1 2 -3 4 5 6 7 8 9 10 11 12 13 14 15 16", 2,
+       "3 個目の値 -3 は色の値 0〜16777215 の範囲外です。3 個目から 16 個目までの色は黒になります"},
+      {"too big", "1 2 3 16777216 5 6 7 8 9 10 11 12 13 14 15 16", 3,
+       "4 個目の値 16777216 は色の値 0〜16777215 の範囲外です。4 個目から 16 個目までの色は黒になります"},
+      {"empty", "", 0, "値がひとつもありません（16 個必要です）。16 色すべてが黒になります"},
+      {"values after the first MiB", "1 2 " + spaces + "3 4 5 6 7 8 9 10 11 12 13 14 15 16", 2,
+       "最初の 1 MiB に値が 2 個しかありません（16 個必要です）。3 個目から 16 個目までの色は黒になります"},
   };
   for (const Case& c : cases) {
     s_ = EditorState{};
@@ -108,9 +115,43 @@ TEST_F(StartupPalettes, AFaultyFileStillCountsWithBlackEntriesAndIsReported) {
       EXPECT_EQ(s_.PalColor[1][static_cast<std::size_t>(i)], expected) << c.name << " entry " << i;
     }
     EXPECT_EQ(s_.PalColor[2][5], 205) << c.name;
-    EXPECT_NE(problems.find("palette01.txt"), std::string::npos) << c.name << ": " << problems;
-    EXPECT_NE(problems.find(c.message), std::string::npos) << c.name << ": " << problems;
-    EXPECT_EQ(std::count(problems.begin(), problems.end(), '\n'), 1) << c.name << ": " << problems;
+    EXPECT_EQ(problems, (folder_ / PaletteFileName(1)).string() + ": " + c.reason + "\n") << c.name;
+  }
+}
+
+// A file whose reads fail (here the kernel's own /proc/self/mem, which gives
+// EIO at offset 0 every time) is a faulty palette like any other.
+TEST_F(StartupPalettes, AReadErrorMakesAFaultyPalette) {
+  WritePalette(0);
+  fs::create_symlink("/proc/self/mem", folder_ / PaletteFileName(1));
+  WritePalette(2);
+  s_.PalColor[1].fill(99);
+  EXPECT_EQ(Load(), (folder_ / PaletteFileName(1)).string() +
+                        ": 1 個目の値で読み取りエラーが起きました。16 色すべてが黒になります\n");
+  EXPECT_EQ(s_.PaletteCount, 3);
+  EXPECT_EQ(s_.PalColor[1], Palette{});
+  EXPECT_EQ(s_.PalColor[2][5], 205);
+}
+
+// A read failing at byte n keeps the entries read before it.
+TEST(StartupPalette, AFailingReadKeepsTheEntriesBeforeIt) {
+  const std::string text = " 10 \r\n 20 \r\n 30 \r\n" + std::string(16 * 5, ' ');
+  struct Case {
+    std::size_t fail_at;
+    int good;
+  } cases[] = {{0, 0}, {3, 0}, {4, 1}, {9, 1}, {10, 2}, {16, 3}, {60, 3}};
+  for (const Case& c : cases) {
+    MemoryFile file(text, c.fail_at);
+    std::istream in(&file);
+    Palette entries;
+    entries.fill(99);
+    const std::string problem = ReadStartupPalette(in, entries);
+    for (int i = 0; i < 16; ++i)
+      EXPECT_EQ(entries[static_cast<std::size_t>(i)], i < c.good ? 10 * (i + 1) : 0) << c.fail_at << " entry " << i;
+    const std::string black = c.good == 0 ? "16 色すべてが黒になります"
+                                          : std::to_string(c.good + 1) + " 個目から 16 個目までの色は黒になります";
+    EXPECT_EQ(problem, std::to_string(c.good + 1) + " 個目の値で読み取りエラーが起きました。" + black)
+        << c.fail_at;
   }
 }
 

@@ -88,3 +88,26 @@ TEST_F(Canvas, ASecondaryPressDuringADragStopsThePreview) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Canvas, AStampPreviewFollowsTheColourWithinOneCell) {
+  // A hover within one cell draws the preview once; a colour chosen in
+  // between shows at the next move, though the cell is the same.
+  Start();
+  ChooseTool(kToolHeart);
+  ChooseColor(2);
+  Move(10, 10);
+  EXPECT_EQ(Shown(10, 10), ToRgb(TestColor(0, 2)));
+  ChooseColor(5);
+  MovePixel(Pixel(10) + 1, Pixel(10));
+  EXPECT_EQ(Shown(10, 10), ToRgb(TestColor(0, 5)));
+  // A render in between (a release on the background) clears the preview; the next move brings it back.
+  QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 370));
+  EXPECT_EQ(Shown(10, 10), ToRgb(TestColor(0, 15)));
+  MovePixel(Pixel(10), Pixel(10));
+  EXPECT_EQ(Shown(10, 10), ToRgb(TestColor(0, 5)));
+  EXPECT_EQ(Count(5), 0);
+}
+
+}  // namespace

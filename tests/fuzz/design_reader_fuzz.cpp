@@ -1,11 +1,15 @@
 // Any bytes as a design file: a read either succeeds with a palette number and
-// cells in 0..15 that write back to the same design, or fails and changes nothing.
+// cells in 0..15 that write back to the same design, or fails with a reason
+// and changes nothing. The same bytes are read again with a read that fails at
+// a byte chosen by the last two: that read ends as the whole one did, or
+// fails with the read-error reason; nothing is thrown.
 #include <cstdint>
 #include <cstdlib>
 #include <sstream>
 #include <string>
 
 #include "editor/model/design_file.h"
+#include "tests/support/memory_file.h"
 
 namespace {
 void Check(bool ok) {
@@ -14,7 +18,8 @@ void Check(bool ok) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  std::istringstream in(text);
   EditorState s;
   s.NowPalette = 3;
   for (auto& column : s.CellMap) column.fill(7);
@@ -22,10 +27,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const DesignReadResult r = ReadDesign(in);
   Check(r.values_read >= 0 && r.values_read <= 1025);
-  if (!r.ok) {
-    Check(!r.error.empty());
-    return 0;  // the caller applies nothing
+  Check(r.ok == r.error.empty());
+
+  const std::size_t fail_at = size < 2 ? 0 : (data[size - 2] | std::size_t{data[size - 1]} << 8) % (size + 1);
+  MemoryFile failing_file(text, fail_at);
+  std::istream failing_in(&failing_file);
+  const DesignReadResult f = ReadDesign(failing_in);
+  if (f.ok) {
+    Check(r.ok && f.design.palette == r.design.palette && f.design.cells == r.design.cells);
+  } else if (f.error != r.error) {
+    Check(f.error.ends_with("で読み取りエラーが起きました") && f.values_read <= r.values_read);
   }
+
+  if (!r.ok) return 0;  // the caller applies nothing
   Check(r.values_read == 1025);
   ApplyDesign(s, r.design);
   Check(s.NowPalette >= 0 && s.NowPalette <= 15);

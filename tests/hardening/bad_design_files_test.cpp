@@ -35,49 +35,56 @@ TEST_F(BadDesignFiles, EachLoadsAsWrittenOrIsRefusedWhole) {
   const std::string good = Uniform("2", "9");
   std::string one_line = Uniform("2", "9", ",");
   one_line.pop_back();
+  const std::string ends = "個目の値の後でファイルが終わっています（1025 個必要です）";
+  const std::string row1 = "2 行目、";
   struct Case {
     const char* name;
     std::string bytes;
-    int palette;  // expected palette when loaded; -1: refused
+    int palette;         // expected palette when loaded; -1: refused
+    std::string reason;  // the reason the warning gives when refused
   } cases[] = {
-      {"the written form", good, 2},
-      {"LF line ends", Uniform("2", "9", "\n"), 2},
-      {"no line end after the last value", good.substr(0, good.size() - 2), 2},
-      {"all on one line", one_line, 2},
-      {"text after the 1025th value", good + "garbage, 77, \x01\x02", 2},
-      {"a value with a plus sign", Replace(good, "2\r\n", "+2\r\n"), 2},
-      {"leading zeros within five digits", Replace(good, "2\r\n", "00002\r\n"), 2},
-      {"empty", "", -1},
-      {"only the palette number", "2\r\n", -1},
-      {"truncated in a row", good.substr(0, 1500), -1},
-      {"truncated after a comma", good.substr(0, 53), -1},
-      {"1000 values", "2" + Repeat(",9", 999), -1},
-      {"1025 values on one line", "2" + Repeat(",9", 1024), 2},
-      {"binary", std::string("\x00\x7f\xfe\xff\x10\x80", 6), -1},
-      {"UTF-8 byte-order mark", "\xEF\xBB\xBF" + good, -1},
-      {"UTF-16 text", std::string("\xFF\xFE" "2\0\r\0\n\0", 8), -1},
-      {"palette 16", Replace(good, "2\r\n", "16\r\n"), -1},
-      {"palette -1", Replace(good, "2\r\n", "-1\r\n"), -1},
-      {"cell 16", Replace(good, "9,9", "16,9"), -1},
-      {"cell 40000", Replace(good, "9,9", "40000,9"), -1},
-      {"cell -1", Replace(good, "9,9", "-1,9"), -1},
-      {"cell -32769", Replace(good, "9,9", "-32769,9"), -1},
-      {"six digits", Replace(good, "9,9", "000009,9"), -1},
-      {"a blank before a value", Replace(good, ",9", ", 9"), -1},
-      {"a blank after a value", Replace(good, "9,", "9 ,"), -1},
-      {"a tab", Replace(good, ",9", ",\t9"), -1},
-      {"two commas", Replace(good, ",9", ",,9"), -1},
-      {"an empty line", Replace(good, "2\r\n", "2\r\n\r\n"), -1},
-      {"a comma at a line end", Replace(good, "9\r\n", "9,\r\n"), -1},
-      {"CR alone", Replace(good, "2\r\n", "2\r"), -1},
-      {"a fraction", Replace(good, "9,9", "9.0,9"), -1},
-      {"an exponent", Replace(good, "9,9", "9e0,9"), -1},
-      {"a word", Replace(good, "9,9", "nine,9"), -1},
-      {"quoted", Replace(good, "9,9", "\"9\",9"), -1},
-      {"a lone minus", Replace(good, "9,9", "-,9"), -1},
-      {"hexadecimal", Replace(good, "9,9", "0x9,9"), -1},
-      {"full-width digit", Replace(good, "9,9", "\xEF\xBC\x99,9"), -1},
-      {"a NUL inside", Replace(good, "9,9", std::string("9\0,9", 4)), -1},
+      {"the written form", good, 2, ""},
+      {"LF line ends", Uniform("2", "9", "\n"), 2, ""},
+      {"no line end after the last value", good.substr(0, good.size() - 2), 2, ""},
+      {"all on one line", one_line, 2, ""},
+      {"text after the 1025th value", good + "garbage, 77, \x01\x02", 2, ""},
+      {"a value with a plus sign", Replace(good, "2\r\n", "+2\r\n"), 2, ""},
+      {"leading zeros within five digits", Replace(good, "2\r\n", "00002\r\n"), 2, ""},
+      {"six digits", Replace(good, "9,9", "000009,9"), 2, ""},
+      {"zeros only", Replace(good, "2\r\n", "000000\r\n"), 0, ""},
+      {"thirteen digits", Replace(good, "9,9", "0000000000009,9"), 2, ""},
+      {"32 characters", Replace(good, "9,9", "+" + std::string(30, '0') + "9,9"), 2, ""},
+      {"33 characters", Replace(good, "9,9", std::string(32, '0') + "9,9"), -1, row1 + "2 個目の値が 32 文字を超えています"},
+      {"empty", "", -1, "値がひとつもありません（1025 個必要です）"},
+      {"only the palette number", "2\r\n", -1, "1 " + ends},
+      {"truncated in a row", good.substr(0, 1500), -1, "738 " + ends},
+      {"truncated after a comma", good.substr(0, 53), -1, "26 " + ends},
+      {"1000 values", "2" + Repeat(",9", 999), -1, "1000 " + ends},
+      {"1025 values on one line", "2" + Repeat(",9", 1024), 2, ""},
+      {"binary", std::string("\x00\x7f\xfe\xff\x10\x80", 6), -1, "1 行目、1 個目の値が整数ではありません"},
+      {"UTF-8 byte-order mark", "\xEF\xBB\xBF" + good, -1, "1 行目、1 個目の値が整数ではありません"},
+      {"UTF-16 text", std::string("\xFF\xFE" "2\0\r\0\n\0", 8), -1, "1 行目、1 個目の値が整数ではありません"},
+      {"palette 16", Replace(good, "2\r\n", "16\r\n"), -1, "1 行目、1 個目の値 16 は 0〜15 の範囲外です"},
+      {"palette -1", Replace(good, "2\r\n", "-1\r\n"), -1, "1 行目、1 個目の値 -1 は 0〜15 の範囲外です"},
+      {"cell 16", Replace(good, "9,9", "16,9"), -1, row1 + "2 個目の値 16 は 0〜15 の範囲外です"},
+      {"cell 40000", Replace(good, "9,9", "40000,9"), -1, row1 + "2 個目の値 40000 は 0〜15 の範囲外です"},
+      {"cell -1", Replace(good, "9,9", "-1,9"), -1, row1 + "2 個目の値 -1 は 0〜15 の範囲外です"},
+      {"cell -32769", Replace(good, "9,9", "-32769,9"), -1, row1 + "2 個目の値 -32769 は 0〜15 の範囲外です"},
+      {"a blank before a value", Replace(good, ",9", ", 9"), -1, row1 + "3 個目の値が整数ではありません"},
+      {"a blank after a value", Replace(good, "9,", "9 ,"), -1, row1 + "2 個目の値が整数ではありません"},
+      {"a tab", Replace(good, ",9", ",\t9"), -1, row1 + "3 個目の値が整数ではありません"},
+      {"two commas", Replace(good, ",9", ",,9"), -1, row1 + "3 個目の値が空です"},
+      {"an empty line", Replace(good, "2\r\n", "2\r\n\r\n"), -1, row1 + "2 個目の値が空です"},
+      {"a comma at a line end", Replace(good, "9\r\n", "9,\r\n"), -1, row1 + "34 個目の値が空です"},
+      {"CR alone", Replace(good, "2\r\n", "2\r"), -1, "1 行目の CR の後に LF がありません"},
+      {"a fraction", Replace(good, "9,9", "9.0,9"), -1, row1 + "2 個目の値が整数ではありません"},
+      {"an exponent", Replace(good, "9,9", "9e0,9"), -1, row1 + "2 個目の値が整数ではありません"},
+      {"a word", Replace(good, "9,9", "nine,9"), -1, row1 + "2 個目の値が整数ではありません"},
+      {"quoted", Replace(good, "9,9", "\"9\",9"), -1, row1 + "2 個目の値が整数ではありません"},
+      {"a lone minus", Replace(good, "9,9", "-,9"), -1, row1 + "2 個目の値が整数ではありません"},
+      {"hexadecimal", Replace(good, "9,9", "0x9,9"), -1, row1 + "2 個目の値が整数ではありません"},
+      {"full-width digit", Replace(good, "9,9", "\xEF\xBC\x99,9"), -1, row1 + "2 個目の値が整数ではありません"},
+      {"a NUL inside", Replace(good, "9,9", std::string("9\0,9", 4)), -1, row1 + "2 個目の値が整数ではありません"},
   };
   ASSERT_GE(std::size(cases), 30u);
   Start(3);
@@ -102,6 +109,7 @@ TEST_F(BadDesignFiles, EachLoadsAsWrittenOrIsRefusedWhole) {
       EXPECT_EQ(s().NowPalette, start.NowPalette) << c.name;
       EXPECT_EQ(window->lblPalette->text(), "1 / 3") << c.name;
       EXPECT_TRUE(WarningText().contains(path)) << c.name;
+      EXPECT_TRUE(WarningText().contains(QString::fromStdString(c.reason))) << c.name << ": " << WarningText().toStdString();
       EXPECT_TRUE(CanvasShowsDesign()) << c.name;
     }
     for (int x = 32; x < kCellStorage; ++x)
@@ -110,14 +118,24 @@ TEST_F(BadDesignFiles, EachLoadsAsWrittenOrIsRefusedWhole) {
   }
 }
 
-TEST_F(BadDesignFiles, AFolderAndAMissingFileAreRefused) {
+TEST_F(BadDesignFiles, AFolderAMissingFileAndAReadErrorAreRefused) {
   Start(3);
   const EditorState start = s();
-  for (const QString& path : {folder.path(), folder.filePath("missing.tsm")}) {
-    dialog.answers = {path};
+  struct Case {
+    QString path;
+    const char* reason;
+  } cases[] = {
+      {folder.path(), "通常のファイルではありません"},
+      {folder.filePath("missing.tsm"), "ファイルがありません"},
+      // The kernel's own failing file: reading it at offset 0 gives EIO every time.
+      {"/proc/self/mem", "1 行目、1 個目の値で読み取りエラーが起きました"},
+  };
+  for (const Case& c : cases) {
+    dialog.answers = {c.path};
     QTest::mouseClick(window->cmdDataOpen, Qt::LeftButton);
     EXPECT_EQ(s().CellMap, start.CellMap);
-    EXPECT_TRUE(WarningText().contains(path));
+    EXPECT_TRUE(WarningText().contains(c.path));
+    EXPECT_TRUE(WarningText().contains(c.reason)) << WarningText().toStdString();
     CloseWarnings();
   }
 }
@@ -130,12 +148,12 @@ TEST_F(BadDesignFiles, HugeFilesAreReadOnlyAsFarAsNeeded) {
     const char* name;
     std::string head;
     char fill;
-    bool loads;
+    const char* reason;  // empty: loads
   } cases[] = {
-      {"100 MB of digits", "", '1', false},
-      {"a good design, then 100 MB", Uniform("1", "3"), 'x', true},
-      {"100 MB of zeros", "", '0', false},
-      {"100 MB of commas", "1", ',', false},
+      {"100 MB of digits", "", '1', "1 行目、1 個目の値が 32 文字を超えています"},
+      {"a good design, then 100 MB", Uniform("1", "3"), 'x', ""},
+      {"100 MB of zeros", "", '0', "1 行目、1 個目の値が 32 文字を超えています"},
+      {"100 MB of commas", "1", ',', "1 行目、2 個目の値が空です"},
   };
   for (const Case& c : cases) {
     {
@@ -148,11 +166,13 @@ TEST_F(BadDesignFiles, HugeFilesAreReadOnlyAsFarAsNeeded) {
     const CellStore before = s().CellMap;
     dialog.answers = {path};
     QTest::mouseClick(window->cmdDataOpen, Qt::LeftButton);
-    if (c.loads)
+    const bool loads = *c.reason == '\0';
+    if (loads)
       EXPECT_EQ(Count(3), 1024) << c.name;
     else
       EXPECT_EQ(s().CellMap, before) << c.name;
-    EXPECT_EQ(WarningText().isEmpty(), c.loads) << c.name;
+    EXPECT_EQ(WarningText().isEmpty(), loads) << c.name;
+    EXPECT_TRUE(WarningText().contains(c.reason)) << c.name;
     CloseWarnings();
   }
 }

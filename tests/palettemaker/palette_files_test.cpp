@@ -107,15 +107,18 @@ TEST_F(TintsmithOpening, AFileThatIsNotAPaletteChangesNothingAndSaysSo) {
   struct Case {
     const char* name;
     std::string text;  // written to the file; unused for the last cases
+    const char* reason;
   } cases[] = {
-      {"ten values", FirstLines(good, 10)},
-      {"fifteen values", FirstLines(good, 15)},
-      {"empty", ""},
-      {"garbage", "this is not a palette\r\n"},
-      {"a bad eleventh value", Repeat(" 1 \r\n", 10) + " 12x \r\n" + Repeat(" 1 \r\n", 5)},
-      {"a value beyond 32 bits", Repeat(" 1 \r\n", 3) + " 2147483648 \r\n" + Repeat(" 1 \r\n", 12)},
-      {"a folder", ""},
-      {"a missing file", ""},
+      {"ten values", FirstLines(good, 10), "10 個目の値の後でファイルが終わっています（16 個必要です）"},
+      {"fifteen values", FirstLines(good, 15), "15 個目の値の後でファイルが終わっています（16 個必要です）"},
+      {"empty", "", "値がひとつもありません（16 個必要です）"},
+      {"garbage", "this is not a palette\r\n", "1 個目の値が整数ではありません"},
+      {"a bad eleventh value", Repeat(" 1 \r\n", 10) + " 12x \r\n" + Repeat(" 1 \r\n", 5),
+       "11 個目の値が整数ではありません"},
+      {"a value beyond 32 bits", Repeat(" 1 \r\n", 3) + " 2147483648 \r\n" + Repeat(" 1 \r\n", 12),
+       "4 個目の値が 32 ビットの整数に収まりません"},
+      {"a folder", "", "通常のファイルではありません"},
+      {"a missing file", "", "ファイルがありません"},
   };
   for (const Case& c : cases) {
     const std::string name = c.name;
@@ -129,7 +132,7 @@ TEST_F(TintsmithOpening, AFileThatIsNotAPaletteChangesNothingAndSaysSo) {
     EXPECT_EQ(s().PalValue, before) << name;
     EXPECT_EQ(Swatches(), before) << name;
     EXPECT_EQ(Controls(), editing) << name;
-    EXPECT_EQ(WarningText(), FileWarningText(FileAction::kOpenPalette, path, QString())) << name;
+    EXPECT_EQ(WarningText(), FileWarningText(FileAction::kOpenPalette, path, c.reason)) << name;
     CloseWarnings();
   }
   // A save after the failed opens works.
