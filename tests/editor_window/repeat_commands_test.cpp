@@ -167,4 +167,23 @@ TEST_F(RepeatCommands, MirrorDrawingThroughTheCanvas) {
   EXPECT_TRUE(CanvasShowsDesign());
 }
 
+TEST_F(RepeatCommands, AStampHoveringWhenTheModeChangesPreviewsMirrored) {
+  StartActive();
+  ChooseTool(kToolBoxStamp);
+  ChooseColor(3);
+  // Cells of colour 3 the canvas shows in its right half.
+  auto shown_right = [&] {
+    int n = 0;
+    for (int x = 16; x < 32; ++x)
+      for (int y = 0; y < 32; ++y) n += Shown(x, y) == ToRgb(TestColor(0, 3));
+    return n;
+  };
+  Move(6, 6);  // the stamp lies in the left half
+  EXPECT_EQ(shown_right(), 0);
+  Key(Qt::Key_M, Qt::ControlModifier);
+  MovePixel(Pixel(6) + 1, Pixel(6));  // the same cell
+  EXPECT_GT(shown_right(), 0);
+  EXPECT_EQ(Count(3), 0);  // the design never held the preview
+}
+
 }  // namespace
