@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "editor/canvas/canvas_geometry.h"
+#include "editor/canvas/mirror.h"
 #include "editor/canvas/tools.h"
 #include "editor/draw/cells.h"
 #include "editor/draw/paint.h"
@@ -14,8 +15,10 @@ bool InDesign(Int16 x, Int16 y) { return x >= 0 && x < kDesignSize && y >= 0 && 
 // The pen's square: the cell under the pointer is its top-left corner, and
 // Plot cuts it at 31.
 void DrawPen(EditorState& s, const Tool& pen, Int16 x, Int16 y) {
-  for (int i = x; i < x + pen.pen_size; ++i)
-    for (int j = y; j < y + pen.pen_size; ++j) Plot(s, i, j);
+  DrawMirrored(s, [&pen, x, y](EditorState& e) {
+    for (int i = x; i < x + pen.pen_size; ++i)
+      for (int j = y; j < y + pen.pen_size; ++j) Plot(e, i, j);
+  });
 }
 
 CanvasAnswer Answer(CanvasAction action, Int16 x, Int16 y) { return {action, x, y, 0}; }
@@ -32,8 +35,10 @@ std::string PositionText(Int16 x, Int16 y) { return std::to_string(x) + " , " + 
 
 void DrawToolShape(EditorState& s, Int16 x, Int16 y) {
   const Tool& tool = ToolOf(s.PenMode);
-  if (tool.kind == ToolKind::kDragShape) tool.shape(s, s.StartX, s.StartY, x, y);
-  if (tool.kind == ToolKind::kStamp) tool.stamp(s, x, y);
+  DrawMirrored(s, [&tool, x, y](EditorState& e) {
+    if (tool.kind == ToolKind::kDragShape) tool.shape(e, e.StartX, e.StartY, x, y);
+    if (tool.kind == ToolKind::kStamp) tool.stamp(e, x, y);
+  });
 }
 
 PreviewFrame::PreviewFrame(EditorState& state, Int16 x, Int16 y) : s(state) {
@@ -101,10 +106,10 @@ CanvasAnswer CanvasRelease(EditorState& s, const CanvasPointer& p) {
       return Answer(CanvasAction::kNothing, x, y);
     case ToolKind::kFill:
       // Paint leaves a cell off the grid, or one already in the pen colour, alone.
-      Paint(s, x, y);
+      PaintMirrored(s, x, y);
       break;
     case ToolKind::kPattern:
-      tool.pattern(s);
+      DrawMirrored(s, tool.pattern);
       break;
     case ToolKind::kUndo:
       ExchangeUndo(s);

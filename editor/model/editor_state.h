@@ -40,6 +40,14 @@ inline constexpr Int16 kToolBoxStamp = 17;
 inline constexpr Int16 kToolUndo = 18;
 inline constexpr int kToolCount = 19;
 
+// Mirror modes (MirrorMode): bit 1 mirrors columns (x and 31 - x, about the
+// vertical axis), bit 2 rows (y and 31 - y, about the horizontal axis).
+inline constexpr Int16 kMirrorOff = 0;
+inline constexpr Int16 kMirrorVertical = 1;
+inline constexpr Int16 kMirrorHorizontal = 2;
+inline constexpr Int16 kMirrorBoth = 3;
+inline constexpr int kMirrorModeCount = 4;
+
 struct EditorState {
   CellStore CellMap{};  // the design, colour index 0..15 per cell; spare cells stay 0
   std::array<Palette, kPaletteSlots> PalColor{};  // [palette][index]; unloaded palettes black
@@ -51,6 +59,7 @@ struct EditorState {
   Int16 StartX = 0;        // anchor cell of a drag shape (tools 9..13)
   Int16 StartY = 0;
   DesignCells UndoMap{};   // design as it was at the last primary press on the canvas
+  Int16 MirrorMode = kMirrorOff;  // cells the tools write are also written at their mirror images
 };
 
 // The design of a new start: every design cell kPaperIndex; the spare cells

@@ -10,6 +10,8 @@
 #include "editor/window/picture_commands.h"
 #include "editor/window/startup_palettes.h"
 #include "editor/window/render.h"
+#include "editor/window/repeat_commands.h"
+#include "editor/window/tiled_view.h"
 #include "toolkit/files.h"
 
 
@@ -91,6 +93,7 @@ EditorWindow::EditorWindow(FileDialog& dialog, const QString& program_folder, st
   mnuCommands = new QMenu(this);
   mnuCommands->setObjectName("mnuCommands");
   AddEditingCommands();
+  AddRepeatCommands(*this);
 
   const QString icon = QDir(folder_).filePath("tessimo.png");
   if (QFileInfo::exists(icon)) setWindowIcon(QIcon(icon));
@@ -129,4 +132,5 @@ void EditorWindow::DrawPic() {
   // Only the cells whose colour changed since the last render are redrawn.
   RenderCanvas(s, *picMain, shownMain);
   RenderThumbnail(s, *picSmall, shownSmall);
+  if (frmTiles) frmTiles->Render();
 }

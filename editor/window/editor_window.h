@@ -22,6 +22,9 @@
 #include "toolkit/picture_surface.h"
 #include "toolkit/window_frame.h"
 
+class MirrorMark;
+class TiledView;
+
 inline const QString kEditorCaption = QStringLiteral("テッシモBMP作成支援。");
 inline const QString kDesignFilter = QStringLiteral("ﾃｯｼﾓﾌｧｲﾙ(*.tsm)|*.tsm|全てのﾌｧｲﾙ(*.*)|*.*");
 inline const QString kBmpFilter = QStringLiteral("BMPファイル(*.bmp)|*.bmp");
@@ -56,6 +59,8 @@ class EditorWindow : public WindowFrame {
   QPushButton* cmdSave;
   FileDialog& CMD;
   QMenu* mnuCommands;  // every command with its key: picSmall's context menu and the menu key
+  TiledView* frmTiles = nullptr;     // the tiled view; follows every render
+  MirrorMark* picMirror = nullptr;  // the mirror mode's marks
 
   // Rendering and the side controls.
   void DrawPic();

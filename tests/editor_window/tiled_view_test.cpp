@@ -1,0 +1,209 @@
+// The tiled view on a real editor window: its pixels at each size, previews,
+// the update of changed cells only, the colour count and its clipboard text.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPaintEvent>
+
+#include "editor/window/repeat_commands.h"
+#include "editor/window/tiled_view.h"
+#include "tests/editor_window/window_fixture.h"
+
+namespace {
+
+// Records the region of every paint event of a widget.
+class PaintLog : public QObject {
+ public:
+  explicit PaintLog(QWidget* w) { w->installEventFilter(this); }
+  std::vector<QRegion> regions;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) regions.push_back(static_cast<QPaintEvent*>(e)->region());
+    return false;
+  }
+};
+
+class TiledViewTest : public EditorWindowTest {
+ protected:
+  void Open() {
+    ToggleTiledView(*window);
+    ASSERT_TRUE(view().isVisible());
+  }
+  TiledView& view() { return *window->frmTiles; }
+  void WaitForList() { QTest::qWait(kCountListDelayMs + 50); }
+  // A design using every index, drawn with one render.
+  void Vary() {
+    for (int x = 0; x < 32; ++x)
+      for (int y = 0; y < 32; ++y) s().CellMap[x][y] = static_cast<Int16>((x * 5 + y * 3 + x * y) % 16);
+    window->DrawPic();
+  }
+  // Whether every pixel the view paints is the colour the canvas shows for its cell.
+  ::testing::AssertionResult TilesShowCanvas() {
+    const QImage tiles = view().picTiles->grab().toImage();
+    const int size = view().picTiles->cellSize;
+    if (tiles.size() != QSize(96 * size, 96 * size))
+      return ::testing::AssertionFailure() << "size " << tiles.width() << " x " << tiles.height();
+    for (int py = 0; py < tiles.height(); ++py) {
+      for (int px = 0; px < tiles.width(); ++px) {
+        const int x = px / size % 32, y = py / size % 32;
+        if (tiles.pixel(px, py) != Shown(x, y))
+          return ::testing::AssertionFailure() << "pixel " << px << "," << py << " of cell " << x << "," << y;
+      }
+    }
+    return ::testing::AssertionSuccess();
+  }
+};
+
+TEST_F(TiledViewTest, OpensAsItsOwnWindowBesideTheEditor) {
+  Start();
+  EXPECT_FALSE(view().isVisible());  // closed at start-up
+  Open();
+  EXPECT_EQ(view().windowTitle(), QString("タイル表示"));
+  EXPECT_TRUE(view().isWindow());
+  EXPECT_EQ(view().windowModality(), Qt::NonModal);
+  EXPECT_EQ(view().picTiles->cellSize, 4);
+  ToggleTiledView(*window);
+  EXPECT_FALSE(view().isVisible());
+  EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(TiledViewTest, ShowsTheDesignThreeByThreeAtEverySize) {
+  Start();
+  Vary();
+  Open();
+  for (int size : {2, 8, 4, 8}) {
+    QTest::mouseClick(view().findChild<QPushButton*>(QString("cmdSize%1").arg(size)), Qt::LeftButton);
+    EXPECT_EQ(view().picTiles->cellSize, size);
+    EXPECT_TRUE(TilesShowCanvas()) << size;
+  }
+  // The + and - keys step through the sizes and stop at the ends.
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&view()));
+  view().SetCellSize(4);
+  QTest::keyClick(&view(), Qt::Key_Plus);
+  EXPECT_EQ(view().picTiles->cellSize, 8);
+  QTest::keyClick(&view(), Qt::Key_Plus);
+  EXPECT_EQ(view().picTiles->cellSize, 8);
+  for (int i = 0; i < 3; ++i) QTest::keyClick(&view(), Qt::Key_Minus);
+  EXPECT_EQ(view().picTiles->cellSize, 2);
+  EXPECT_TRUE(view().findChild<QPushButton*>("cmdSize2")->isChecked());
+  EXPECT_TRUE(TilesShowCanvas());
+  view().SetCellSize(5);  // not a size of the view
+  EXPECT_EQ(view().picTiles->cellSize, 2);
+}
+
+TEST_F(TiledViewTest, FollowsDrawingPreviewsAndPaletteSwitches) {
+  Start();
+  Vary();
+  Open();
+  view().SetCellSize(2);
+  ChooseTool(kToolStar);
+  ChooseColor(3);
+  Move(30, 2);  // a stamp previews on hover, cut at the edges: the seam shows
+  const std::vector<std::string> design = Rows(3);
+  EXPECT_TRUE(TilesShowCanvas());
+  EXPECT_EQ(view().picTiles->tile.image.pixel(30, 2), ToRgb(TestColor(0, 3)));
+  Move(8, 20);  // the old preview leaves the tiles
+  EXPECT_TRUE(TilesShowCanvas());
+  EXPECT_EQ(Rows(3), design);  // the design never held the previews
+  Click(8, 20);
+  EXPECT_TRUE(TilesShowCanvas());
+  QTest::mouseClick(window->lblPalette, Qt::LeftButton);
+  EXPECT_EQ(s().NowPalette, 1);
+  EXPECT_TRUE(TilesShowCanvas());
+}
+
+TEST_F(TiledViewTest, RewritesOnlyCellsThatChanged) {
+  Start();
+  Vary();
+  Open();
+  view().SetCellSize(8);
+  PaintLog log(view().picTiles);
+  QCoreApplication::processEvents();
+  // A render that changes nothing touches no pixel and asks for no repaint.
+  const qint64 key = view().picTiles->tile.image.cacheKey();
+  log.regions.clear();
+  window->DrawPic();
+  ChooseTool(kToolDotPen);
+  Move(3, 3);  // no button held: nothing drawn
+  QCoreApplication::processEvents();
+  EXPECT_EQ(view().picTiles->tile.image.cacheKey(), key);
+  EXPECT_TRUE(log.regions.empty());
+
+  // One cell: its box in each of the nine repeats.
+  ChooseColor(s().CellMap[3][3] == 1 ? 2 : 1);
+  Click(3, 3);
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(log.regions.empty());
+  QRegion expected;
+  for (int ty = 0; ty < 3; ++ty)
+    for (int tx = 0; tx < 3; ++tx) expected += QRect(256 * tx + 24, 256 * ty + 24, 8, 8);
+  EXPECT_EQ(log.regions.back(), expected);
+  EXPECT_TRUE(TilesShowCanvas());
+}
+
+TEST_F(TiledViewTest, ClosedItRendersNothingAndCatchesUpWhenOpened) {
+  Start();
+  Open();
+  ToggleTiledView(*window);
+  const qint64 key = view().picTiles->tile.image.cacheKey();
+  Vary();
+  EXPECT_EQ(view().picTiles->tile.image.cacheKey(), key);
+  Open();
+  EXPECT_TRUE(TilesShowCanvas());
+}
+
+TEST_F(TiledViewTest, CountsEveryColourBelowTheTiles) {
+  // The list follows shortly after the render.
+  Start();
+  Open();
+  WaitForList();
+  EXPECT_EQ(view().lblCount[15]->text(), "16: 1024 (100.0%)");
+  EXPECT_EQ(view().lblCount[0]->text(), "1: 0 (0.0%)");
+  EXPECT_EQ(view().picSwatch[4]->palette().color(QPalette::Window), ToQColor(TestColor(0, 4)));
+  EXPECT_EQ(view().picSwatch[4]->toolTip(), QString::fromStdString(ColorHex(TestColor(0, 4))));
+  ChooseColor(3);
+  Click(5, 5);
+  EXPECT_EQ(view().lblCount[3]->text(), "4: 0 (0.0%)");
+  WaitForList();
+  EXPECT_EQ(view().lblCount[3]->text(), "4: 1 (0.1%)");
+  EXPECT_EQ(view().lblCount[15]->text(), "16: 1023 (99.9%)");
+  // A stamp's preview is counted while it shows.
+  ChooseTool(kToolBoxStamp);
+  Move(15, 15);
+  WaitForList();
+  EXPECT_EQ(view().lblCount[3]->text(), "4: 45 (4.4%)");
+  QTest::mouseClick(window->lblPalette, Qt::LeftButton);
+  WaitForList();
+  EXPECT_EQ(view().picSwatch[4]->palette().color(QPalette::Window), ToQColor(TestColor(1, 4)));
+  // A palette change no cell shows still reaches its swatch.
+  s().PalColor[1][9] = 0x123456;
+  window->DrawPic();
+  WaitForList();
+  EXPECT_EQ(view().picSwatch[9]->toolTip(), QString::fromStdString(ColorHex(0x123456)));
+}
+
+TEST_F(TiledViewTest, CopyPutsTheCountOfTheDesignOnTheClipboard) {
+  Start();
+  Open();
+  ChooseColor(3);
+  Click(5, 5);
+  Click(6, 5);
+  ChooseTool(kToolHeart);
+  Move(20, 20);  // a preview on the screen is no part of the design
+  QTest::mouseClick(view().cmdCopy, Qt::LeftButton);
+  QString expected;
+  for (int i = 0; i < 16; ++i) {
+    const int count = i == 3 ? 2 : i == 15 ? 1022 : 0;
+    expected += QString("%1, %2, %3\n").arg(i + 1).arg(QString::fromStdString(ColorHex(TestColor(0, i)))).arg(count);
+  }
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), expected);
+  // Ctrl+C in the view copies the same.
+  QGuiApplication::clipboard()->clear();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&view()));
+  QTest::keyClick(&view(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), expected);
+  // Colour 1001 = 0x0003E9 is red E9, green 03, blue 00.
+  EXPECT_TRUE(expected.contains("\n2, #E90300, 0\n"));
+}
+
+}  // namespace
