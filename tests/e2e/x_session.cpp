@@ -192,6 +192,9 @@ bool AnswerDialog(const XServer& x, const QString& title, const QString& text, c
     if (clock.elapsed() > 10000) return false;
     QThread::msleep(kPollMs);
   }
+  // The program ends its command after the dialog is gone; keys sent before
+  // its modal loop has returned would be lost, so give it a moment.
+  QThread::msleep(300);
   return true;
 }
 
