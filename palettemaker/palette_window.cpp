@@ -144,13 +144,7 @@ bool PaletteWindow::SavePalette() {
 }
 
 void PaletteWindow::closeEvent(QCloseEvent* event) {
-  if (s.PalValue == SavedValue) return event->accept();
-  switch (AskToSave(this, "パレットは保存されていません。保存しますか？")) {
-    case SaveAnswer::kSave:
-      return SavePalette() ? event->accept() : event->ignore();
-    case SaveAnswer::kDiscard:
-      return event->accept();
-    case SaveAnswer::kCancel:
-      return event->ignore();
-  }
+  const bool close = s.PalValue == SavedValue ||
+                     MayCloseUnsaved(this, "パレットは保存されていません。保存しますか？", [this] { return SavePalette(); });
+  event->setAccepted(close);
 }

@@ -20,3 +20,12 @@ SaveAnswer AskToSave(QWidget* parent, const QString& text) {
   if (box.clickedButton() == discard) return SaveAnswer::kDiscard;
   return SaveAnswer::kCancel;
 }
+
+bool MayCloseUnsaved(QWidget* parent, const QString& text, const std::function<bool()>& save) {
+  switch (AskToSave(parent, text)) {
+    case SaveAnswer::kSave: return save();
+    case SaveAnswer::kDiscard: return true;
+    case SaveAnswer::kCancel: return false;
+  }
+  return false;
+}

@@ -80,13 +80,7 @@ void EditorWindow::contextMenuEvent(QContextMenuEvent* event) {
 
 void EditorWindow::closeEvent(QCloseEvent* event) {
   RecordStep(history, s);
-  if (!IsModified(history, s)) return event->accept();
-  switch (AskToSave(this, "デザインは保存されていません。保存しますか？")) {
-    case SaveAnswer::kSave:
-      return SaveDesignToFile() ? event->accept() : event->ignore();
-    case SaveAnswer::kDiscard:
-      return event->accept();
-    case SaveAnswer::kCancel:
-      return event->ignore();
-  }
+  const bool close = !IsModified(history, s) ||
+                     MayCloseUnsaved(this, "デザインは保存されていません。保存しますか？", [this] { return SaveDesignToFile(); });
+  event->setAccepted(close);
 }
