@@ -2,6 +2,7 @@
 // with the render it asks for (the canvas and thumbnail pictures, no widget).
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_support.h"
 #include "editor/canvas/canvas_controller.h"
 #include "editor/canvas/canvas_geometry.h"
 #include "editor/canvas/tools.h"
@@ -9,22 +10,9 @@
 
 namespace {
 
-EditorState Varied(Int16 tool) {
-  EditorState s;
-  for (std::size_t i = 0; i < 16; ++i) s.PalColor[0][i] = static_cast<ColorValue>(i) * 1046527;
-  for (std::size_t x = 0; x < 32; ++x)
-    for (std::size_t y = 0; y < 32; ++y) s.CellMap[x][y] = static_cast<Int16>((x * 7 + y * 3) % 16);
-  s.PenMode = tool;
-  s.PenColor = 3;
-  s.StartX = 15;
-  s.StartY = 15;
-  s.PenDown = ToolOf(tool).kind != ToolKind::kStamp;
-  return s;
-}
-
 // Alternates between two cells so that every move draws something new.
 void Moves(benchmark::State& state, bool render) {
-  EditorState s = Varied(static_cast<Int16>(state.range(0)));
+  EditorState s = VariedDesignWithTool(static_cast<Int16>(state.range(0)));
   SurfaceImage canvas = MakeSurfaceImage(kCanvasSize, kCanvasSize, 0);
   SurfaceImage thumb = MakeSurfaceImage(kThumbnailSize, kThumbnailSize, 0);
   const double far = CellBoxStart(31) + 3, near = CellBoxStart(25) + 3;

@@ -1,23 +1,15 @@
 // Rendering and whole drawing pointer moves on the real editor window.
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <sstream>
 
 #include "editor/window/editor_window.h"
+#include "bench/bench_support.h"
 #include "editor/canvas/tools.h"
 #include "editor/window/render.h"
 
 namespace {
-
-EditorState Varied() {
-  EditorState s;
-  for (int i = 0; i < 16; ++i) s.PalColor[0][static_cast<std::size_t>(i)] = i * 1046527;
-  for (int x = 0; x < 32; ++x)
-    for (int y = 0; y < 32; ++y) s.CellMap[x][y] = static_cast<Int16>((x * 7 + y * 3) % 16);
-  return s;
-}
 
 // The baseline: a plain fill of the pixels one render writes.
 void BM_PlainFill(benchmark::State& state) {
@@ -55,7 +47,7 @@ void BM_QtFill(benchmark::State& state) {
 BENCHMARK(BM_QtFill);
 
 void BM_DrawPic(benchmark::State& state) {
-  const EditorState s = Varied();
+  const EditorState s = VariedDesign();
   SurfaceImage canvas = MakeSurfaceImage(kCanvasSize, kCanvasSize, 0);
   SurfaceImage thumb = MakeSurfaceImage(kThumbnailSize, kThumbnailSize, 0);
   for (auto _ : state) {
@@ -73,12 +65,7 @@ void BM_PointerMove(benchmark::State& state) {
   ScriptedFileDialog dialog;
   std::ostringstream problems;
   EditorWindow window(dialog, "/nonexistent", problems);
-  window.s = Varied();
-  window.s.PenMode = static_cast<Int16>(state.range(0));
-  window.s.PenColor = 3;
-  window.s.StartX = 15;
-  window.s.StartY = 15;
-  window.s.PenDown = window.s.PenMode < kToolHeart;
+  window.s = VariedDesignWithTool(static_cast<Int16>(state.range(0)));
   const double far = 9 * 31 + 5, near = 9 * 25 + 5;
   bool flip = false;
   for (auto _ : state) {
@@ -94,7 +81,7 @@ BENCHMARK(BM_PointerMove)->DenseRange(kToolDotPen, kToolPen3)->DenseRange(kToolB
 // and the filled ellipse (anchored at cell (5, 5)), hovering for a stamp.
 struct ToolOnCell {
   explicit ToolOnCell(Int16 tool) : window(dialog, "/nonexistent", problems) {
-    window.s = Varied();
+    window.s = VariedDesign();
     window.s.PenMode = tool;
     window.s.PenColor = window.s.CellMap[20][20];
     window.s.PenDown = tool < kToolHeart;
@@ -140,11 +127,4 @@ BENCHMARK(BM_MoveChangingOneCell);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunWidgetBenchmarks(argc, argv); }

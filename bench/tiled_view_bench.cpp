@@ -7,12 +7,12 @@
 // handler with the view against the full render), move_vs_no_view (the
 // handlers), frame_vs_no_view (handler and event loop). Argument 2 of 0 is
 // the control: the view stays closed.
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <sstream>
 
+#include "bench/bench_support.h"
 #include "editor/canvas/canvas_geometry.h"
 #include "editor/canvas/tools.h"
 #include "editor/window/editor_window.h"
@@ -24,16 +24,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-void Prepare(EditorWindow& w, Int16 tool) {
-  for (std::size_t i = 0; i < 16; ++i) w.s.PalColor[0][i] = static_cast<ColorValue>(i) * 1046527;
-  for (std::size_t x = 0; x < 32; ++x)
-    for (std::size_t y = 0; y < 32; ++y) w.s.CellMap[x][y] = static_cast<Int16>((x * 7 + y * 3) % 16);
-  w.s.PenMode = tool;
-  w.s.PenColor = 3;
-  w.s.StartX = 15;
-  w.s.StartY = 15;
-  w.s.PenDown = ToolOf(tool).kind != ToolKind::kStamp;
-}
+void Prepare(EditorWindow& w, Int16 tool) { w.s = VariedDesignWithTool(tool); }
 
 double Seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
 
@@ -91,11 +82,4 @@ BENCHMARK(BM_PointerMoveWithTiledView)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunWidgetBenchmarks(argc, argv); }

@@ -18,13 +18,14 @@ void EditorWindow::Show(const CanvasAnswer& answer) {
     case CanvasAction::kPreview: {
       // The same frame as the one on the screen, with nothing rendered since,
       // needs no second drawing.
-      const ShownPreview shown{answer.x, answer.y, s.PenMode, s.PenColor, s.StartX, s.StartY, renders_};
+      ShownPreview shown{answer.x, answer.y, s.PenMode, s.PenColor, s.StartX, s.StartY, s.MirrorMode, renders_};
       if (shownPreview_ == shown) break;
       {
         const PreviewFrame frame(s, answer.x, answer.y);
         DrawPic();
       }
-      shownPreview_ = ShownPreview{answer.x, answer.y, s.PenMode, s.PenColor, s.StartX, s.StartY, renders_};
+      shown.render = renders_;
+      shownPreview_ = shown;
       break;
     }
     case CanvasAction::kChooseColor:

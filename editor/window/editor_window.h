@@ -105,7 +105,7 @@ class EditorWindow : public WindowFrame {
   // What the last preview showed, and the renders so far: a move that would
   // draw the same preview again over an unchanged screen renders nothing.
   struct ShownPreview {
-    Int16 x, y, tool, color, start_x, start_y;
+    Int16 x, y, tool, color, start_x, start_y, mirror;
     unsigned long long render;
     bool operator==(const ShownPreview&) const = default;
   };

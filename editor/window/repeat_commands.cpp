@@ -55,7 +55,7 @@ void ToggleTiledView(EditorWindow& w) {
 void SetMirrorMode(EditorWindow& w, Int16 mode) {
   w.s.MirrorMode = static_cast<Int16>(mode & 3);
   w.picMirror->Show();
-  // A preview shown before is not the mirrored one: the next move draws it anew.
+  // As a tool choice does, the change clears a preview drawn in the old mode.
   w.DrawPic();
 }
 
