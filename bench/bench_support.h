@@ -30,9 +30,10 @@ inline EditorState VariedDesignWithTool(Int16 tool) {
   return s;
 }
 
-// Runs the benchmarks with one QApplication on the offscreen platform.
+// Runs the benchmarks with one QApplication, on the offscreen platform
+// unless QT_QPA_PLATFORM names another (xcb, to count an X server's work).
 inline int RunWidgetBenchmarks(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

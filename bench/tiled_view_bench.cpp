@@ -6,11 +6,15 @@
 // DrawPic draws when everything changed). Counters: move_vs_DrawPic (the
 // handler with the view against the full render), move_vs_no_view (the
 // handlers), frame_vs_no_view (handler and event loop). Argument 2 of 0 is
-// the control: the view stays closed.
+// the control: the view stays closed. Argument 3 is the pointer's rate in
+// moves a second (0: as fast as they run): the view repaints once a screen
+// frame, so how many moves share a repaint depends on it; 1000 is the
+// fastest pointers.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <sstream>
+#include <thread>
 
 #include "bench/bench_support.h"
 #include "editor/canvas/canvas_geometry.h"
@@ -28,7 +32,7 @@ void Prepare(EditorWindow& w, Int16 tool) { w.s = VariedDesignWithTool(tool); }
 
 double Seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
 
-// Arguments: the tool, the view's pixels per cell. The moves alternate
+// Arguments: the tool, the view's pixels per cell, the pointer's rate. The moves alternate
 // between two cells so that every move of a shape or stamp draws anew.
 void BM_PointerMoveWithTiledView(benchmark::State& state) {
   const Int16 tool = static_cast<Int16>(state.range(0));
@@ -46,29 +50,42 @@ void BM_PointerMoveWithTiledView(benchmark::State& state) {
   const double far = CellBoxStart(31) + 3, near = CellBoxStart(25) + 3;
   QCoreApplication::processEvents();
   double with_view = 0, without_view = 0, render = 0, with_loop = 0, without_loop = 0;
-  bool flip = false;
-  for (auto _ : state) {
-    flip = !flip;
-    const SurfaceMouse m{kPrimaryButton, 0, flip ? far : near, flip ? far : near};
+  // One move on `w` and the event loop pass after it: adds their times.
+  auto move_on = [](EditorWindow& w, const SurfaceMouse& m, double& handler, double& loop) {
     Clock::time_point t = Clock::now();
-    open.CanvasMouseMove(m);
+    w.CanvasMouseMove(m);
     const double move = Seconds(t);
+    handler += move;
     t = Clock::now();
     QCoreApplication::processEvents();
-    with_loop += Seconds(t);
-    t = Clock::now();
-    closed.CanvasMouseMove(m);
-    without_view += Seconds(t);
-    t = Clock::now();
-    QCoreApplication::processEvents();
-    without_loop += Seconds(t);
-    t = Clock::now();
+    loop += Seconds(t);
+    return move;
+  };
+  const auto spacing = state.range(2) > 0 ? std::chrono::microseconds(1000000 / state.range(2)) : Clock::duration();
+  Clock::time_point next = Clock::now();
+  std::int64_t n = 0;
+  for (auto _ : state) {
+    // Between moves the program waits, as for the next event from the pointer.
+    std::this_thread::sleep_until(next);
+    next = Clock::now() + spacing;
+    const double at = n % 2 == 0 ? far : near;
+    const SurfaceMouse m{kPrimaryButton, 0, at, at};
+    // Which window moves first alternates, so neither always meets cold caches.
+    double move = 0;
+    if (n % 4 < 2) {
+      move = move_on(open, m, with_view, with_loop);
+      move_on(closed, m, without_view, without_loop);
+    } else {
+      move_on(closed, m, without_view, without_loop);
+      move = move_on(open, m, with_view, with_loop);
+    }
+    ++n;
+    const Clock::time_point t = Clock::now();
     DrawCanvas(open.s, canvas);
     DrawThumbnail(open.s, thumb);
     render += Seconds(t);
     benchmark::DoNotOptimize(canvas.image.constBits());
     benchmark::DoNotOptimize(thumb.image.constBits());
-    with_view += move;
     state.SetIterationTime(move);
   }
   state.counters["move_vs_DrawPic"] = with_view / render;
@@ -76,9 +93,14 @@ void BM_PointerMoveWithTiledView(benchmark::State& state) {
   state.counters["frame_vs_no_view"] = (with_view + with_loop) / (without_view + without_loop);
   state.SetLabel(ToolOf(tool).name);
 }
+constexpr std::initializer_list<std::int64_t> kBenchTools = {kToolDotPen, kToolPen3,  kToolBox,     kToolFillEllipse,
+                                                            kToolLine,   kToolHeart, kToolBoxStamp};
+BENCHMARK(BM_PointerMoveWithTiledView)->UseManualTime()->ArgsProduct({kBenchTools, {0, 2, 4, 8}, {0}});
+// A second of moves at the fastest pointers' rate.
 BENCHMARK(BM_PointerMoveWithTiledView)
     ->UseManualTime()
-    ->ArgsProduct({{kToolDotPen, kToolPen3, kToolBox, kToolFillEllipse, kToolLine, kToolHeart, kToolBoxStamp}, {0, 2, 4, 8}});
+    ->Iterations(1000)
+    ->ArgsProduct({kBenchTools, {0, 2, 4, 8}, {1000}});
 
 }  // namespace
 

@@ -78,15 +78,67 @@ std::vector<int> DevicePixelSources(int image_size, int device_count, double rat
   return from;
 }
 
-void PictureSurface::Prepare(double ratio, QPointF phase) {
-  if (ratio == device_.ratio && phase == device_.phase && !device_.from_x.empty()) return;
+DeviceGrid DeviceGridOf(const QPainter& painter) {
+  const QTransform to_device = painter.deviceTransform();
+  const QPointF exact = to_device.map(QPointF(0, 0));
+  const QPointF drawn(std::round(exact.x()), std::round(exact.y()));
+  return {to_device.m11(), drawn - exact};
+}
+
+int DevicePixelCount(int logical_size, double ratio, double phase) {
+  return static_cast<int>(std::ceil(logical_size * ratio - phase - 1e-9));
+}
+
+QRect DeviceRectOf(const QRect& logical, const DeviceGrid& grid) {
+  const double r = grid.ratio;
+  return QRectF(logical.x() * r - grid.phase.x(), logical.y() * r - grid.phase.y(), logical.width() * r,
+                logical.height() * r)
+      .toAlignedRect();
+}
+
+void SampleDevicePixels(const QImage& image, const std::vector<int>& from_x, const std::vector<int>& from_y,
+                        QImage& pixels, const QRect& device_rect) {
+  const QRect& r = device_rect;
+  if (r.isEmpty()) return;
+  uchar* bits = pixels.bits();
+  const qsizetype stride = pixels.bytesPerLine();
+  const int* columns = from_x.data();
+  const QRgb* last_source = nullptr;
+  QRgb* last_row = nullptr;
+  for (int y = r.top(); y <= r.bottom(); ++y) {
+    const QRgb* source = reinterpret_cast<const QRgb*>(image.constScanLine(from_y[static_cast<std::size_t>(y)]));
+    QRgb* row = reinterpret_cast<QRgb*>(bits + stride * y);
+    if (source == last_source) {
+      // The same image row again: copy the device row just made.
+      std::copy_n(last_row + r.left(), r.width(), row + r.left());
+      continue;
+    }
+    for (int x = r.left(); x <= r.right(); ++x) row[x] = source[columns[x]];
+    last_source = source;
+    last_row = row;
+  }
+}
+
+void DrawDevicePixels(QPainter& painter, const DeviceGrid& grid, const QImage& pixels, const QRect& device_rect) {
+  const double r = grid.ratio;
+  painter.resetTransform();
+  painter.scale(1 / r, 1 / r);
+  const QRectF at(device_rect.x() + grid.phase.x(), device_rect.y() + grid.phase.y(), device_rect.width(),
+                  device_rect.height());
+  // Clipped to this one rectangle, which lies on whole device pixels: Qt
+  // copies an image by rows under a clip of one rectangle, but blends it
+  // pixel by pixel under a clip of several (a repaint of scattered pieces).
+  painter.setClipRect(at, Qt::ReplaceClip);
+  painter.drawImage(at.topLeft(), pixels, device_rect);
+}
+
+void PictureSurface::Prepare(const DeviceGrid& grid) {
+  if (grid == device_.grid && !device_.from_x.empty()) return;
   const QSize image = surface.image.size();
-  // Whole device pixels covering the logical size, from the drawn origin on.
-  auto count = [&](int size, double p) { return static_cast<int>(std::ceil(size * ratio - p - 1e-9)); };
-  device_.ratio = ratio;
-  device_.phase = phase;
-  device_.from_x = DevicePixelSources(image.width(), count(image.width(), phase.x()), ratio, phase.x(), layout);
-  device_.from_y = DevicePixelSources(image.height(), count(image.height(), phase.y()), ratio, phase.y(), layout);
+  device_.grid = grid;
+  const double ratio = grid.ratio, px = grid.phase.x(), py = grid.phase.y();
+  device_.from_x = DevicePixelSources(image.width(), DevicePixelCount(image.width(), ratio, px), ratio, px, layout);
+  device_.from_y = DevicePixelSources(image.height(), DevicePixelCount(image.height(), ratio, py), ratio, py, layout);
   auto identity = [](const std::vector<int>& from, int size) {
     if (static_cast<int>(from.size()) != size) return false;
     for (std::size_t d = 0; d < from.size(); ++d)
@@ -103,26 +155,8 @@ void PictureSurface::Prepare(double ratio, QPointF phase) {
 void PictureSurface::Sample(const QRect& device_rect) {
   const QRect r = device_rect & device_.pixels.rect();
   if (r.isEmpty()) return;
-  const QImage& image = surface.image;
-  uchar* bits = device_.pixels.bits();
-  const qsizetype stride = device_.pixels.bytesPerLine();
-  const int* from_x = device_.from_x.data();
-  const QRgb* last_source = nullptr;
-  QRgb* last_row = nullptr;
-  for (int y = r.top(); y <= r.bottom(); ++y) {
-    const QRgb* source =
-        reinterpret_cast<const QRgb*>(image.constScanLine(device_.from_y[static_cast<std::size_t>(y)]));
-    QRgb* row = reinterpret_cast<QRgb*>(bits + stride * y);
-    if (source == last_source) {
-      // The same image row again: copy the device row just made.
-      std::copy_n(last_row + r.left(), r.width(), row + r.left());
-      continue;
-    }
-    for (int x = r.left(); x <= r.right(); ++x) row[x] = source[from_x[x]];
-    last_source = source;
-    last_row = row;
-  }
-  device_.image_key = image.cacheKey();
+  SampleDevicePixels(surface.image, device_.from_x, device_.from_y, device_.pixels, r);
+  device_.image_key = surface.image.cacheKey();
 }
 
 QRect PictureSurface::DeviceRect(const QRect& image_rect) const {
@@ -154,8 +188,8 @@ void PictureSurface::ShowImageRect(const QRect& image_rect) {
   const QRect device = DeviceRect(changed);
   // The copy is brought up to date here only if it was current before.
   if (device_.image_key != 0) Sample(device);
-  const double r = device_.ratio;
-  const QPointF p = device_.phase;
+  const double r = device_.grid.ratio;
+  const QPointF p = device_.grid.phase;
   update(QRectF((device.x() + p.x()) / r, (device.y() + p.y()) / r, device.width() / r, device.height() / r)
              .toAlignedRect());
 }
@@ -164,25 +198,15 @@ void PictureSurface::paintEvent(QPaintEvent* event) {
   // Every device pixel shows the image pixel at its centre (no blending), so
   // the picture stays crisp and fills the whole surface at any scale.
   QPainter painter(this);
-  const QTransform to_device = painter.deviceTransform();
-  const QPointF exact = to_device.map(QPointF(0, 0));
-  const QPointF drawn(std::round(exact.x()), std::round(exact.y()));
-  Prepare(to_device.m11(), drawn - exact);
+  const DeviceGrid grid = DeviceGridOf(painter);
+  Prepare(grid);
   if (device_.one_to_one) {
-    painter.drawImage(event->rect(), surface.image, event->rect());
+    for (const QRect& piece : event->region()) DrawDevicePixels(painter, grid, surface.image, piece);
     return;
   }
   if (device_.image_key != surface.image.cacheKey()) Sample(device_.pixels.rect());
-  const double r = device_.ratio;
-  const QRectF area = event->rect();
-  const QRect device = QRectF(area.x() * r - device_.phase.x(), area.y() * r - device_.phase.y(),
-                              area.width() * r, area.height() * r)
-                           .toAlignedRect() &
-                       device_.pixels.rect();
-  // One image pixel per device pixel from here on.
-  painter.resetTransform();
-  painter.scale(1 / r, 1 / r);
-  painter.drawImage(QPointF(device.x() + device_.phase.x(), device.y() + device_.phase.y()), device_.pixels, device);
+  for (const QRect& piece : event->region())
+    DrawDevicePixels(painter, grid, device_.pixels, DeviceRectOf(piece, grid) & device_.pixels.rect());
 }
 
 int ButtonCode(Qt::MouseButton button) { return button == Qt::RightButton ? kSecondaryButton : kPrimaryButton; }

@@ -5,6 +5,7 @@
 // state and a real-valued position.
 
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -46,6 +47,29 @@ int PlainPixelAt(double at);
 std::vector<int> DevicePixelSources(int image_size, int device_count, double ratio, double phase,
                                     const PixelLayout& layout);
 
+// Where a painter puts a widget's pixels on the device: the scale, and how
+// far (in device pixels) the whole-pixel origin drawn from lies right of and
+// below the widget's exact origin.
+struct DeviceGrid {
+  double ratio = 0;
+  QPointF phase;
+  bool operator==(const DeviceGrid&) const = default;
+};
+DeviceGrid DeviceGridOf(const QPainter& painter);
+// Whole device pixels covering `logical_size` from the drawn origin on.
+int DevicePixelCount(int logical_size, double ratio, double phase);
+// The device pixels (from the drawn origin) covering a logical rectangle.
+QRect DeviceRectOf(const QRect& logical, const DeviceGrid& grid);
+// Sets each pixel (x, y) of `device_rect` in `pixels` to the pixel
+// (from_x[x], from_y[y]) of `image`; the rectangle must lie inside both maps.
+void SampleDevicePixels(const QImage& image, const std::vector<int>& from_x, const std::vector<int>& from_y,
+                        QImage& pixels, const QRect& device_rect);
+// Draws `device_rect` of `pixels`, one per device pixel from the drawn
+// origin, unscaled, and nothing outside it; leaves the painter in device
+// pixels, clipped to that rectangle. Call it for each rectangle of a paint
+// event's region.
+void DrawDevicePixels(QPainter& painter, const DeviceGrid& grid, const QImage& pixels, const QRect& device_rect);
+
 class PictureSurface : public QWidget {
   Q_OBJECT
  public:
@@ -73,14 +97,13 @@ class PictureSurface : public QWidget {
   // The image as the screen shows it, one pixel per device pixel, for the
   // scale and phase it was sampled at; unused while the mapping is 1:1.
   struct DeviceCopy {
-    double ratio = 0;
-    QPointF phase;
+    DeviceGrid grid;
     std::vector<int> from_x, from_y;  // image column and row of each device pixel
     bool one_to_one = false;
     QImage pixels;
     qint64 image_key = 0;  // surface.image's cache key when last sampled
   };
-  void Prepare(double ratio, QPointF phase);
+  void Prepare(const DeviceGrid& grid);
   void Sample(const QRect& device_rect);
   QRect DeviceRect(const QRect& image_rect) const;
 

@@ -4,17 +4,26 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "toolkit/qt_colors.h"
 
 namespace {
 
 constexpr int kCountColumns = 2;  // the count list: 2 entries a row, index order
+
+// One frame of `screen` in milliseconds; 60 frames a second where it tells none.
+int ScreenFrameMs(const QScreen* screen) {
+  const double rate = screen && screen->refreshRate() >= 1 ? screen->refreshRate() : 60.0;
+  return std::max(1, static_cast<int>(std::lround(1000.0 / rate)));
+}
 
 QString CountLabel(int index, int count) {
   return QString::number(index + 1) + ": " + QString::number(count) + " (" + QString::fromStdString(ShareText(count)) +
@@ -26,30 +35,66 @@ QString CountLabel(int index, int count) {
 TileSurface::TileSurface(QWidget* parent)
     : QWidget(parent), tile(MakeSurfaceImage(kDesignSize, kDesignSize, 0)) {
   setAttribute(Qt::WA_OpaquePaintEvent);
+  frame_.setSingleShot(true);
+  frame_.setTimerType(Qt::PreciseTimer);
+  connect(&frame_, &QTimer::timeout, this, [this] { ShowDue(); });
 }
 
 void TileSurface::SetCellSize(int cell_size) {
   cellSize = cell_size;
-  setFixedSize(kTileRepeat * kDesignSize * cell_size, kTileRepeat * kDesignSize * cell_size);
+  const int side = kTileRepeat * kDesignSize * cell_size;
+  setFixedSize(side, side);
+  // The whole surface repaints: cells waiting for the frame are part of it.
+  frame_.stop();
+  due_ = QRect();
   update();
 }
 
 void TileSurface::UpdateCells(const QRect& cells) {
+  due_ |= cells;
+  if (frame_.isActive()) return;
+  const int frame = frameMs > 0 ? frameMs : ScreenFrameMs(screen());
+  const qint64 left = shown_.isValid() ? frame - shown_.elapsed() : 0;
+  if (left <= 0)
+    ShowDue();
+  else
+    frame_.start(static_cast<int>(left));
+}
+
+void TileSurface::ShowDue() {
+  if (due_.isEmpty()) return;
+  shown_.start();
+  const QRect cells = due_;
+  due_ = QRect();
   for (int ty = 0; ty < kTileRepeat; ++ty)
     for (int tx = 0; tx < kTileRepeat; ++tx)
       update(QRect((tx * kDesignSize + cells.x()) * cellSize, (ty * kDesignSize + cells.y()) * cellSize,
                    cells.width() * cellSize, cells.height() * cellSize));
 }
 
-void TileSurface::paintEvent(QPaintEvent*) {
-  // Each repeat is the one-pixel-per-cell tile scaled nearest-neighbour to
-  // its logical square: every device pixel shows one cell's colour, unblended,
-  // and the repeats fill the whole surface at any screen scale.
+void TileSurface::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  const int side = kDesignSize * cellSize;
-  for (int ty = 0; ty < kTileRepeat; ++ty)
-    for (int tx = 0; tx < kTileRepeat; ++tx) painter.drawImage(QRect(tx * side, ty * side, side, side), tile.image);
+  const DeviceGrid grid = DeviceGridOf(painter);
+  if (grid != device_.grid || cellSize != device_.cell_size || device_.from_x.empty()) {
+    // The cell a logical position shows: its repeat's column, modulo the design.
+    const int cell = cellSize, last = kTileRepeat * kDesignSize - 1;
+    const PixelLayout cell_at = [cell, last](double at) {
+      return std::clamp(static_cast<int>(std::floor(at / cell)), 0, last) % kDesignSize;
+    };
+    const double r = grid.ratio, px = grid.phase.x(), py = grid.phase.y();
+    device_ = {grid, cellSize,
+               DevicePixelSources(kDesignSize, DevicePixelCount(width(), r, px), r, px, cell_at),
+               DevicePixelSources(kDesignSize, DevicePixelCount(height(), r, py), r, py, cell_at),
+               QImage()};
+    device_.pixels = QImage(static_cast<int>(device_.from_x.size()), static_cast<int>(device_.from_y.size()),
+                            QImage::Format_RGB32);
+  }
+  // Only the device pixels this paint shows are sampled, piece by piece.
+  for (const QRect& piece : event->region()) {
+    const QRect device = DeviceRectOf(piece, grid) & device_.pixels.rect();
+    SampleDevicePixels(tile.image, device_.from_x, device_.from_y, device_.pixels, device);
+    DrawDevicePixels(painter, grid, device_.pixels, device);
+  }
 }
 
 TiledView::TiledView(QWidget* owner, const EditorState& state) : QWidget(owner, Qt::Window), s_(state) {

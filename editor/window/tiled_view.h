@@ -4,9 +4,11 @@
 // colour count with a copy button. It follows every render of the canvas,
 // previews included, and rewrites only the cells whose colour changed.
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <vector>
@@ -24,9 +26,10 @@ inline constexpr int kTileRepeat = 3;                            // repeats each
 inline constexpr int kCountListDelayMs = 100;
 
 // The design at one pixel per cell in `tile`, painted 3 x 3 times side by
-// side, each cell a square of `cellSize` screen pixels sampled
-// nearest-neighbour: crisp at any screen scale, and a changed cell costs one
-// pixel of the tile.
+// side, each cell a square of `cellSize` screen pixels: every device pixel
+// shows the cell at its centre, unblended, so the tiles are crisp at any
+// screen scale. Changed cells show at the next screen frame: many renders
+// within one frame cost one repaint.
 class TileSurface : public QWidget {
   Q_OBJECT
  public:
@@ -34,14 +37,34 @@ class TileSurface : public QWidget {
 
   // Sizes the widget to nine repeats of `cell_size` screen pixels per cell.
   void SetCellSize(int cell_size);
-  // Schedules a repaint of the cells in `cells` (tile pixels) in each of the nine repeats.
+  // The cells in `cells` (tile pixels) changed: repaints them in each of the
+  // nine repeats now, or at the end of the frame if one was shown in it.
   void UpdateCells(const QRect& cells);
 
   SurfaceImage tile;  // 32 x 32, one pixel per cell
   int cellSize = 4;  // screen pixels per cell: one of kTileCellSizes
+  int frameMs = 0;    // the shortest time between two repaints; 0: a frame of the view's screen
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  // Asks for the repaint of the cells in due_.
+  void ShowDue();
+
+  // The surface in device pixels: the cell each device column and row shows,
+  // for the grid and cell size they were made for, and the pixels of the
+  // last paint, sampled from the tile where a paint needs them.
+  struct DeviceCopy {
+    DeviceGrid grid;
+    int cell_size = 0;
+    std::vector<int> from_x, from_y;
+    QImage pixels;
+  };
+  DeviceCopy device_;
+  QRect due_;             // cells changed and not yet asked to repaint
+  QElapsedTimer shown_;   // since the last repaint was asked for
+  QTimer frame_;          // the end of the frame, while cells wait for it
 };
 
 class TiledView : public QWidget {

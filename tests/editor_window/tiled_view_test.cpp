@@ -2,26 +2,13 @@
 // the update of changed cells only, the colour count and its clipboard text.
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QPaintEvent>
+#include <QScreen>
 
 #include "editor/window/repeat_commands.h"
 #include "editor/window/tiled_view.h"
 #include "tests/editor_window/window_fixture.h"
 
 namespace {
-
-// Records the region of every paint event of a widget.
-class PaintLog : public QObject {
- public:
-  explicit PaintLog(QWidget* w) { w->installEventFilter(this); }
-  std::vector<QRegion> regions;
-
- protected:
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint) regions.push_back(static_cast<QPaintEvent*>(e)->region());
-    return false;
-  }
-};
 
 class TiledViewTest : public EditorWindowTest {
  protected:
@@ -37,16 +24,29 @@ class TiledViewTest : public EditorWindowTest {
       for (int y = 0; y < 32; ++y) s().CellMap[x][y] = static_cast<Int16>((x * 5 + y * 3 + x * y) % 16);
     window->DrawPic();
   }
+  // The screen area of `cells` in each of the nine repeats at 8 pixels per cell.
+  static QRegion Repeats(const QRect& cells) {
+    QRegion region;
+    for (int ty = 0; ty < 3; ++ty)
+      for (int tx = 0; tx < 3; ++tx)
+        region += QRect(256 * tx + 8 * cells.x(), 256 * ty + 8 * cells.y(), 8 * cells.width(), 8 * cells.height());
+    return region;
+  }
   // Whether every pixel the view paints is the colour the canvas shows for its cell.
-  ::testing::AssertionResult TilesShowCanvas() {
-    const QImage tiles = view().picTiles->grab().toImage();
+  ::testing::AssertionResult TilesShowCanvas() { return ShowsCanvas(view().picTiles->grab().toImage()); }
+  // The same of what the window system holds for the tiles: what earlier paints left.
+  ::testing::AssertionResult ScreenShowsCanvas() {
+    const QRect at(view().picTiles->mapTo(&view(), QPoint(0, 0)), view().picTiles->size());
+    return ShowsCanvas(view().screen()->grabWindow(view().winId(), at.x(), at.y(), at.width(), at.height()).toImage());
+  }
+  ::testing::AssertionResult ShowsCanvas(const QImage& tiles) {
     const int size = view().picTiles->cellSize;
     if (tiles.size() != QSize(96 * size, 96 * size))
       return ::testing::AssertionFailure() << "size " << tiles.width() << " x " << tiles.height();
     for (int py = 0; py < tiles.height(); ++py) {
       for (int px = 0; px < tiles.width(); ++px) {
         const int x = px / size % 32, y = py / size % 32;
-        if (tiles.pixel(px, py) != Shown(x, y))
+        if ((tiles.pixel(px, py) | 0xFF000000) != Shown(x, y))
           return ::testing::AssertionFailure() << "pixel " << px << "," << py << " of cell " << x << "," << y;
       }
     }
@@ -91,6 +91,26 @@ TEST_F(TiledViewTest, ShowsTheDesignThreeByThreeAtEverySize) {
   EXPECT_EQ(view().picTiles->cellSize, 2);
 }
 
+TEST_F(TiledViewTest, EveryDevicePixelShowsTheCellAtItsCentreAtEveryScale) {
+  Start();
+  Vary();
+  Open();
+  for (int size : {2, 8}) {
+    view().SetCellSize(size);
+    for (double ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 3.0}) {
+      const QImage shot = Grab(*view().picTiles, ratio);
+      ASSERT_EQ(shot.width(), static_cast<int>(96 * size * ratio));
+      for (int dy = 0; dy < shot.height(); ++dy) {
+        const int y = std::min(static_cast<int>((dy + 0.5) / ratio / size), 95) % 32;
+        for (int dx = 0; dx < shot.width(); ++dx) {
+          const int x = std::min(static_cast<int>((dx + 0.5) / ratio / size), 95) % 32;
+          ASSERT_EQ(shot.pixel(dx, dy), Shown(x, y)) << size << " at " << ratio << ": " << dx << "," << dy;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(TiledViewTest, FollowsDrawingPreviewsAndPaletteSwitches) {
   Start();
   Vary();
@@ -117,7 +137,8 @@ TEST_F(TiledViewTest, RewritesOnlyCellsThatChanged) {
   Vary();
   Open();
   view().SetCellSize(8);
-  PaintLog log(view().picTiles);
+  PaintLog log;
+  view().picTiles->installEventFilter(&log);
   QCoreApplication::processEvents();
   // A render that changes nothing touches no pixel and asks for no repaint.
   const qint64 key = view().picTiles->tile.image.cacheKey();
@@ -132,13 +153,37 @@ TEST_F(TiledViewTest, RewritesOnlyCellsThatChanged) {
   // One cell: its box in each of the nine repeats.
   ChooseColor(s().CellMap[3][3] == 1 ? 2 : 1);
   Click(3, 3);
-  QCoreApplication::processEvents();
-  ASSERT_FALSE(log.regions.empty());
-  QRegion expected;
-  for (int ty = 0; ty < 3; ++ty)
-    for (int tx = 0; tx < 3; ++tx) expected += QRect(256 * tx + 24, 256 * ty + 24, 8, 8);
-  EXPECT_EQ(log.regions.back(), expected);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !log.regions.empty(); }));
+  EXPECT_EQ(log.regions.back(), Repeats(QRect(3, 3, 1, 1)));
   EXPECT_TRUE(TilesShowCanvas());
+}
+
+TEST_F(TiledViewTest, RendersWithinOneFrameRepaintOnceAtItsEnd) {
+  Start();
+  Vary();
+  Open();
+  view().SetCellSize(8);
+  view().picTiles->frameMs = 400;  // long enough that a drag fits into one frame
+  QTest::qWait(450);
+  PaintLog log;
+  view().picTiles->installEventFilter(&log);
+  ChooseTool(kToolDotPen);
+  ChooseColor(s().CellMap[2][5] == 1 ? 2 : 1);
+  // The first change after a quiet frame shows at once.
+  Press(2, 5);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(log.regions.size(), 1u);
+  EXPECT_EQ(log.regions[0], Repeats(QRect(2, 5, 1, 1)));
+  // The rest of the drag waits for the end of the frame, then shows as one.
+  for (int x = 3; x <= 9; ++x) {
+    Move(x, 5);
+    QCoreApplication::processEvents();
+  }
+  Release(9, 5);
+  EXPECT_EQ(log.regions.size(), 1u);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return log.regions.size() == 2; }, 1000));
+  EXPECT_EQ(log.regions[1] & Repeats(QRect(3, 5, 7, 1)), Repeats(QRect(3, 5, 7, 1)));
+  EXPECT_TRUE(ScreenShowsCanvas());
 }
 
 TEST_F(TiledViewTest, ClosedItRendersNothingAndCatchesUpWhenOpened) {

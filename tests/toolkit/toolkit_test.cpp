@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QPaintEvent>
 #include <QTemporaryDir>
@@ -133,6 +134,26 @@ TEST(Surface, AChangedRectangleReachesTheScreenAtEveryScale) {
     surface.ShowImageRect(QRect(30, 20, 6, 6));
     EXPECT_TRUE(shows_image(ratio)) << ratio;
   }
+}
+
+TEST(Surface, ScatteredChangesReachTheWindowEachInItsPlace) {
+  // What the window system holds after repaints of several pieces at once.
+  PictureSurface surface(nullptr, 60, 50);
+  SurfaceImage& s = surface.surface;
+  s.image.fill(qRgb(1, 2, 3));
+  surface.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&surface));
+  QCoreApplication::processEvents();
+  const std::vector<QRect> pieces = {{2, 3, 4, 5}, {40, 3, 6, 2}, {20, 30, 1, 1}, {55, 44, 5, 6}};
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    const QRect& r = pieces[i];
+    SetForeColor(s, MakeColorValue(250, static_cast<int>(i) * 60, 9));
+    FillBox(s, r.left(), r.top(), r.right(), r.bottom());
+    surface.ShowImageRect(r);
+  }
+  QCoreApplication::processEvents();
+  const QImage shown = surface.screen()->grabWindow(surface.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(shown, s.image);
 }
 
 TEST(Surface, ReportsButtonsAndRealPositions) {
