@@ -35,37 +35,15 @@ QString CountLabel(int index, int count) {
 TileSurface::TileSurface(QWidget* parent)
     : QWidget(parent), tile(MakeSurfaceImage(kDesignSize, kDesignSize, 0)) {
   setAttribute(Qt::WA_OpaquePaintEvent);
-  frame_.setSingleShot(true);
-  frame_.setTimerType(Qt::PreciseTimer);
-  connect(&frame_, &QTimer::timeout, this, [this] { ShowDue(); });
 }
 
 void TileSurface::SetCellSize(int cell_size) {
   cellSize = cell_size;
-  const int side = kTileRepeat * kDesignSize * cell_size;
-  setFixedSize(side, side);
-  // The whole surface repaints: cells waiting for the frame are part of it.
-  frame_.stop();
-  due_ = QRect();
+  setFixedSize(kTileRepeat * kDesignSize * cell_size, kTileRepeat * kDesignSize * cell_size);
   update();
 }
 
 void TileSurface::UpdateCells(const QRect& cells) {
-  due_ |= cells;
-  if (frame_.isActive()) return;
-  const int frame = frameMs > 0 ? frameMs : ScreenFrameMs(screen());
-  const qint64 left = shown_.isValid() ? frame - shown_.elapsed() : 0;
-  if (left <= 0)
-    ShowDue();
-  else
-    frame_.start(static_cast<int>(left));
-}
-
-void TileSurface::ShowDue() {
-  if (due_.isEmpty()) return;
-  shown_.start();
-  const QRect cells = due_;
-  due_ = QRect();
   for (int ty = 0; ty < kTileRepeat; ++ty)
     for (int tx = 0; tx < kTileRepeat; ++tx)
       update(QRect((tx * kDesignSize + cells.x()) * cellSize, (ty * kDesignSize + cells.y()) * cellSize,
@@ -160,6 +138,10 @@ TiledView::TiledView(QWidget* owner, const EditorState& state) : QWidget(owner, 
   connect(new QShortcut(QKeySequence("-"), this), &QShortcut::activated, this, [this] { StepCellSize(-1); });
   connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, [this] { CopyCounts(); });
 
+  frame_.setSingleShot(true);
+  frame_.setTimerType(Qt::PreciseTimer);
+  connect(&frame_, &QTimer::timeout, this, [this] { ShowRendered(); });
+
   SetCellSize(picTiles->cellSize);
 }
 
@@ -179,12 +161,29 @@ void TiledView::StepCellSize(int step) {
 
 void TiledView::Render() {
   if (!isVisible()) return;
-  const std::vector<CellAt> changed = TakeChangedCells(shownTiles_, s_);
-  const Palette& colors = s_.PalColor[static_cast<std::size_t>(s_.NowPalette)];
-  if (!changed.empty()) ShowChangedCells(changed, colors);
+  rendered_.CellMap = s_.CellMap;
+  rendered_.PalColor[0] = s_.PalColor[static_cast<std::size_t>(s_.NowPalette)];
+  if (frame_.isActive()) return;
+  const int frame = frameMs > 0 ? frameMs : ScreenFrameMs(screen());
+  const qint64 left = shown_.isValid() ? frame - shown_.elapsed() : 0;
+  if (left > 0)
+    frame_.start(static_cast<int>(left));
+  else
+    ShowRendered();
+}
+
+void TiledView::ShowRendered() {
+  if (!isVisible()) return;
+  const std::vector<CellAt> changed = TakeChangedCells(shownTiles_, rendered_);
+  const Palette& colors = rendered_.PalColor[0];
+  if (!changed.empty()) {
+    // A repaint: the next one waits for the end of this frame.
+    shown_.start();
+    ShowChangedCells(changed, colors);
+  }
   // The counts change only with the cells, the swatches with the palette.
   if (changed.empty() && listShown_ && colors == (countsDue_ ? duePalette_ : listPalette_)) return;
-  dueCounts_ = CountColors(s_);
+  dueCounts_ = CountColors(rendered_);
   duePalette_ = colors;
   if (countsDue_ || (listShown_ && dueCounts_ == listCounts_ && duePalette_ == listPalette_)) return;
   countsDue_ = true;
@@ -199,7 +198,7 @@ void TiledView::ShowChangedCells(const std::vector<CellAt>& changed, const Palet
   int left = kDesignSize, top = kDesignSize, right = -1, bottom = -1;
   for (const CellAt c : changed) {
     reinterpret_cast<QRgb*>(bits + stride * c.y)[c.x] =
-        ToRgb(colors[static_cast<std::size_t>(s_.CellMap[c.x][c.y])]);
+        ToRgb(colors[static_cast<std::size_t>(rendered_.CellMap[c.x][c.y])]);
     left = std::min<int>(left, c.x);
     top = std::min<int>(top, c.y);
     right = std::max<int>(right, c.x);
@@ -233,5 +232,8 @@ void TiledView::CopyCounts() {
 
 void TiledView::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  // Opened, the view catches up at once.
+  frame_.stop();
+  shown_.invalidate();
   Render();
 }

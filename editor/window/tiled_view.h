@@ -28,8 +28,7 @@ inline constexpr int kCountListDelayMs = 100;
 // The design at one pixel per cell in `tile`, painted 3 x 3 times side by
 // side, each cell a square of `cellSize` screen pixels: every device pixel
 // shows the cell at its centre, unblended, so the tiles are crisp at any
-// screen scale. Changed cells show at the next screen frame: many renders
-// within one frame cost one repaint.
+// screen scale.
 class TileSurface : public QWidget {
   Q_OBJECT
  public:
@@ -37,21 +36,16 @@ class TileSurface : public QWidget {
 
   // Sizes the widget to nine repeats of `cell_size` screen pixels per cell.
   void SetCellSize(int cell_size);
-  // The cells in `cells` (tile pixels) changed: repaints them in each of the
-  // nine repeats now, or at the end of the frame if one was shown in it.
+  // Schedules a repaint of the cells in `cells` (tile pixels) in each of the nine repeats.
   void UpdateCells(const QRect& cells);
 
   SurfaceImage tile;  // 32 x 32, one pixel per cell
   int cellSize = 4;  // screen pixels per cell: one of kTileCellSizes
-  int frameMs = 0;    // the shortest time between two repaints; 0: a frame of the view's screen
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  // Asks for the repaint of the cells in due_.
-  void ShowDue();
-
   // The surface in device pixels: the cell each device column and row shows,
   // for the grid and cell size they were made for, and the pixels of the
   // last paint, sampled from the tile where a paint needs them.
@@ -62,9 +56,6 @@ class TileSurface : public QWidget {
     QImage pixels;
   };
   DeviceCopy device_;
-  QRect due_;             // cells changed and not yet asked to repaint
-  QElapsedTimer shown_;   // since the last repaint was asked for
-  QTimer frame_;          // the end of the frame, while cells wait for it
 };
 
 class TiledView : public QWidget {
@@ -73,9 +64,14 @@ class TiledView : public QWidget {
   // A window of `owner` (closed with it, never modal) over the state it shows.
   TiledView(QWidget* owner, const EditorState& state);
 
-  // Brings the tiles up to date with the state, and the count list shortly
-  // after (kCountListDelayMs); nothing while hidden.
+  // Takes the design and colours of the state as they are now (a preview
+  // included) and shows them: at once unless the tiles were repainted in the
+  // last screen frame, else at that frame's end, so that many renders within
+  // one frame cost one update. The count list follows kCountListDelayMs later.
+  // Nothing while hidden.
   void Render();
+  // Whether the tiles show the last render (no frame's end is awaited).
+  bool TilesCurrent() const { return !frame_.isActive(); }
   // Pixels per cell: one of kTileCellSizes (any other value is ignored).
   void SetCellSize(int size);
   // One step up (+1) or down (-1) through kTileCellSizes, stopping at the ends.
@@ -88,17 +84,25 @@ class TiledView : public QWidget {
   std::array<QLabel*, kPaletteSize> picSwatch{};
   std::array<QLabel*, kPaletteSize> lblCount{};
   QPushButton* cmdCopy;
+  int frameMs = 0;  // the shortest time between two updates; 0: a frame of the view's screen
 
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
+  // Brings the tiles and the count list's due counts up to the last render.
+  void ShowRendered();
   // Writes the cells whose colour differs from the one shown (TakeChangedCells).
   void ShowChangedCells(const std::vector<CellAt>& changed, const Palette& colors);
   // Sets the count list's labels to the counts of the last render.
   void ShowCounts();
 
   const EditorState& s_;
+  // The design and the colours in use at the last render, as the cells and
+  // palette 0 of a state of their own: a preview leaves the state once drawn.
+  EditorState rendered_;
+  QElapsedTimer shown_;    // since the tiles last took a render that changed them
+  QTimer frame_;           // the end of that frame, while a render waits for it
   ShownCells shownTiles_;  // what the tiles show
   // The count list: what its labels show, and the counts and colours of the
   // last render, which they take kCountListDelayMs after the first render

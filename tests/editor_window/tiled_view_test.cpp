@@ -17,7 +17,12 @@ class TiledViewTest : public EditorWindowTest {
     ASSERT_TRUE(view().isVisible());
   }
   TiledView& view() { return *window->frmTiles; }
-  void WaitForList() { QTest::qWait(kCountListDelayMs + 50); }
+  // Waits until the tiles have taken the last render.
+  void WaitForTiles() { ASSERT_TRUE(QTest::qWaitFor([&] { return view().TilesCurrent(); })); }
+  void WaitForList() {
+    WaitForTiles();
+    QTest::qWait(kCountListDelayMs + 50);
+  }
   // A design using every index, drawn with one render.
   void Vary() {
     for (int x = 0; x < 32; ++x)
@@ -32,8 +37,12 @@ class TiledViewTest : public EditorWindowTest {
         region += QRect(256 * tx + 8 * cells.x(), 256 * ty + 8 * cells.y(), 8 * cells.width(), 8 * cells.height());
     return region;
   }
-  // Whether every pixel the view paints is the colour the canvas shows for its cell.
-  ::testing::AssertionResult TilesShowCanvas() { return ShowsCanvas(view().picTiles->grab().toImage()); }
+  // Whether every pixel the view paints, once it has taken the last render,
+  // is the colour the canvas shows for its cell.
+  ::testing::AssertionResult TilesShowCanvas() {
+    WaitForTiles();
+    return ShowsCanvas(view().picTiles->grab().toImage());
+  }
   // The same of what the window system holds for the tiles: what earlier paints left.
   ::testing::AssertionResult ScreenShowsCanvas() {
     const QRect at(view().picTiles->mapTo(&view(), QPoint(0, 0)), view().picTiles->size());
@@ -146,6 +155,7 @@ TEST_F(TiledViewTest, RewritesOnlyCellsThatChanged) {
   window->DrawPic();
   ChooseTool(kToolDotPen);
   Move(3, 3);  // no button held: nothing drawn
+  WaitForTiles();
   QCoreApplication::processEvents();
   EXPECT_EQ(view().picTiles->tile.image.cacheKey(), key);
   EXPECT_TRUE(log.regions.empty());
@@ -163,7 +173,7 @@ TEST_F(TiledViewTest, RendersWithinOneFrameRepaintOnceAtItsEnd) {
   Vary();
   Open();
   view().SetCellSize(8);
-  view().picTiles->frameMs = 400;  // long enough that a drag fits into one frame
+  view().frameMs = 400;  // long enough that a drag fits into one frame
   QTest::qWait(450);
   PaintLog log;
   view().picTiles->installEventFilter(&log);
