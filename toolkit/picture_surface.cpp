@@ -120,16 +120,20 @@ void SampleDevicePixels(const QImage& image, const std::vector<int>& from_x, con
 }
 
 void DrawDevicePixels(QPainter& painter, const DeviceGrid& grid, const QImage& pixels, const QRect& device_rect) {
+  DrawDevicePixels(painter, grid, pixels, device_rect, device_rect.topLeft());
+}
+
+void DrawDevicePixels(QPainter& painter, const DeviceGrid& grid, const QImage& pixels, const QRect& device_rect,
+                      QPoint at) {
   const double r = grid.ratio;
   painter.resetTransform();
   painter.scale(1 / r, 1 / r);
-  const QRectF at(device_rect.x() + grid.phase.x(), device_rect.y() + grid.phase.y(), device_rect.width(),
-                  device_rect.height());
+  const QRectF target(at.x() + grid.phase.x(), at.y() + grid.phase.y(), device_rect.width(), device_rect.height());
   // Clipped to this one rectangle, which lies on whole device pixels: Qt
   // copies an image by rows under a clip of one rectangle, but blends it
   // pixel by pixel under a clip of several (a repaint of scattered pieces).
-  painter.setClipRect(at, Qt::ReplaceClip);
-  painter.drawImage(at.topLeft(), pixels, device_rect);
+  painter.setClipRect(target, Qt::ReplaceClip);
+  painter.drawImage(target.topLeft(), pixels, device_rect);
 }
 
 void PictureSurface::Prepare(const DeviceGrid& grid) {

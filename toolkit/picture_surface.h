@@ -69,6 +69,9 @@ void SampleDevicePixels(const QImage& image, const std::vector<int>& from_x, con
 // pixels, clipped to that rectangle. Call it for each rectangle of a paint
 // event's region.
 void DrawDevicePixels(QPainter& painter, const DeviceGrid& grid, const QImage& pixels, const QRect& device_rect);
+// The same with the rectangle's top-left pixel drawn at device pixel `at`.
+void DrawDevicePixels(QPainter& painter, const DeviceGrid& grid, const QImage& pixels, const QRect& device_rect,
+                      QPoint at);
 
 class PictureSurface : public QWidget {
   Q_OBJECT

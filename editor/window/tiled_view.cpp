@@ -53,26 +53,59 @@ void TileSurface::UpdateCells(const QRect& cells) {
 void TileSurface::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const DeviceGrid grid = DeviceGridOf(painter);
-  if (grid != device_.grid || cellSize != device_.cell_size || device_.from_x.empty()) {
-    // The cell a logical position shows: its repeat's column, modulo the design.
-    const int cell = cellSize, last = kTileRepeat * kDesignSize - 1;
-    const PixelLayout cell_at = [cell, last](double at) {
-      return std::clamp(static_cast<int>(std::floor(at / cell)), 0, last) % kDesignSize;
-    };
-    const double r = grid.ratio, px = grid.phase.x(), py = grid.phase.y();
-    device_ = {grid, cellSize,
-               DevicePixelSources(kDesignSize, DevicePixelCount(width(), r, px), r, px, cell_at),
-               DevicePixelSources(kDesignSize, DevicePixelCount(height(), r, py), r, py, cell_at),
-               QImage()};
-    device_.pixels = QImage(static_cast<int>(device_.from_x.size()), static_cast<int>(device_.from_y.size()),
-                            QImage::Format_RGB32);
-  }
-  // Only the device pixels this paint shows are sampled, piece by piece.
+  if (grid != device_.grid || cellSize != device_.cell_size || device_.from_x.empty()) PrepareDeviceCopy(grid);
+  const int span = kDesignSize * cellSize * kTileRepeat / device_.repeats;  // logical pixels a copy covers
+  // Each piece of the region, cut at the repeats: the device pixels it needs
+  // from the copy, and where they go.
+  struct Part {
+    QRect from;
+    QPoint at;
+  };
+  std::vector<Part> parts;
+  QRect needed;
   for (const QRect& piece : event->region()) {
-    const QRect device = DeviceRectOf(piece, grid) & device_.pixels.rect();
-    SampleDevicePixels(tile.image, device_.from_x, device_.from_y, device_.pixels, device);
-    DrawDevicePixels(painter, grid, device_.pixels, device);
+    for (int ty = 0; ty < device_.repeats; ++ty) {
+      for (int tx = 0; tx < device_.repeats; ++tx) {
+        const QRect local = (piece & QRect(tx * span, ty * span, span, span)).translated(-tx * span, -ty * span);
+        if (local.isEmpty()) continue;
+        // A repeat's device pixels end where the next one's begin; the last takes the copy's edge.
+        const QRect limit(0, 0, tx == device_.repeats - 1 ? device_.pixels.width() : device_.step,
+                          ty == device_.repeats - 1 ? device_.pixels.height() : device_.step);
+        const QRect from = DeviceRectOf(local, grid) & limit;
+        if (from.isEmpty()) continue;
+        parts.push_back({from, from.topLeft() + QPoint(tx, ty) * device_.step});
+        needed |= from;
+      }
+    }
   }
+  SampleDevicePixels(tile.image, device_.from_x, device_.from_y, device_.pixels, needed);
+  for (const Part& part : parts) DrawDevicePixels(painter, grid, device_.pixels, part.from, part.at);
+}
+
+void TileSurface::PrepareDeviceCopy(const DeviceGrid& grid) {
+  // Where a repeat spans a whole number of device pixels the nine repeats
+  // look the same on the device and share a copy of one; else the copy is
+  // of the whole surface.
+  const int side = kDesignSize * cellSize;
+  const double device_side = side * grid.ratio;
+  const bool shared = std::abs(device_side - std::round(device_side)) < 1e-6;
+  const int repeats = shared ? kTileRepeat : 1;
+  const int span = side * kTileRepeat / repeats, span_cells = kDesignSize * kTileRepeat / repeats;
+  // The cell a logical position in the copy shows: its column in its repeat.
+  const int cell = cellSize;
+  const PixelLayout cell_at = [cell, span_cells](double at) {
+    return std::clamp(static_cast<int>(std::floor(at / cell)), 0, span_cells - 1) % kDesignSize;
+  };
+  const double r = grid.ratio, px = grid.phase.x(), py = grid.phase.y();
+  device_ = {grid,
+             cellSize,
+             repeats,
+             static_cast<int>(std::lround(device_side)),
+             DevicePixelSources(kDesignSize, DevicePixelCount(span, r, px), r, px, cell_at),
+             DevicePixelSources(kDesignSize, DevicePixelCount(span, r, py), r, py, cell_at),
+             QImage()};
+  device_.pixels =
+      QImage(static_cast<int>(device_.from_x.size()), static_cast<int>(device_.from_y.size()), QImage::Format_RGB32);
 }
 
 TiledView::TiledView(QWidget* owner, const EditorState& state) : QWidget(owner, Qt::Window), s_(state) {

@@ -46,15 +46,20 @@ class TileSurface : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  // The surface in device pixels: the cell each device column and row shows,
-  // for the grid and cell size they were made for, and the pixels of the
-  // last paint, sampled from the tile where a paint needs them.
+  // The tiles in device pixels: one repeat (or all nine, as one, at a scale
+  // where repeats do not start on whole device pixels), for the grid and
+  // cell size it was made for. It holds the cell each device column and row
+  // shows, and the pixels of the last paint, sampled from the tile where a
+  // paint needs them.
   struct DeviceCopy {
     DeviceGrid grid;
     int cell_size = 0;
+    int repeats = 1;  // repeats each way that share the copy: 3, or 1
+    int step = 0;     // device pixels from one repeat to the next, when shared
     std::vector<int> from_x, from_y;
     QImage pixels;
   };
+  void PrepareDeviceCopy(const DeviceGrid& grid);
   DeviceCopy device_;
 };
 

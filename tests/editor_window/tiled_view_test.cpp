@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QScreen>
+#include <functional>
 
 #include "editor/window/repeat_commands.h"
 #include "editor/window/tiled_view.h"
@@ -100,23 +101,61 @@ TEST_F(TiledViewTest, ShowsTheDesignThreeByThreeAtEverySize) {
   EXPECT_EQ(view().picTiles->cellSize, 2);
 }
 
+// Whether every device pixel of `shot`, taken at `ratio`, shows the cell at its centre.
+::testing::AssertionResult ShowsCellsAtCentres(const QImage& shot, double ratio, int size,
+                                               const std::function<QRgb(int, int)>& shown) {
+  for (int dy = 0; dy < shot.height(); ++dy) {
+    const int y = std::min(static_cast<int>((dy + 0.5) / ratio / size), 95) % 32;
+    for (int dx = 0; dx < shot.width(); ++dx) {
+      const int x = std::min(static_cast<int>((dx + 0.5) / ratio / size), 95) % 32;
+      if ((shot.pixel(dx, dy) | 0xFF000000) != shown(x, y))
+        return ::testing::AssertionFailure() << size << " at " << ratio << ": " << dx << "," << dy;
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// Scales where each repeat starts on a whole device pixel (all nine share one
+// device copy), and 1.1, where they do not.
+constexpr std::array<double, 7> kTileRatios = {1.0, 1.1, 1.25, 1.5, 1.75, 2.0, 3.0};
+
 TEST_F(TiledViewTest, EveryDevicePixelShowsTheCellAtItsCentreAtEveryScale) {
   Start();
   Vary();
   Open();
+  auto shown = [&](int x, int y) { return Shown(x, y); };
   for (int size : {2, 8}) {
     view().SetCellSize(size);
-    for (double ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 3.0}) {
+    for (double ratio : kTileRatios) {
       const QImage shot = Grab(*view().picTiles, ratio);
       ASSERT_EQ(shot.width(), static_cast<int>(96 * size * ratio));
-      for (int dy = 0; dy < shot.height(); ++dy) {
-        const int y = std::min(static_cast<int>((dy + 0.5) / ratio / size), 95) % 32;
-        for (int dx = 0; dx < shot.width(); ++dx) {
-          const int x = std::min(static_cast<int>((dx + 0.5) / ratio / size), 95) % 32;
-          ASSERT_EQ(shot.pixel(dx, dy), Shown(x, y)) << size << " at " << ratio << ": " << dx << "," << dy;
-        }
-      }
+      EXPECT_TRUE(ShowsCellsAtCentres(shot, ratio, size, shown));
     }
+  }
+}
+
+TEST_F(TiledViewTest, ARepaintOfChangedCellsLeavesWhatAWholeOneDrawsAtEveryScale) {
+  Start();
+  Vary();
+  Open();
+  view().SetCellSize(4);
+  TileSurface& tiles = *view().picTiles;
+  for (double ratio : kTileRatios) {
+    QImage shot = Grab(tiles, ratio);
+    // Cells at the design's edges and inside it change; only their areas in
+    // the nine repeats are painted over the old picture.
+    const QRect changed[] = {{0, 0, 2, 3}, {31, 10, 1, 4}, {12, 31, 5, 1}, {20, 20, 1, 1}};
+    QRegion region;
+    for (const QRect& c : changed) {
+      for (int x = c.left(); x <= c.right(); ++x)
+        for (int y = c.top(); y <= c.bottom(); ++y)
+          tiles.tile.image.setPixel(x, y, qRgb(x * 8, y * 8, static_cast<int>(ratio * 60)));
+      for (int ty = 0; ty < 3; ++ty)
+        for (int tx = 0; tx < 3; ++tx)
+          region += QRect(128 * tx + 4 * c.x(), 128 * ty + 4 * c.y(), 4 * c.width(), 4 * c.height());
+    }
+    tiles.render(&shot, QPoint(), region);
+    EXPECT_TRUE(ShowsCellsAtCentres(shot, ratio, 4, [&](int x, int y) { return tiles.tile.image.pixel(x, y); }));
   }
 }
 
