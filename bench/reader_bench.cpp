@@ -4,7 +4,6 @@
 // largest accepted one does).
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <istream>
 #include <string>
 

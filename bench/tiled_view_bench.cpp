@@ -28,8 +28,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-void Prepare(EditorWindow& w, Int16 tool) { w.s = VariedDesignWithTool(tool); }
-
 double Seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
 
 // Arguments: the tool, the view's pixels per cell, the pointer's rate. The moves alternate
@@ -39,8 +37,8 @@ void BM_PointerMoveWithTiledView(benchmark::State& state) {
   ScriptedFileDialog dialog;
   std::ostringstream problems;
   EditorWindow open(dialog, "/nonexistent", problems), closed(dialog, "/nonexistent", problems);
-  Prepare(open, tool);
-  Prepare(closed, tool);
+  open.s = VariedDesignWithTool(tool);
+  closed.s = VariedDesignWithTool(tool);
   open.show();
   closed.show();
   if (state.range(1) > 0) ToggleTiledView(open);

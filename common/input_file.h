@@ -8,6 +8,9 @@
 #include <fstream>
 #include <string>
 
+// What a stream buffer answers at the end of its input.
+inline constexpr int kEof = std::char_traits<char>::eof();
+
 // Opens `path` for reading when it names a regular file (a symbolic link is
 // followed); otherwise leaves `file` closed and returns why.
 [[nodiscard]] std::string OpenInputFile(const std::filesystem::path& path, std::ifstream& file);

@@ -9,7 +9,6 @@ namespace {
 
 bool IsSeparator(int c) { return c == ' ' || c == '\r' || c == '\n'; }
 
-constexpr int kEof = std::char_traits<char>::eof();
 
 void ReadValues(std::streambuf& buf, PaletteReadResult& result) {
   auto fail = [&](PaletteReadStop stop) { result.stop = stop; };

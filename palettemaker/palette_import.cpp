@@ -2,7 +2,6 @@
 
 #include <array>
 #include <fstream>
-#include <limits>
 #include <optional>
 
 #include "common/input_file.h"
@@ -10,7 +9,6 @@
 
 namespace {
 
-constexpr int kEof = std::char_traits<char>::eof();
 constexpr std::size_t kMaxLine = 4096;  // longer lines are no palette's
 
 // The stream read line by line, with the bytes taken and the line reached.
@@ -106,7 +104,7 @@ bool HasHexLetter(std::string_view s) { return s.find_first_not_of("0123456789")
 
 void Add(ImportedPalette& p, ColorValue c) {
   if (p.colors < kPaletteSize) p.values[static_cast<std::size_t>(p.colors)] = c;
-  if (p.colors < std::numeric_limits<int>::max()) ++p.colors;
+  ++p.colors;  // at most one a line, and the file is at most 1 MiB
 }
 
 PaletteImport Refuse(std::string why) { return {false, {}, std::move(why)}; }

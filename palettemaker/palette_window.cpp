@@ -117,7 +117,7 @@ void PaletteWindow::OpenPaletteFile(const QString& path) {
   // Read whole into a copy first: a short or bad file changes nothing.
   const PaletteImport read = ImportPaletteFile(QFile::encodeName(path).toStdString());
   if (!read.ok) {
-    ShowWarning(this, FileWarningText(FileAction::kOpenPalette, path, QString::fromStdString(read.error)));
+    ShowFileWarning(this, FileAction::kOpenPalette, path, QString::fromStdString(read.error));
     return;
   }
   s.PalValue = read.palette.values;
@@ -136,7 +136,7 @@ bool PaletteWindow::SavePalette() {
   if (!path) return false;
   QString error;
   if (!SaveFileAtomically(*path, QByteArray::fromStdString(PaletteFileText(s.PalValue)), &error)) {
-    ShowWarning(this, FileWarningText(FileAction::kSavePalette, *path, error));
+    ShowFileWarning(this, FileAction::kSavePalette, *path, error);
     return false;
   }
   SavedValue = s.PalValue;

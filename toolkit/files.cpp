@@ -199,11 +199,16 @@ bool SaveFileAtomically(const QString& path, const QByteArray& bytes, QString* e
   return true;
 }
 
-bool SaveBmp(const QImage& picture, const QString& path, QString* error) {
+QByteArray EncodedImage(const QImage& picture, const char* format) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  if (!picture.convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP"))
-    return Fail(error, QStringLiteral("画像を BMP 形式に変換できませんでした。"));
+  if (!picture.save(&buffer, format)) return {};
+  return bytes;
+}
+
+bool SaveBmp(const QImage& picture, const QString& path, QString* error) {
+  const QByteArray bytes = EncodedImage(picture.convertToFormat(QImage::Format_RGB888), "BMP");
+  if (bytes.isEmpty()) return Fail(error, QStringLiteral("画像を BMP 形式に変換できませんでした。"));
   return SaveFileAtomically(path, bytes, error);
 }

@@ -11,6 +11,9 @@ QString ProgramFolder();
 // Loads a BMP picture; a null image when the file is missing or unreadable.
 [[nodiscard]] QImage LoadBmp(const QString& path);
 
+// The file bytes of `picture` in `format` ("BMP", "PNG"); empty when Qt cannot encode it.
+[[nodiscard]] QByteArray EncodedImage(const QImage& picture, const char* format);
+
 // Writes `picture` as a 24-bit BMP through SaveFileAtomically.
 [[nodiscard]] bool SaveBmp(const QImage& picture, const QString& path, QString* error);
 

@@ -49,3 +49,7 @@ void ShowWarning(QWidget* parent, const QString& text) {
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->open();
 }
+
+void ShowFileWarning(QWidget* parent, FileAction action, const QString& path, const QString& reason) {
+  ShowWarning(parent, FileWarningText(action, path, reason));
+}

@@ -22,3 +22,5 @@ QString SpecialFileText();
 // Shows a short warning over `parent` without blocking the caller: the box is
 // window-modal, named "warning", and deletes itself when closed.
 void ShowWarning(QWidget* parent, const QString& text);
+// ShowWarning with the FileWarningText of a file command that failed.
+void ShowFileWarning(QWidget* parent, FileAction action, const QString& path, const QString& reason);

@@ -153,14 +153,6 @@ void PictureSurface::Prepare(const DeviceGrid& grid) {
   device_.pixels = device_.one_to_one ? QImage()
                                       : QImage(static_cast<int>(device_.from_x.size()),
                                                static_cast<int>(device_.from_y.size()), QImage::Format_RGB32);
-  device_.image_key = 0;
-}
-
-void PictureSurface::Sample(const QRect& device_rect) {
-  const QRect r = device_rect & device_.pixels.rect();
-  if (r.isEmpty()) return;
-  SampleDevicePixels(surface.image, device_.from_x, device_.from_y, device_.pixels, r);
-  device_.image_key = surface.image.cacheKey();
 }
 
 QRect PictureSurface::DeviceRect(const QRect& image_rect) const {
@@ -176,10 +168,7 @@ QRect PictureSurface::DeviceRect(const QRect& image_rect) const {
   return QRect(x0, y0, x1 - x0, y1 - y0);
 }
 
-void PictureSurface::ShowAll() {
-  device_.image_key = 0;  // the next paint samples the whole image again
-  update();
-}
+void PictureSurface::ShowAll() { update(); }
 
 void PictureSurface::ShowImageRect(const QRect& image_rect) {
   const QRect changed = image_rect & surface.image.rect();
@@ -190,8 +179,6 @@ void PictureSurface::ShowImageRect(const QRect& image_rect) {
     return;
   }
   const QRect device = DeviceRect(changed);
-  // The copy is brought up to date here only if it was current before.
-  if (device_.image_key != 0) Sample(device);
   const double r = device_.grid.ratio;
   const QPointF p = device_.grid.phase;
   update(QRectF((device.x() + p.x()) / r, (device.y() + p.y()) / r, device.width() / r, device.height() / r)
@@ -208,9 +195,12 @@ void PictureSurface::paintEvent(QPaintEvent* event) {
     for (const QRect& piece : event->region()) DrawDevicePixels(painter, grid, surface.image, piece);
     return;
   }
-  if (device_.image_key != surface.image.cacheKey()) Sample(device_.pixels.rect());
-  for (const QRect& piece : event->region())
-    DrawDevicePixels(painter, grid, device_.pixels, DeviceRectOf(piece, grid) & device_.pixels.rect());
+  // Only the device pixels this paint shows are sampled, piece by piece.
+  for (const QRect& piece : event->region()) {
+    const QRect device = DeviceRectOf(piece, grid) & device_.pixels.rect();
+    SampleDevicePixels(surface.image, device_.from_x, device_.from_y, device_.pixels, device);
+    DrawDevicePixels(painter, grid, device_.pixels, device);
+  }
 }
 
 int ButtonCode(Qt::MouseButton button) { return button == Qt::RightButton ? kSecondaryButton : kPrimaryButton; }

@@ -5,12 +5,13 @@
 // state and a real-valued position.
 
 #include <QImage>
-#include <QPainter>
 #include <QWidget>
 #include <functional>
 #include <vector>
 
 #include "common/color_value.h"
+
+class QPainter;
 
 // An image with the foreground colour that the next lines and boxes use.
 struct SurfaceImage {
@@ -98,16 +99,16 @@ class PictureSurface : public QWidget {
 
  private:
   // The image as the screen shows it, one pixel per device pixel, for the
-  // scale and phase it was sampled at; unused while the mapping is 1:1.
+  // scale and phase it was made for: the image pixel each device column and
+  // row shows, and the pixels of the last paint, sampled where a paint needs
+  // them; unused while the mapping is 1:1.
   struct DeviceCopy {
     DeviceGrid grid;
     std::vector<int> from_x, from_y;  // image column and row of each device pixel
     bool one_to_one = false;
     QImage pixels;
-    qint64 image_key = 0;  // surface.image's cache key when last sampled
   };
   void Prepare(const DeviceGrid& grid);
-  void Sample(const QRect& device_rect);
   QRect DeviceRect(const QRect& image_rect) const;
 
   DeviceCopy device_;

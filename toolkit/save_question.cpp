@@ -3,7 +3,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-SaveAnswer AskToSave(QWidget* parent, const QString& text) {
+bool MayCloseUnsaved(QWidget* parent, const QString& text, const std::function<bool()>& save_work) {
   QMessageBox box(QMessageBox::Question, parent ? parent->windowTitle() : QString(), text, QMessageBox::NoButton,
                   parent);
   box.setObjectName("saveQuestion");
@@ -16,16 +16,6 @@ SaveAnswer AskToSave(QWidget* parent, const QString& text) {
   box.setDefaultButton(save);
   box.setEscapeButton(cancel);
   box.exec();
-  if (box.clickedButton() == save) return SaveAnswer::kSave;
-  if (box.clickedButton() == discard) return SaveAnswer::kDiscard;
-  return SaveAnswer::kCancel;
-}
-
-bool MayCloseUnsaved(QWidget* parent, const QString& text, const std::function<bool()>& save) {
-  switch (AskToSave(parent, text)) {
-    case SaveAnswer::kSave: return save();
-    case SaveAnswer::kDiscard: return true;
-    case SaveAnswer::kCancel: return false;
-  }
-  return false;
+  if (box.clickedButton() == save) return save_work();
+  return box.clickedButton() == discard;
 }

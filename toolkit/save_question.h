@@ -6,12 +6,8 @@
 
 class QWidget;
 
-enum class SaveAnswer { kSave, kDiscard, kCancel };
-
-// Asks over `parent` and waits for the answer; closing the box cancels. The
-// box is named "saveQuestion" and its buttons "save", "discard" and "cancel".
-SaveAnswer AskToSave(QWidget* parent, const QString& text);
-
-// Whether a window with unsaved work may close: asks, and for the save answer
-// runs `save`, which tells whether the work reached its file.
+// Whether a window with unsaved work may close: asks over `parent` and waits
+// for the answer (closing the box cancels); for the save answer runs `save`,
+// which tells whether the work reached its file. The box is named
+// "saveQuestion" and its buttons "save", "discard" and "cancel".
 bool MayCloseUnsaved(QWidget* parent, const QString& text, const std::function<bool()>& save);

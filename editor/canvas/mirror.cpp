@@ -41,11 +41,7 @@ void DrawMirrored(EditorState& s, const std::function<void(EditorState&)>& draw)
 }
 
 void PaintMirrored(EditorState& s, Int16 x, Int16 y) {
-  // Off the grid there is no mirror cell, and Paint leaves such a cell alone.
-  if (s.MirrorMode == kMirrorOff || x < 0 || x > kLast || y < 0 || y > kLast) {
-    Paint(s, x, y);
-    return;
-  }
+  // A cell off the grid has its mirror images off it too, and Paint leaves such cells alone.
   const MirrorImages m = MirrorImagesOf(s.MirrorMode, x, y);
   for (std::size_t i = 0; i < m.count; ++i)
     Paint(s, static_cast<Int16>(m.cells[i].x), static_cast<Int16>(m.cells[i].y));

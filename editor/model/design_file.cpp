@@ -1,6 +1,5 @@
 #include "editor/model/design_file.h"
 
-#include <cstdint>
 #include <fstream>
 #include <optional>
 #include <string_view>
@@ -13,7 +12,6 @@ constexpr int kValueCount = 1 + kDesignSize * kDesignSize;
 
 void AppendValue(std::string& text, Int16 v) { text += std::to_string(v); }
 
-constexpr int kEof = std::char_traits<char>::eof();
 // The longest value the reader takes, sign and leading zeros included.
 constexpr std::size_t kMaxValueChars = 32;
 

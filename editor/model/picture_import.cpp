@@ -59,8 +59,14 @@ PaletteLab LabsOf(const Palette& palette) {
 
 Int16 Nearest(const OkLab& target, const PaletteLab& labs) {
   std::size_t best = 0;
-  for (std::size_t i = 1; i < labs.size(); ++i)
-    if (Distance2(target, labs[i]) < Distance2(target, labs[best])) best = i;
+  double best_distance = Distance2(target, labs[0]);
+  for (std::size_t i = 1; i < labs.size(); ++i) {
+    const double d = Distance2(target, labs[i]);
+    if (d < best_distance) {
+      best = i;
+      best_distance = d;
+    }
+  }
   return static_cast<Int16>(best);
 }
 

@@ -51,11 +51,9 @@ std::vector<CellBlock> CellBlocks(const std::vector<CellAt>& cells) {
       x = end;
     }
     // Blocks extended into this row stay open for the next one.
-    std::stable_partition(blocks.begin() + static_cast<std::ptrdiff_t>(last_row_first), blocks.end(),
-                          [y](const CellBlock& b) { return b.y2 != y; });
     last_row_first = static_cast<std::size_t>(
-        std::find_if(blocks.begin() + static_cast<std::ptrdiff_t>(last_row_first), blocks.end(),
-                     [y](const CellBlock& b) { return b.y2 == y; }) -
+        std::stable_partition(blocks.begin() + static_cast<std::ptrdiff_t>(last_row_first), blocks.end(),
+                              [y](const CellBlock& b) { return b.y2 != y; }) -
         blocks.begin());
   }
   return blocks;

@@ -25,7 +25,6 @@ EditorWindow::EditorWindow(FileDialog& dialog, const QString& program_folder, st
   picSmall->setObjectName("picSmall");
   picSmall->move(24, 24);
   picSmall->setAccessibleName("縮小表示");
-  picSmall->setToolTip("右クリック（またはメニューキー）でコマンドの一覧");
   picSmall->onMouseDown = [this](const SurfaceMouse& m) {
     if (m.button == kSecondaryButton) mnuCommands->popup(picSmall->mapToGlobal(QPoint(int(m.x), int(m.y))));
   };
@@ -130,7 +129,6 @@ void EditorWindow::StartUp() {
 void EditorWindow::DrawPic() {
   ++renders_;
   // Only the cells whose colour changed since the last render are redrawn.
-  RenderCanvas(s, *picMain, shownMain);
-  RenderThumbnail(s, *picSmall, shownSmall);
+  RenderDesign(s, *picMain, *picSmall, shownCells);
   if (frmTiles) frmTiles->Render();
 }

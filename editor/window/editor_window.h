@@ -47,8 +47,8 @@ class EditorWindow : public WindowFrame {
 
   PictureSurface* picMain;
   PictureSurface* picSmall;
-  // What the two surfaces show; not valid: the next render draws them whole.
-  ShownCells shownMain, shownSmall;
+  // What both surfaces show; not valid: the next render draws them whole.
+  ShownCells shownCells;
   std::array<PictureBox*, kToolCount> picPen{};
   std::array<PictureBox*, kPaletteSize> picPalette{};
   PictureBox* picPChange;
@@ -97,6 +97,8 @@ class EditorWindow : public WindowFrame {
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
+  // Records the design as it is, then takes one step through the history with `step`.
+  void StepCommand(bool (*step)(History&, EditorState&));
   // Does what a canvas event's answer asks: render, render a preview, or choose a colour.
   void Show(const CanvasAnswer& answer);
   void AddEditingCommands();

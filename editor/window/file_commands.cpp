@@ -15,7 +15,7 @@ void EditorWindow::LoadDesignFile(const QString& path) {
   // Read whole into a copy first: a bad file changes nothing.
   const DesignReadResult read = ReadDesignFile(QFile::encodeName(path).toStdString());
   if (!read.ok) {
-    ShowWarning(this, FileWarningText(FileAction::kLoadDesign, path, QString::fromStdString(read.error)));
+    ShowFileWarning(this, FileAction::kLoadDesign, path, QString::fromStdString(read.error));
     return;
   }
   // A load is one step of the history, so the design before it can come back.
@@ -31,7 +31,7 @@ void EditorWindow::LoadDesignFile(const QString& path) {
 bool EditorWindow::WriteDesign(const QString& path) {
   QString error;
   if (!SaveFileAtomically(path, QByteArray::fromStdString(DesignFileText(s)), &error)) {
-    ShowWarning(this, FileWarningText(FileAction::kSaveDesign, path, error));
+    ShowFileWarning(this, FileAction::kSaveDesign, path, error);
     return false;
   }
   RecordStep(history, s);
@@ -61,7 +61,7 @@ void EditorWindow::ExportPicture() {
     DrawCanvas(s, picture);
     QString error;
     if (!SaveBmp(picture.image, *path, &error))
-      ShowWarning(this, FileWarningText(FileAction::kExportBmp, *path, error));
+      ShowFileWarning(this, FileAction::kExportBmp, *path, error);
   }
   DrawPic();
 }

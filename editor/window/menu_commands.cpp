@@ -29,19 +29,16 @@ void EditorWindow::ChangeDesign(const std::function<void(EditorState&)>& change)
   DrawPic();
 }
 
-void EditorWindow::StepBackCommand() {
+void EditorWindow::StepCommand(bool (*step)(History&, EditorState&)) {
   RecordStep(history, s);
-  if (!StepBack(history, s)) return;
+  if (!step(history, s)) return;
   ShowPalette();
   DrawPic();
 }
 
-void EditorWindow::StepForwardCommand() {
-  RecordStep(history, s);
-  if (!StepForward(history, s)) return;
-  ShowPalette();
-  DrawPic();
-}
+void EditorWindow::StepBackCommand() { StepCommand(StepBack); }
+
+void EditorWindow::StepForwardCommand() { StepCommand(StepForward); }
 
 void EditorWindow::AddEditingCommands() {
   AddCommand("取り消し", QKeySequence::Undo, [this] { StepBackCommand(); });

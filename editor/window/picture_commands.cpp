@@ -1,6 +1,5 @@
 #include "editor/window/picture_commands.h"
 
-#include <QBuffer>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -117,7 +116,7 @@ QString PictureFilter() {
 void ImportPictureFile(EditorWindow& w, const QString& path) {
   const PictureRead read = ReadPicture(path, PaletteInUse(w.s)[kPaperIndex]);
   if (read.image.isNull()) {
-    ShowWarning(&w, FileWarningText(FileAction::kImportPicture, path, read.error));
+    ShowFileWarning(&w, FileAction::kImportPicture, path, read.error);
     return;
   }
   auto* dialog = new ImportDialog(&w, read.image, PaletteInUse(w.s));
@@ -134,11 +133,7 @@ void ImportPicture(EditorWindow& w) {
 QByteArray DesignPng(const EditorState& s, int scale) {
   DesignCells cells;
   CopyDesign(s.CellMap, cells);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  if (!DesignImage(cells, PaletteInUse(s), scale).save(&buffer, "PNG")) return {};
-  return bytes;
+  return EncodedImage(DesignImage(cells, PaletteInUse(s), scale), "PNG");
 }
 
 void ExportPng(EditorWindow& w) {
@@ -151,7 +146,7 @@ void ExportPng(EditorWindow& w) {
     const QByteArray bytes = DesignPng(w.s, scale);
     QString error = "PNG 画像を作れませんでした。";
     if (bytes.isEmpty() || !SaveFileAtomically(*path, bytes, &error))
-      ShowWarning(&w, FileWarningText(FileAction::kExportPng, *path, error));
+      ShowFileWarning(&w, FileAction::kExportPng, *path, error);
   });
   dialog->open();
 }

@@ -42,11 +42,10 @@ QRect ThumbnailBox(CellAt c) {
 // More separate pieces than this repaint as one: the box around all of them.
 constexpr std::size_t kManyPieces = 8;
 
-void Render(const EditorState& s, PictureSurface& surface, ShownCells& shown,
-            void (*draw_whole)(const EditorState&, SurfaceImage&), QRect (*box)(CellAt)) {
-  const bool whole = !shown.valid;
-  const std::vector<CellAt> changed = TakeChangedCells(shown, s);
-  if (changed.empty()) return;
+// Redraws the `changed` cells (in `blocks`) on one surface, or all of it when `whole`.
+void Render(const EditorState& s, PictureSurface& surface, bool whole, const std::vector<CellAt>& changed,
+            const std::vector<CellBlock>& blocks, void (*draw_whole)(const EditorState&, SurfaceImage&),
+            QRect (*box)(CellAt)) {
   if (whole) {
     draw_whole(s, surface.surface);
     surface.ShowAll();
@@ -59,7 +58,6 @@ void Render(const EditorState& s, PictureSurface& surface, ShownCells& shown,
   }
   // Neighbouring boxes repaint as one piece, the grid lines between them included;
   // a scatter of pieces (a stamp or shape moved by a cell) as the box around them.
-  const std::vector<CellBlock> blocks = CellBlocks(changed);
   QRect around;
   for (const CellBlock& b : blocks) {
     const QRect piece = box({b.x1, b.y1}).united(box({b.x2, b.y2}));
@@ -94,12 +92,13 @@ void DrawThumbnail(const EditorState& s, SurfaceImage& thumbnail) {
   }
 }
 
-void RenderCanvas(const EditorState& s, PictureSurface& canvas, ShownCells& shown) {
-  Render(s, canvas, shown, DrawCanvas, CanvasBox);
-}
-
-void RenderThumbnail(const EditorState& s, PictureSurface& thumbnail, ShownCells& shown) {
-  Render(s, thumbnail, shown, DrawThumbnail, ThumbnailBox);
+void RenderDesign(const EditorState& s, PictureSurface& canvas, PictureSurface& thumbnail, ShownCells& shown) {
+  const bool whole = !shown.valid;
+  const std::vector<CellAt> changed = TakeChangedCells(shown, s);
+  if (changed.empty()) return;
+  const std::vector<CellBlock> blocks = whole ? std::vector<CellBlock>() : CellBlocks(changed);
+  Render(s, canvas, whole, changed, blocks, DrawCanvas, CanvasBox);
+  Render(s, thumbnail, whole, changed, blocks, DrawThumbnail, ThumbnailBox);
 }
 
 int CanvasPixelAt(double at) {

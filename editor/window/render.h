@@ -16,11 +16,11 @@ void DrawCanvas(const EditorState& s, SurfaceImage& canvas);
 // The thumbnail: each cell as a 2 x 2 block. `thumbnail` is made 64 x 64 if it is not.
 void DrawThumbnail(const EditorState& s, SurfaceImage& thumbnail);
 
-// Bring a surface up to the state: only the cells whose colour differs from
-// `shown` are redrawn and repainted, so a render that changes no cell
-// repaints nothing. Drawn whole when `shown` is not valid.
-void RenderCanvas(const EditorState& s, PictureSurface& canvas, ShownCells& shown);
-void RenderThumbnail(const EditorState& s, PictureSurface& thumbnail, ShownCells& shown);
+// Brings the canvas and the thumbnail, which show the same cells, up to the
+// state: only the cells whose colour differs from `shown` are redrawn and
+// repainted, so a render that changes no cell repaints nothing. Both are
+// drawn whole when `shown` is not valid.
+void RenderDesign(const EditorState& s, PictureSurface& canvas, PictureSurface& thumbnail, ShownCells& shown);
 
 // The canvas's layout on the screen (PictureSurface::layout): GetPos rounds
 // the pointer coordinate, so the boxes past the doubled centre line are

@@ -11,11 +11,6 @@ namespace {
 
 class Commands : public EditorWindowTest {
  protected:
-  void StartActive() {
-    Start();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-  }
   void Key(const QKeySequence& key) {
     const QKeyCombination k = key[0];
     QTest::keyClick(window.get(), k.key(), k.keyboardModifiers());

@@ -12,11 +12,6 @@ namespace {
 
 class RepeatCommands : public EditorWindowTest {
  protected:
-  void StartActive() {
-    Start();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-  }
   void Key(Qt::Key key, Qt::KeyboardModifiers modifiers) { QTest::keyClick(window.get(), key, modifiers); }
   QAction* Entry(QMenu* menu, const QString& text) {
     for (QAction* a : menu->actions())

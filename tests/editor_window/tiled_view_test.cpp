@@ -30,12 +30,13 @@ class TiledViewTest : public EditorWindowTest {
       for (int y = 0; y < 32; ++y) s().CellMap[x][y] = static_cast<Int16>((x * 5 + y * 3 + x * y) % 16);
     window->DrawPic();
   }
-  // The screen area of `cells` in each of the nine repeats at 8 pixels per cell.
-  static QRegion Repeats(const QRect& cells) {
+  // The screen area of `cells` in each of the nine repeats at `size` pixels per cell.
+  static QRegion Repeats(const QRect& cells, int size = 8) {
     QRegion region;
     for (int ty = 0; ty < 3; ++ty)
       for (int tx = 0; tx < 3; ++tx)
-        region += QRect(256 * tx + 8 * cells.x(), 256 * ty + 8 * cells.y(), 8 * cells.width(), 8 * cells.height());
+        region += QRect(32 * size * tx + size * cells.x(), 32 * size * ty + size * cells.y(), size * cells.width(),
+                        size * cells.height());
     return region;
   }
   // Whether every pixel the view paints, once it has taken the last render,
@@ -150,9 +151,7 @@ TEST_F(TiledViewTest, ARepaintOfChangedCellsLeavesWhatAWholeOneDrawsAtEveryScale
       for (int x = c.left(); x <= c.right(); ++x)
         for (int y = c.top(); y <= c.bottom(); ++y)
           tiles.tile.image.setPixel(x, y, qRgb(x * 8, y * 8, static_cast<int>(ratio * 60)));
-      for (int ty = 0; ty < 3; ++ty)
-        for (int tx = 0; tx < 3; ++tx)
-          region += QRect(128 * tx + 4 * c.x(), 128 * ty + 4 * c.y(), 4 * c.width(), 4 * c.height());
+      region += Repeats(c, 4);
     }
     tiles.render(&shot, QPoint(), region);
     EXPECT_TRUE(ShowsCellsAtCentres(shot, ratio, 4, [&](int x, int y) { return tiles.tile.image.pixel(x, y); }));

@@ -36,6 +36,12 @@ class EditorWindowTest : public ::testing::Test {
     window = std::make_unique<EditorWindow>(dialog, folder.path(), problems);
     window->StartUp();
   }
+  // Started and the active window, so that its shortcuts take keys.
+  void StartActive() {
+    Start();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  }
   EditorState& s() { return window->s; }
 
   // The middle pixel of a cell's box on the canvas, along one axis.

@@ -17,7 +17,6 @@
 #include <cstring>
 #include <functional>
 #include <ostream>
-#include <optional>
 #include <string>
 #include <sys/resource.h>
 #include <sys/socket.h>

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollBar>
-#include <QPaintEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
