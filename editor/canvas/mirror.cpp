@@ -22,11 +22,7 @@ MirrorImages MirrorImagesOf(Int16 mode, int x, int y) {
   return m;
 }
 
-void DrawMirrored(EditorState& s, const std::function<void(EditorState&)>& draw) {
-  if (s.MirrorMode == kMirrorOff) {
-    draw(s);
-    return;
-  }
+void DrawInMirrorMode(EditorState& s, const std::function<void(EditorState&)>& draw) {
   EditorState blank = s;
   blank.CellMap = CellStore{};
   blank.PenColor = kWritten;

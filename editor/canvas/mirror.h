@@ -19,11 +19,22 @@ struct MirrorImages {
 // Design cell (x, y) and its mirror images under `mode` (kMirrorOff..kMirrorBoth).
 MirrorImages MirrorImagesOf(Int16 mode, int x, int y);
 
-// Runs `draw` over the state; in a mirror mode the cells it writes are also
-// written, in the pen colour, at their mirror images. `draw` must write the
-// same cells whatever the design holds (every primitive but the flood fill):
-// it runs once on a blank copy to learn them.
-void DrawMirrored(EditorState& s, const std::function<void(EditorState&)>& draw);
+// DrawMirrored in a mirror mode: `draw` runs on a blank copy, then every cell
+// it wrote is written, with its mirror images, in the pen colour.
+void DrawInMirrorMode(EditorState& s, const std::function<void(EditorState&)>& draw);
+
+// Runs `draw` (a callable taking EditorState&) over the state; in a mirror
+// mode the cells it writes are also written, in the pen colour, at their
+// mirror images. `draw` must write the same cells whatever the design holds
+// (every primitive but the flood fill): it runs once on a blank copy to
+// learn them. With the mode off it is a plain call, as on every pointer move.
+template <typename Draw>
+void DrawMirrored(EditorState& s, const Draw& draw) {
+  if (s.MirrorMode == kMirrorOff)
+    draw(s);
+  else
+    DrawInMirrorMode(s, draw);
+}
 
 // The flood fill from (x, y) and, in a mirror mode, from each of its mirror
 // cells in turn.
