@@ -1,21 +1,29 @@
 // Timings of the picture import: scaling a photo-sized picture to the design
 // (every pixel read once, in linear light) and the colour choice with and
-// without diffusion, which the dialog reruns when the check box changes; and
-// the time and peak memory of decoding the deepest pictures the import takes
-// (16 bits per channel, up to the pixel limit).
+// without diffusion, which the dialog reruns when the check box changes; the
+// time and peak memory of decoding the deepest pictures the import takes (16
+// bits per channel, up to the pixel limit); and a whole import up to its
+// dialog at the pixel limit, with its peak memory per pixel above the idle
+// program's.
 
 #include <QImage>
 #include <QImageWriter>
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "editor/model/picture_import.h"
+#include "editor/window/picture_dialogs.h"
 #include "toolkit/pictures.h"
 
 namespace {
@@ -96,6 +104,113 @@ void BM_ReadDeepPicture(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadDeepPicture)->Args({8000, 8000})->Args({10000, 10000})->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// A number from this process's /proc status ("VmRSS", "VmHWM"), in bytes.
+double StatusBytes(const char* field) {
+  QFile status("/proc/self/status");
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith(QByteArray(field) + ':'))
+      return line.mid(qsizetype(std::strlen(field)) + 1).trimmed().split(' ').front().toDouble() * 1024;
+  return 0;
+}
+
+// The pictures of the whole import: a colour sweep in each form a camera or a
+// drawing program writes. Written by a child process, so the measuring one never held them.
+struct ImportCase {
+  const char* name;
+  const char* format;
+  QImage::Format pixels;
+};
+constexpr ImportCase kImportCases[] = {
+    {"png_rgb", "png", QImage::Format_RGB32},
+    {"png_alpha", "png", QImage::Format_ARGB32},
+    {"png_16bit", "png", QImage::Format_RGBX64},
+    {"jpeg", "jpeg", QImage::Format_RGB32},
+};
+
+bool WritePicture(const ImportCase& c, int width, int height, const QString& path) {
+  const pid_t child = fork();
+  if (child == 0) {
+    const std::vector<std::uint8_t> bytes = Sweep(width, height);
+    const QImage sweep(bytes.data(), width, height, 3 * width, QImage::Format_RGB888);
+    QImageWriter writer(path, c.format);
+    writer.setQuality(c.format == QByteArray("png") ? 100 : 90);  // PNG: the fastest compression
+    _exit(writer.write(sweep.convertToFormat(c.pixels)) ? 0 : 1);
+  }
+  int status = 0;
+  return child > 0 && waitpid(child, &status, 0) == child && status == 0;
+}
+
+// The import up to its dialog, as the editor runs it, in a child process that
+// starts from a cleared peak: the seconds it took and the peak memory above
+// the child's memory before the read.
+struct ImportRun {
+  double seconds = -1;
+  double peak_bytes = 0;
+};
+
+ImportRun ImportInChild(const QString& path) {
+  int pipe_ends[2];
+  if (pipe(pipe_ends) != 0) return {};
+  const pid_t child = fork();
+  if (child == 0) {
+    close(pipe_ends[0]);
+    if (FILE* clear = std::fopen("/proc/self/clear_refs", "w")) {
+      std::fputs("5", clear);  // resets the peak to today's resident size
+      std::fclose(clear);
+    }
+    const double idle = StatusBytes("VmRSS");
+    const auto start = std::chrono::steady_clock::now();
+    ImportRun run;
+    {
+      const PictureRead read = ReadPicture(path, 0);
+      if (!read.image.isNull()) {
+        const ImportDialog dialog(nullptr, read.image, Palette{});
+        run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      }
+    }
+    run.peak_bytes = StatusBytes("VmHWM") - idle;
+    const bool written = write(pipe_ends[1], &run, sizeof run) == sizeof run;
+    _exit(written ? 0 : 1);
+  }
+  close(pipe_ends[1]);
+  ImportRun run;
+  const bool got = child > 0 && read(pipe_ends[0], &run, sizeof run) == sizeof run;
+  close(pipe_ends[0]);
+  int status = 0;
+  if (child > 0) waitpid(child, &status, 0);
+  return got ? run : ImportRun{};
+}
+
+void BM_ImportToDialog(benchmark::State& state) {
+  const ImportCase& c = kImportCases[state.range(0)];
+  const int width = static_cast<int>(state.range(1)), height = static_cast<int>(state.range(2));
+  state.SetLabel(c.name);
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QString("picture.") + c.format);
+  if (!WritePicture(c, width, height, path)) {
+    state.SkipWithError("could not write the picture");
+    return;
+  }
+  SetPictureAllocationLimit();
+  ImportRun last;
+  for (auto _ : state) {
+    last = ImportInChild(path);
+    if (last.seconds < 0) {
+      state.SkipWithError("the import failed");
+      return;
+    }
+    state.SetIterationTime(last.seconds);
+  }
+  state.counters["peak_MiB"] = last.peak_bytes / (1 << 20);
+  state.counters["bytes_per_pixel"] = last.peak_bytes / (static_cast<double>(width) * height);
+}
+BENCHMARK(BM_ImportToDialog)
+    ->ArgsProduct({{0, 1, 2, 3}, {10000}, {10000}})
+    ->Iterations(2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return RunWidgetBenchmarks(argc, argv); }

@@ -4,11 +4,12 @@ set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# Debian packages the build, the tests and the programs need (libxtst-dev:
+# Debian packages the build, the tests and the programs need (libpng-dev and
+# libjpeg-dev: the picture import decodes PNG and JPEG itself; libxtst-dev:
 # the drag benchmark's pointer driver in bench/drag/ moves the pointer through XTest).
 PACKAGES=(
   build-essential cmake pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev libpng-dev libjpeg-dev
   libgtest-dev libbenchmark-dev libxtst-dev
   fonts-ipafont-gothic qt6-translations-l10n
 )

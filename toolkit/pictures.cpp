@@ -8,10 +8,12 @@
 #include <QStringList>
 #include <cerrno>
 #include <fstream>
+#include <optional>
 
 #include "common/input_file.h"
 #include "toolkit/files.h"
 #include "toolkit/message_box.h"
+#include "toolkit/picture_decoders.h"
 #include "toolkit/qt_colors.h"
 
 namespace {
@@ -126,6 +128,41 @@ class DamageWarnings {
   static inline QtMessageHandler previous_ = nullptr;
 };
 
+// The outcome of a direct decode, in the words of Qt's path below.
+PictureRead Outcome(const DirectRead& read) {
+  if (read.read_error_at >= 0)
+    return Fail(QString::fromStdString(ReadErrorAt(std::to_string(read.read_error_at + 1) + " バイト目")));
+  if (read.ended_early) return Fail("画像のデータが途中で終わっています。");
+  if (read.too_large.isValid()) return FailTooLarge(read.too_large);
+  if (read.out_of_memory) return Fail("画像を読むためのメモリが足りません。");
+  if (read.damaged || read.image.isNull()) return Fail("画像のデータが壊れています。");
+  return {read.image, {}};
+}
+
+// A PNG or a JPEG on a device that can go back, decoded straight into RGB;
+// nothing for every other picture, and for the forms the direct decoders
+// leave to Qt.
+std::optional<PictureRead> DecodeDirectly(QIODevice& device, ColorValue paper) {
+  if (device.isSequential() || !device.seek(0)) return std::nullopt;
+  const QByteArray head = device.peek(8);
+  DirectRead read;
+  if (IsPng(head)) {
+    read = DecodePng(device, paper);
+  } else if (IsJpeg(head)) {
+    QImageIOHandler::Transformations orientation;
+    {
+      const DamageWarnings taken;  // a damaged header is the decode's to report
+      orientation = QImageReader(&device, "jpeg").transformation();
+    }
+    if (!device.seek(0)) return std::nullopt;
+    read = DecodeJpeg(device, orientation);
+  } else {
+    return std::nullopt;
+  }
+  if (read.left_to_qt) return std::nullopt;
+  return Outcome(read);
+}
+
 }  // namespace
 
 void SetPictureAllocationLimit() {
@@ -167,6 +204,7 @@ bool SavePng(const QImage& picture, const QString& path, QString* error) {
 }
 
 PictureRead DecodePicture(QIODevice& device, ColorValue paper) {
+  if (std::optional<PictureRead> direct = DecodeDirectly(device, paper)) return std::move(*direct);
   WatchedDevice watched(device);
   QImage image;
   QByteArray decoded_as;

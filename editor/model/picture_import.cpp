@@ -6,10 +6,10 @@
 
 namespace {
 
-// The cells a picture side of `length` pixels takes when its longer side takes 32.
-int FittedCells(int length, int longer) {
-  if (length >= longer) return kDesignSize;
-  const double cells = RoundHalfEven(static_cast<double>(kDesignSize) * length / longer);
+// The parts a picture side of `length` pixels takes when its longer side takes `side`.
+int FittedCells(int length, int longer, int side) {
+  if (length >= longer) return side;
+  const double cells = RoundHalfEven(static_cast<double>(side) * length / longer);
   return std::max(1, static_cast<int>(cells));
 }
 
@@ -59,48 +59,62 @@ double Clamp01(double v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 
 }  // namespace
 
-ScaledPicture ScaleToDesign(const SrgbPicture& picture) {
-  ScaledPicture scaled;
-  const int longer = std::max(picture.width, picture.height);
-  scaled.columns = FittedCells(picture.width, longer);
-  scaled.rows = FittedCells(picture.height, longer);
-  scaled.left = (kDesignSize - scaled.columns) / 2;
-  scaled.top = (kDesignSize - scaled.rows) / 2;
-  const std::vector<Span> across = Spans(picture.width, scaled.columns);
-  const std::vector<Span> down = Spans(picture.height, scaled.rows);
+std::vector<LinearColor> AreaAverages(const SrgbPicture& picture, int columns, int rows) {
+  const std::vector<Span> across = Spans(picture.width, columns);
+  const std::vector<Span> down = Spans(picture.height, rows);
   const auto& linear = LinearTable();
-  // One row of cells at a time: sum each pixel row into the cells' columns.
-  std::vector<LinearColor> sums(static_cast<std::size_t>(scaled.columns));
-  for (int j = 0; j < scaled.rows; ++j) {
-    std::fill(sums.begin(), sums.end(), LinearColor{});
-    const Span& rows = down[static_cast<std::size_t>(j)];
+  std::vector<LinearColor> averages(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows));
+  // One row of parts at a time: sum each pixel row into the parts' columns.
+  for (int j = 0; j < rows; ++j) {
+    LinearColor* sums = averages.data() + static_cast<std::ptrdiff_t>(j) * columns;
+    const Span& span = down[static_cast<std::size_t>(j)];
     double area = 0;
-    for (std::size_t r = 0; r < rows.weights.size(); ++r) {
-      const std::uint8_t* line = picture.bytes + (rows.first + static_cast<std::ptrdiff_t>(r)) * picture.stride;
-      for (int i = 0; i < scaled.columns; ++i) {
-        const Span& columns = across[static_cast<std::size_t>(i)];
-        LinearColor& sum = sums[static_cast<std::size_t>(i)];
-        for (std::size_t c = 0; c < columns.weights.size(); ++c) {
-          const std::uint8_t* pixel = line + 3 * (columns.first + static_cast<std::ptrdiff_t>(c));
-          const double w = rows.weights[r] * columns.weights[c];
+    for (std::size_t r = 0; r < span.weights.size(); ++r) {
+      const std::uint8_t* line = picture.bytes + (span.first + static_cast<std::ptrdiff_t>(r)) * picture.stride;
+      for (int i = 0; i < columns; ++i) {
+        const Span& part = across[static_cast<std::size_t>(i)];
+        LinearColor& sum = sums[i];
+        for (std::size_t c = 0; c < part.weights.size(); ++c) {
+          const std::uint8_t* pixel = line + 3 * (part.first + static_cast<std::ptrdiff_t>(c));
+          const double w = span.weights[r] * part.weights[c];
           sum.r += w * linear[pixel[0]];
           sum.g += w * linear[pixel[1]];
           sum.b += w * linear[pixel[2]];
         }
       }
-      area += rows.weights[r];
+      area += span.weights[r];
     }
-    for (int i = 0; i < scaled.columns; ++i) {
-      double cell_area = 0;
-      for (double w : across[static_cast<std::size_t>(i)].weights) cell_area += w;
-      const LinearColor& sum = sums[static_cast<std::size_t>(i)];
-      const double total = area * cell_area;
-      const auto x = static_cast<std::size_t>(scaled.left + i);
-      const auto y = static_cast<std::size_t>(scaled.top + j);
-      scaled.cells[x][y] = {sum.r / total, sum.g / total, sum.b / total};
-      scaled.inside[x][y] = true;
+    for (int i = 0; i < columns; ++i) {
+      double part_area = 0;
+      for (double w : across[static_cast<std::size_t>(i)].weights) part_area += w;
+      const double total = area * part_area;
+      LinearColor& sum = sums[i];
+      sum = {sum.r / total, sum.g / total, sum.b / total};
     }
   }
+  return averages;
+}
+
+PictureSize FittedSize(int width, int height, int side) {
+  const int longer = std::max(width, height);
+  return {FittedCells(width, longer, side), FittedCells(height, longer, side)};
+}
+
+ScaledPicture ScaleToDesign(const SrgbPicture& picture) {
+  ScaledPicture scaled;
+  const PictureSize fitted = FittedSize(picture.width, picture.height, kDesignSize);
+  scaled.columns = fitted.width;
+  scaled.rows = fitted.height;
+  scaled.left = (kDesignSize - scaled.columns) / 2;
+  scaled.top = (kDesignSize - scaled.rows) / 2;
+  const std::vector<LinearColor> averages = AreaAverages(picture, scaled.columns, scaled.rows);
+  for (int j = 0; j < scaled.rows; ++j)
+    for (int i = 0; i < scaled.columns; ++i) {
+      const auto x = static_cast<std::size_t>(scaled.left + i);
+      const auto y = static_cast<std::size_t>(scaled.top + j);
+      scaled.cells[x][y] = averages[static_cast<std::size_t>(j * scaled.columns + i)];
+      scaled.inside[x][y] = true;
+    }
   return scaled;
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "common/color_space.h"
 #include "editor/model/editor_state.h"
@@ -22,6 +23,19 @@ struct ScaledPicture {
   int rows = 0;
 };
 
+struct PictureSize {
+  int width = 0;
+  int height = 0;
+};
+
+// A picture of `width` x `height` fitted inside a square of `side`, keeping
+// its aspect ratio: the longer side takes `side`, the shorter at least 1.
+PictureSize FittedSize(int width, int height, int side);
+
+// The picture's average colour in linear light over each of `columns` x
+// `rows` equal parts, partly covered pixels weighted by the part covered; row
+// by row ([row * columns + column]). The picture must hold at least one pixel.
+std::vector<LinearColor> AreaAverages(const SrgbPicture& picture, int columns, int rows);
 
 // Fits the picture inside 32 x 32 cells, centred, keeping its aspect ratio (the
 // shorter side takes at least one cell), and averages the linear-light colour of

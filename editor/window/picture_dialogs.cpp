@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "common/numeric.h"
 #include "common/palette_clustering.h"
 #include "toolkit/qt_colors.h"
 
@@ -22,6 +23,26 @@ QDialogButtonBox* MakeButtons(QDialog* dialog, const QString& accept_text) {
   QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
   return buttons;
+}
+
+// The picture fitted inside a square of `side`, each pixel the average in
+// linear light of the area it covers: a view of the largest picture that
+// needs no more memory than the view itself.
+QImage FittedView(const QImage& rgb888, int side) {
+  const PictureSize size = FittedSize(rgb888.width(), rgb888.height(), side);
+  const std::vector<LinearColor> averages = AreaAverages(RgbView(rgb888), size.width, size.height);
+  QImage view(size.width, size.height, QImage::Format_RGB888);
+  const auto encoded = [](double linear) { return static_cast<uchar>(RoundHalfEven(255 * SrgbFromLinear(linear))); };
+  for (int y = 0; y < size.height; ++y) {
+    uchar* pixel = view.scanLine(y);
+    for (int x = 0; x < size.width; ++x, pixel += 3) {
+      const LinearColor& c = averages[static_cast<std::size_t>(y * size.width + x)];
+      pixel[0] = encoded(c.r);
+      pixel[1] = encoded(c.g);
+      pixel[2] = encoded(c.b);
+    }
+  }
+  return view;
 }
 
 }  // namespace
@@ -45,7 +66,7 @@ SrgbPicture RgbView(const QImage& rgb888) {
 
 ImportDialog::ImportDialog(QWidget* parent, const QImage& rgb888, const Palette& palette)
     : QDialog(parent), scaled_(ScaleToDesign(RgbView(rgb888))), palette_(palette),
-      derived_(DerivePalette({rgb888.width(), rgb888.height(), rgb888.bytesPerLine(), rgb888.constBits()}).colors) {
+      derived_(DerivePalette(RgbView(rgb888)).colors) {
   setObjectName("importDialog");
   setWindowTitle("画像を取り込む");
 
@@ -53,8 +74,7 @@ ImportDialog::ImportDialog(QWidget* parent, const QImage& rgb888, const Palette&
   picture->setObjectName("importPicture");
   picture->setFixedSize(kImportViewSize, kImportViewSize);
   picture->setAlignment(Qt::AlignCenter);
-  picture->setPixmap(QPixmap::fromImage(
-      rgb888.scaled(kImportViewSize, kImportViewSize, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+  picture->setPixmap(QPixmap::fromImage(FittedView(rgb888, kImportViewSize)));
   picture->setAccessibleName("取り込む画像");
 
   preview = new QLabel(this);

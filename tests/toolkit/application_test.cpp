@@ -16,6 +16,7 @@
 #include <cstring>
 #include <set>
 
+#include "tests/support/png_writer.h"
 #include "tests/support/test_support.h"
 #include "toolkit/application.h"
 #include "toolkit/command_line.h"
@@ -106,9 +107,10 @@ TEST(ProgramSetUp, AWriteOverTheSizeLimitFailsInPlaceOfKillingTheProgram) {
 TEST(ProgramSetUp, SetsTheDecodersAllocationLimitForDeepPictures) {
   QTemporaryDir dir;
   const QString path = dir.filePath("deep.png");
-  QImage deep(1000, 1000, QImage::Format_RGBA64);  // 8 MB decoded
+  // Interlaced, so Qt's reader decodes it, at 8 bytes a pixel: 8 MB.
+  QImage deep(1000, 1000, QImage::Format_RGBA64);
   deep.fill(Qt::blue);
-  ASSERT_TRUE(QImageWriter(path, "png").write(deep));
+  ASSERT_TRUE(WriteAll(path, InterlacedPng(deep, 16)));
   const int before = QImageReader::allocationLimit();
   QImageReader::setAllocationLimit(4);
   EXPECT_TRUE(ReadPicture(path, 0).image.isNull());

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "tests/support/png_writer.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -139,8 +140,9 @@ TEST(Pictures, EveryFormatReadsWholeAndIsRefusedCutShort) {
   }
 }
 
-// The truncation checks must not refuse a whole picture in any form Qt writes.
-TEST(Pictures, EveryFormOfWholePictureReads) {
+// The truncation checks must not refuse a whole picture in any form Qt or
+// libpng writes, and every form gives the pixels Qt's own reader gives.
+TEST(Pictures, EveryFormOfWholePictureReadsAsQtReadsIt) {
   struct Case {
     const char* name;
     const char* format;
@@ -155,6 +157,7 @@ TEST(Pictures, EveryFormOfWholePictureReads) {
       {"png grey 16-bit", "png", QImage::Format_Grayscale16},
       {"png indexed", "png", QImage::Format_Indexed8},
       {"png mono", "png", QImage::Format_Mono},
+      {"jpeg", "jpeg", QImage::Format_RGB32},
       {"jpeg grey", "jpeg", QImage::Format_Grayscale8},
       {"jpeg progressive", "jpeg", QImage::Format_RGB32, true},
       {"jpeg optimized", "jpeg", QImage::Format_RGB32, false, true},
@@ -162,6 +165,16 @@ TEST(Pictures, EveryFormOfWholePictureReads) {
       {"bmp mono", "bmp", QImage::Format_Mono},
       {"bmp alpha", "bmp", QImage::Format_ARGB32},
       {"ico", "ico", QImage::Format_ARGB32},
+  };
+  auto check = [](const char* name, const QByteArray& bytes) {
+    QBuffer in;
+    in.setData(bytes);
+    in.open(QIODevice::ReadOnly);
+    const PictureRead read = DecodePicture(in, kPaper);
+    EXPECT_EQ(read.error, QString()) << name;
+    EXPECT_EQ(read.image.size(), QSize(160, 120)) << name;
+    // The sweep is opaque, so no paper shows.
+    EXPECT_TRUE(read.image == QImage::fromData(bytes).convertToFormat(QImage::Format_RGB888)) << name;
   };
   for (const Case& c : cases) {
     QByteArray bytes;
@@ -171,11 +184,33 @@ TEST(Pictures, EveryFormOfWholePictureReads) {
     writer.setProgressiveScanWrite(c.progressive);
     writer.setOptimizedWrite(c.optimized);
     ASSERT_TRUE(writer.write(Sweep().convertToFormat(c.pixels))) << c.name;
-    QBuffer in(&bytes);
+    check(c.name, bytes);
+  }
+  check("png interlaced", InterlacedPng(Sweep(), 8));
+  check("png interlaced 16-bit", InterlacedPng(Sweep(), 16));
+}
+
+// A JPEG's orientation turns the picture as Qt turns it, for all eight.
+TEST(Pictures, AJpegIsTurnedByItsOrientation) {
+  const QByteArray plain = Written(Sweep(), "jpeg");
+  for (char orientation = 1; orientation <= 8; ++orientation) {
+    // An Exif block right after the start marker: one entry, the orientation.
+    QByteArray exif("\xFF\xE1\x00\x22" "Exif\0\0" "MM\x00\x2A\x00\x00\x00\x08" "\x00\x01"
+                    "\x01\x12\x00\x03\x00\x00\x00\x01\x00", 29);
+    exif.append(orientation).append(QByteArray(6, '\0'));
+    const QByteArray bytes = plain.left(2) + exif + plain.mid(2);
+    QBuffer in;
+    in.setData(bytes);
     in.open(QIODevice::ReadOnly);
     const PictureRead read = DecodePicture(in, kPaper);
-    EXPECT_EQ(read.error, QString()) << c.name;
-    EXPECT_EQ(read.image.size(), QSize(160, 120)) << c.name;
+    QBuffer again;
+    again.setData(bytes);
+    again.open(QIODevice::ReadOnly);
+    QImageReader reader(&again);
+    reader.setAutoTransform(true);
+    const QImage turned = reader.read().convertToFormat(QImage::Format_RGB888);
+    EXPECT_EQ(read.image.size(), orientation >= 5 ? QSize(120, 160) : QSize(160, 120)) << int(orientation);
+    EXPECT_TRUE(read.image == turned) << int(orientation);
   }
 }
 
@@ -207,7 +242,7 @@ TEST(Pictures, OnlyTheJpegDamageWarningsAreTakenWhileDecoding) {
   const int limit = QImageReader::allocationLimit();
   QImageReader::setAllocationLimit(1);
   QBuffer large;
-  large.setData(Written(Sweep().scaled(1000, 1000), "png"));
+  large.setData(Written(Sweep().scaled(1000, 1000), "bmp"));
   large.open(QIODevice::ReadOnly);
   const PictureRead large_read = DecodePicture(large, kPaper);
   QImageReader::setAllocationLimit(limit);
@@ -235,6 +270,21 @@ TEST(Pictures, EachRefusedFileGivesItsReason) {
     bytes.replace(22, 4, QByteArray(reinterpret_cast<const char*>(&height), 4));
     return bytes;
   };
+  // A JPEG whose frame header claims a size.
+  auto jpeg_claiming = [](int width, int height) {
+    QByteArray bytes = Written(Sweep(), "jpeg");
+    const qsizetype frame = bytes.indexOf("\xFF\xC0");
+    const char size[] = {char(height >> 8), char(height & 0xFF), char(width >> 8), char(width & 0xFF)};
+    bytes.replace(frame + 5, 4, QByteArray(size, 4));
+    return bytes;
+  };
+  // A PNG with one byte of its pixel data changed: the chunk's check sum fails.
+  auto png_damaged = [] {
+    QByteArray bytes = Written(Sweep(), "png");
+    const qsizetype at = bytes.indexOf("IDAT") + 40;
+    bytes[at] = static_cast<char>(bytes[at] ^ 0x5A);
+    return bytes;
+  };
   const QString fifo = dir.filePath("fifo.png");
   ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
   ASSERT_TRUE(QDir(dir.path()).mkdir("folder.png"));
@@ -253,6 +303,12 @@ TEST(Pictures, EachRefusedFileGivesItsReason) {
        "画像が大きすぎます（10001 × 10000 ピクセル、1 億ピクセルまで）。"},
       // At the limit the size passes; the claimed rows are missing.
       {file("limit.bmp", bmp_claiming(10000, 10000)), "画像のデータが途中で終わっています。"},
+      {file("huge.png", PngHeaderOnly(10001, 10000)),
+       "画像が大きすぎます（10001 × 10000 ピクセル、1 億ピクセルまで）。"},
+      {file("limit.png", PngHeaderOnly(10000, 10000)), "画像のデータが途中で終わっています。"},
+      {file("huge.jpg", jpeg_claiming(10001, 10000)),
+       "画像が大きすぎます（10001 × 10000 ピクセル、1 億ピクセルまで）。"},
+      {file("crc.png", png_damaged()), "画像のデータが壊れています。"},
   };
   const StartUpLimit limit;
   for (const Case& c : cases) {
@@ -273,9 +329,10 @@ TEST(Pictures, AReadErrorGivesTheByteWhereItHappened) {
 }
 
 TEST(Pictures, TransparentPartsTakeThePaperColour) {
-  QImage picture(2, 1, QImage::Format_ARGB32);
+  QImage picture(3, 1, QImage::Format_ARGB32);
   picture.setPixel(0, 0, qRgba(0, 0, 0, 0));
   picture.setPixel(1, 0, qRgba(200, 10, 20, 255));
+  picture.setPixel(2, 0, qRgba(200, 10, 20, 128));  // half over the paper's (0, 255, 0)
   QBuffer buffer;
   buffer.setData(Written(picture, "png"));
   buffer.open(QIODevice::ReadOnly);
@@ -283,6 +340,7 @@ TEST(Pictures, TransparentPartsTakeThePaperColour) {
   ASSERT_FALSE(read.image.isNull()) << read.error.toStdString();
   EXPECT_EQ(read.image.pixel(0, 0), qRgb(0, 255, 0));
   EXPECT_EQ(read.image.pixel(1, 0), qRgb(200, 10, 20));
+  EXPECT_EQ(read.image.pixel(2, 0), qRgb(100, 132, 10));
 }
 
 TEST(Pictures, A16BitPictureOf64MegapixelsReadsUnderTheStartUpLimit) {
