@@ -2,7 +2,6 @@
 
 #include <QIODevice>
 #include <QtEndian>
-#include <algorithm>
 #include <climits>
 #include <csetjmp>
 #include <cstdio>
@@ -22,7 +21,10 @@
 
 namespace {
 
-bool TooLarge(qint64 width, qint64 height) { return width * height > kMaxPicturePixels; }
+// Either side alone may be near 2^32 in a header, so the product is taken only when it fits.
+bool TooLarge(qint64 width, qint64 height) {
+  return width > kMaxPicturePixels || height > kMaxPicturePixels || width * height > kMaxPicturePixels;
+}
 
 // Reads exactly `length` bytes into `data`, or records why it could not.
 // Unbuffered devices may hand over less than asked for; a read goes on
@@ -288,10 +290,10 @@ DirectRead DecodePng(QIODevice& device, ColorValue paper) {
   if (const QByteArray head = device.peek(24); head.size() == 24 && head.mid(12, 4) == "IHDR") {
     const quint32 width = qFromBigEndian<quint32>(head.constData() + 16);
     const quint32 height = qFromBigEndian<quint32>(head.constData() + 20);
-    if (TooLarge(width, height)) {
+    // Sides past 2^31 - 1 break the format's own rule; the decoder refuses those as damaged.
+    if (width <= INT_MAX && height <= INT_MAX && TooLarge(width, height)) {
       DirectRead refused;
-      refused.too_large = QSize(static_cast<int>(std::min<quint32>(width, INT_MAX)),
-                                static_cast<int>(std::min<quint32>(height, INT_MAX)));
+      refused.too_large = QSize(static_cast<int>(width), static_cast<int>(height));
       return refused;
     }
   }

@@ -1,7 +1,8 @@
-// Any bytes as a picture to import: decoded through Qt's readers under the
-// programs' allocation limit, a picture is either refused with a reason or
-// read as RGB of at most the pixel limit; a read one is scaled to the design
-// and its colours chosen with and without diffusion, every cell a palette index.
+// Any bytes as a picture to import: decoded (PNG and JPEG directly, the rest
+// through Qt's readers) under the programs' allocation limit, a picture is
+// either refused with a reason or read as RGB of at most the pixel limit; a
+// read one is scaled to the design and its colours chosen with and without
+// diffusion, every cell a palette index.
 #include <QBuffer>
 #include <cstdint>
 #include <cstdlib>

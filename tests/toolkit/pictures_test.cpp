@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -278,6 +279,13 @@ TEST(Pictures, EachRefusedFileGivesItsReason) {
     bytes.replace(frame + 5, 4, QByteArray(size, 4));
     return bytes;
   };
+  // A PNG header claiming a size (its check sum no longer matches).
+  auto png_claiming = [](quint32 width, quint32 height) {
+    QByteArray bytes = PngHeaderOnly(1, 1);
+    qToBigEndian(width, bytes.data() + 16);
+    qToBigEndian(height, bytes.data() + 20);
+    return bytes;
+  };
   // A PNG with one byte of its pixel data changed: the chunk's check sum fails.
   auto png_damaged = [] {
     QByteArray bytes = Written(Sweep(), "png");
@@ -309,6 +317,8 @@ TEST(Pictures, EachRefusedFileGivesItsReason) {
       {file("huge.jpg", jpeg_claiming(10001, 10000)),
        "画像が大きすぎます（10001 × 10000 ピクセル、1 億ピクセルまで）。"},
       {file("crc.png", png_damaged()), "画像のデータが壊れています。"},
+      // Sides past the format's 2^31 - 1, whose product would not fit in 64 bits.
+      {file("wide.png", png_claiming(4'000'000'000u, 4'000'000'000u)), "画像のデータが壊れています。"},
   };
   const StartUpLimit limit;
   for (const Case& c : cases) {
