@@ -126,6 +126,7 @@ constexpr ImportCase kImportCases[] = {
     {"png_alpha", "png", QImage::Format_ARGB32},
     {"png_16bit", "png", QImage::Format_RGBX64},
     {"jpeg", "jpeg", QImage::Format_RGB32},
+    {"bmp", "bmp", QImage::Format_RGB32},  // through Qt's reader
 };
 
 bool WritePicture(const ImportCase& c, int width, int height, const QString& path) {
@@ -206,7 +207,7 @@ void BM_ImportToDialog(benchmark::State& state) {
   state.counters["bytes_per_pixel"] = last.peak_bytes / (static_cast<double>(width) * height);
 }
 BENCHMARK(BM_ImportToDialog)
-    ->ArgsProduct({{0, 1, 2, 3}, {10000}, {10000}})
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {10000}, {10000}})
     ->Iterations(2)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -118,6 +118,25 @@ TEST_F(Pictures, ACancelledImportChangesNothing) {
   EXPECT_EQ(s().UndoMap, before.UndoMap);
 }
 
+// The picture is shown fitted to the view, each view pixel the average of the
+// pixels under it in linear light: a fine black and white checker is the grey
+// of half the light (188), not the halfway code (128).
+TEST_F(Pictures, TheDialogShowsThePictureAveragedInLinearLight) {
+  Start(3);
+  QImage picture(512, 256, QImage::Format_RGB32);
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x)
+      picture.setPixel(x, y, x >= 256 ? qRgb(255, 0, 0) : (x + y) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+  ImportFile(WritePicture("checker.png", picture));
+  auto* import = Open<ImportDialog>("importDialog");
+  ASSERT_NE(import, nullptr);
+  const QImage shown = import->picture->pixmap().toImage();
+  ASSERT_EQ(shown.size(), QSize(256, 128));
+  for (const QPoint at : {QPoint(0, 0), QPoint(127, 64), QPoint(0, 127)}) EXPECT_EQ(shown.pixel(at), qRgb(188, 188, 188));
+  for (const QPoint at : {QPoint(128, 0), QPoint(255, 127)}) EXPECT_EQ(shown.pixel(at), qRgb(255, 0, 0));
+  import->reject();
+}
+
 TEST_F(Pictures, TheDialogShowsTheMarginAndALivePreview) {
   Start(3);
   // A wide ramp: the margin above and below, and diffusion changes the result.
