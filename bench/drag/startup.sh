@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The start-up benchmark: on a private Xvfb, the time from the exec to the
 # mapped window and the peak resident memory (VmHWM, once idle) of the floor
-# (a bare Qt window of the editor's size) and of Tessimo, in interleaved
-# rounds; medians and each round's ratio to the floor (median and range).
+# (a bare Qt window of the editor's size), of the floor with a Japanese label
+# and button ("floor+text": what showing any of the editor's texts costs) and
+# of Tessimo, in interleaved rounds; medians and each round's ratio to the
+# floor (median and range).
 #
 #   bench/drag/startup.sh BUILD_FOLDER [ROUNDS]
 #
@@ -34,8 +36,9 @@ export QT_QPA_PLATFORM=xcb LANG=C.UTF-8 XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG
   XDG_DATA_HOME=$work/data
 mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" && chmod 700 "$XDG_RUNTIME_DIR"
 
-declare -A program=([floor]=$build/bench/drag_floor [tessimo]=$build/tessimo/tessimo)
-labels=(floor tessimo)
+declare -A program=([floor]=$build/bench/drag_floor ["floor+text"]="$build/bench/drag_floor --text"
+  [tessimo]=$build/tessimo/tessimo)
+labels=(floor floor+text tessimo)
 if [ -n "$compare" ]; then
   program["tessimo'"]=$compare
   labels+=("tessimo'")
@@ -44,10 +47,16 @@ fi
 results=$work/results
 : >"$results"
 # A first start of each warms the file cache.
-for label in "${labels[@]}"; do (cd "$work" && "$driver" "${program[$label]}" >/dev/null); done
+# run LABEL: the driver's line for one start of that program.
+run() {
+  local command
+  read -r -a command <<<"${program[$1]}"
+  (cd "$work" && "$driver" "${command[@]}")
+}
+for label in "${labels[@]}"; do run "$label" >/dev/null; done
 for round in $(seq "$rounds"); do
   for label in "${labels[@]}"; do
-    read -r ms kib < <(cd "$work" && "$driver" "${program[$label]}")
+    read -r ms kib < <(run "$label")
     echo "$round $label $ms $kib" >>"$results"
     echo "round $round: $label: $ms ms to the map, peak RSS $kib KiB" >&2
   done
