@@ -66,6 +66,8 @@ EditorWindow::EditorWindow(FileDialog& dialog, const QString& program_folder, st
 
   lblPos = new Label(this, QRect(244, 336, 49, 13), "0 , 0");
   lblPos->setObjectName("lblPos");
+  // A fixed size: a new text then asks the window for no new layout.
+  lblPos->setFixedSize(lblPos->size());
   StyleLightLabel(*lblPos);
 
   cmdSave = MakeCommandButton(this, QRect(540, 344, 89, 29), "BMP保存(&S)");

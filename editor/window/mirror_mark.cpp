@@ -14,10 +14,27 @@ MirrorMark::MirrorMark(QWidget* canvas, QWidget* thumbnail, const EditorState& s
   setGeometry(canvas->rect());
 }
 
+namespace {
+
+// The canvas pixels the marks of `mode` cover.
+QRegion AxisLines(Int16 mode) {
+  QRegion lines;
+  if (mode & kMirrorVertical) lines += QRect(kCentreLine - 1, 0, 2, kCanvasSize);
+  if (mode & kMirrorHorizontal) lines += QRect(0, kCentreLine - 1, kCanvasSize, 2);
+  return lines;
+}
+
+}  // namespace
+
 void MirrorMark::Show() {
   const Int16 mode = s_.MirrorMode;
   thumbnail_->setToolTip(kCommandMenuHint + "\n" + MirrorText(mode));
   if (QAction* entry = mnuMirror[static_cast<std::size_t>(mode)]) entry->setChecked(true);
+  // Hidden while off, and masked to its lines while on: a canvas repaint
+  // away from the axes paints no mark.
+  const QRegion lines = AxisLines(mode);
+  if (!lines.isEmpty() && lines != mask()) setMask(lines);
+  setVisible(!lines.isEmpty());
   update();
 }
 
@@ -27,6 +44,5 @@ void MirrorMark::paintEvent(QPaintEvent*) {
   // Over the doubled centre line, canvas pixels 144 and 145.
   QPainter painter(this);
   const QColor axis = QColor::fromRgb(kMirrorAxisColor);
-  if (mode & kMirrorVertical) painter.fillRect(kCentreLine - 1, 0, 2, kCanvasSize, axis);
-  if (mode & kMirrorHorizontal) painter.fillRect(0, kCentreLine - 1, kCanvasSize, 2, axis);
+  for (const QRect& line : AxisLines(mode)) painter.fillRect(line, axis);
 }

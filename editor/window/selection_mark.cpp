@@ -9,6 +9,7 @@ SelectionMark::SelectionMark(QWidget* canvas, const Selection& selection)
   setObjectName("picSelection");
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setGeometry(canvas->rect());
+  hide();
 }
 
 QRect SelectionMark::Outline(const CellRect& r) const {
@@ -20,10 +21,16 @@ QRect SelectionMark::Outline(const CellRect& r) const {
 void SelectionMark::Show() {
   const std::optional<CellRect> now = selection_.selected ? std::optional(selection_.rect) : std::nullopt;
   if (now == shown_) return;
-  // Only the old and the new outline repaint.
-  if (shown_) update(Outline(*shown_));
-  if (now) update(Outline(*now));
+  // Only the old and the new outline repaint. The mark is hidden while there
+  // is no outline, so that a canvas repaint then paints no mark.
+  if (shown_ && now) update(Outline(*shown_));
   shown_ = now;
+  if (!now)
+    hide();
+  else if (isHidden())
+    show();
+  else
+    update(Outline(*now));
 }
 
 void SelectionMark::paintEvent(QPaintEvent*) {
