@@ -61,10 +61,18 @@ void TileSurface::SetCellSize(int cell_size) {
 }
 
 void TileSurface::UpdateCells(const QRect& cells) {
+  // The nine rectangles in rows of three, top to bottom, as one region and
+  // one update; rectangles that meet side by side (the whole width) as one.
+  const bool whole_rows = cells.width() == kDesignSize;
+  std::array<QRect, kTileRepeat * kTileRepeat> pieces;
+  std::size_t count = 0;
   for (int ty = 0; ty < kTileRepeat; ++ty)
-    for (int tx = 0; tx < kTileRepeat; ++tx)
-      update(QRect((tx * kDesignSize + cells.x()) * cellSize, (ty * kDesignSize + cells.y()) * cellSize,
-                   cells.width() * cellSize, cells.height() * cellSize));
+    for (int tx = 0; tx < (whole_rows ? 1 : kTileRepeat); ++tx)
+      pieces[count++] = QRect((tx * kDesignSize + cells.x()) * cellSize, (ty * kDesignSize + cells.y()) * cellSize,
+                              cells.width() * cellSize * (whole_rows ? kTileRepeat : 1), cells.height() * cellSize);
+  QRegion region;
+  region.setRects(pieces.data(), static_cast<int>(count));
+  update(region);
 }
 
 void TileSurface::paintEvent(QPaintEvent* event) {

@@ -343,6 +343,18 @@ TEST_F(TiledViewTest, RewritesOnlyCellsThatChanged) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return !log.regions.empty(); }));
   EXPECT_EQ(log.regions.back(), Repeats(QRect(3, 3, 1, 1)));
   EXPECT_TRUE(TilesShowCanvas());
+
+  // A whole row and a whole column, where the repeats meet.
+  for (const QRect cells : {QRect(0, 7, 32, 1), QRect(20, 0, 1, 32)}) {
+    const std::size_t before = log.regions.size();
+    for (int x = cells.left(); x <= cells.right(); ++x)
+      for (int y = cells.top(); y <= cells.bottom(); ++y)
+        s().CellMap[x][y] = static_cast<Int16>((s().CellMap[x][y] + 1) % 16);
+    window->DrawPic();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log.regions.size() > before; }, 10000));
+    EXPECT_EQ(log.regions.back(), Repeats(cells));
+    EXPECT_TRUE(TilesShowCanvas());
+  }
 }
 
 TEST_F(TiledViewTest, RendersWithinOneFrameRepaintOnceAtItsEnd) {
