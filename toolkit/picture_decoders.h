@@ -13,9 +13,8 @@
 class QIODevice;
 
 // How a direct decode ended: read (the picture in Format_RGB888), refused
-// (`error` says why; `ended_early`, `damaged`, `read_error_at` and
-// `too_large` what it was), or left to Qt's readers (`left_to_qt`: a form
-// these decoders do not take).
+// (a null picture; the fields below say why), or left to Qt's readers
+// (`left_to_qt`: a form these decoders do not take).
 struct DirectRead {
   QImage image;
   bool left_to_qt = false;

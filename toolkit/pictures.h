@@ -37,7 +37,9 @@ struct PictureRead {
 };
 
 // Decodes the picture on `device` (open for reading, positioned at its start)
-// as RGB, transparent parts laid over `paper`; its content tells the format. A picture of more than
+// as RGB, transparent parts laid over `paper`; its content tells the format.
+// PNG and JPEG go straight into RGB (picture_decoders.h), other formats
+// through Qt's readers. A picture of more than
 // kMaxPicturePixels is refused before it is decoded where its header tells the
 // size; a picture whose data ends early or that the decoder reports as
 // damaged, and a read error, are refused with their reason.
