@@ -21,11 +21,6 @@
 
 namespace {
 
-// Either side alone may be near 2^32 in a header, so the product is taken only when it fits.
-bool TooLarge(qint64 width, qint64 height) {
-  return width > kMaxPicturePixels || height > kMaxPicturePixels || width * height > kMaxPicturePixels;
-}
-
 // Reads exactly `length` bytes into `data`, or records why it could not.
 // Unbuffered devices may hand over less than asked for; a read goes on
 // until the data ends (0) or fails (-1).
@@ -99,10 +94,6 @@ bool RunPng(PngRun& run) {
   png_get_IHDR(run.png, run.info, &width, &height, &depth, &color, &interlace, nullptr, nullptr);
   if (interlace != PNG_INTERLACE_NONE) {
     run.result.left_to_qt = true;  // its passes would need the whole picture in the decoder's form
-    return false;
-  }
-  if (TooLarge(width, height)) {
-    run.result.too_large = QSize(static_cast<int>(width), static_cast<int>(height));
     return false;
   }
   // Palettes, grey and low depths to 8-bit RGB, a transparent colour to alpha, 16 bits rounded to 8.
@@ -235,7 +226,7 @@ bool RunJpeg(JpegRun& run) {
     run.result.left_to_qt = true;  // Qt knows the inverted forms such files use
     return false;
   }
-  if (TooLarge(run.info.image_width, run.info.image_height)) {
+  if (OverPixelLimit(run.info.image_width, run.info.image_height)) {
     run.result.too_large = QSize(static_cast<int>(run.info.image_width), static_cast<int>(run.info.image_height));
     return false;
   }
@@ -268,13 +259,11 @@ bool RunJpeg(JpegRun& run) {
   return true;
 }
 
-// The outcome of a run that did not end with a picture read whole.
-DirectRead Refused(DirectRead result, bool read, qint64 error_at, bool ended) {
+// The outcome of a run: the picture only when it was read whole.
+DirectRead Outcome(DirectRead result, bool read, qint64 error_at, bool ended) {
   result.read_error_at = error_at;
   result.ended_early = ended;
-  if (!read && !result.left_to_qt && error_at < 0 && !ended && !result.too_large.isValid() && !result.out_of_memory)
-    result.damaged = true;
-  if (!read || error_at >= 0 || ended || result.damaged) result.image = QImage();
+  if (!read || error_at >= 0 || ended) result.image = QImage();
   return result;
 }
 
@@ -291,7 +280,7 @@ DirectRead DecodePng(QIODevice& device, ColorValue paper) {
     const quint32 width = qFromBigEndian<quint32>(head.constData() + 16);
     const quint32 height = qFromBigEndian<quint32>(head.constData() + 20);
     // Sides past 2^31 - 1 break the format's own rule; the decoder refuses those as damaged.
-    if (width <= INT_MAX && height <= INT_MAX && TooLarge(width, height)) {
+    if (width <= INT_MAX && height <= INT_MAX && OverPixelLimit(width, height)) {
       DirectRead refused;
       refused.too_large = QSize(static_cast<int>(width), static_cast<int>(height));
       return refused;
@@ -309,7 +298,7 @@ DirectRead DecodePng(QIODevice& device, ColorValue paper) {
     run.result.out_of_memory = true;
   }
   png_destroy_read_struct(&run.png, &run.info, nullptr);
-  return Refused(std::move(run.result), read, run.input.error_at, run.input.ended);
+  return Outcome(std::move(run.result), read, run.input.error_at, run.input.ended);
 }
 
 DirectRead DecodeJpeg(QIODevice& device, QImageIOHandler::Transformations transformation) {
@@ -328,10 +317,6 @@ DirectRead DecodeJpeg(QIODevice& device, QImageIOHandler::Transformations transf
   source.manager.term_source = EndJpegSource;
   const bool read = RunJpeg(run);
   if (run.created) jpeg_destroy_decompress(&run.info);
-  DirectRead result = Refused(std::move(run.result), read, source.error_at, source.ended);
-  if (run.errors.warned && !result.image.isNull()) {
-    result.damaged = true;
-    result.image = QImage();
-  }
-  return result;
+  // Damage the decoder went on past refuses the picture too.
+  return Outcome(std::move(run.result), read && !run.errors.warned, source.error_at, source.ended);
 }

@@ -13,13 +13,13 @@
 class QIODevice;
 
 // How a direct decode ended: read (the picture in Format_RGB888), refused
-// (a null picture; the fields below say why), or left to Qt's readers
-// (`left_to_qt`: a form these decoders do not take).
+// (a null picture; the fields below say why, and none of them that the
+// decoder found the data broken), or left to Qt's readers (`left_to_qt`: a
+// form these decoders do not take).
 struct DirectRead {
   QImage image;
   bool left_to_qt = false;
   bool ended_early = false;     // the data stopped before the picture did
-  bool damaged = false;         // the decoder found the data broken
   qint64 read_error_at = -1;    // the offset of a failed read
   QSize too_large;              // the size of a picture over the pixel limit
   bool out_of_memory = false;   // the picture's pixels could not be allocated

@@ -38,7 +38,7 @@ QString CountText(qint64 n) {
   return parts.join(' ');
 }
 
-bool TooLarge(QSize size) { return static_cast<qint64>(size.width()) * size.height() > kMaxPicturePixels; }
+bool TooLarge(QSize size) { return OverPixelLimit(size.width(), size.height()); }
 
 PictureRead FailTooLarge(QSize size) {
   return Fail(QString("画像が大きすぎます（%1 × %2 ピクセル、%3ピクセルまで）。")
@@ -129,13 +129,13 @@ class DamageWarnings {
 };
 
 // The outcome of a direct decode, in the words of Qt's path below.
-PictureRead Outcome(const DirectRead& read) {
+PictureRead ReadOutcome(const DirectRead& read) {
   if (read.read_error_at >= 0)
     return Fail(QString::fromStdString(ReadErrorAt(std::to_string(read.read_error_at + 1) + " バイト目")));
   if (read.ended_early) return Fail("画像のデータが途中で終わっています。");
   if (read.too_large.isValid()) return FailTooLarge(read.too_large);
   if (read.out_of_memory) return Fail("画像を読むためのメモリが足りません。");
-  if (read.damaged || read.image.isNull()) return Fail("画像のデータが壊れています。");
+  if (read.image.isNull()) return Fail("画像のデータが壊れています。");
   return {read.image, {}};
 }
 
@@ -160,7 +160,7 @@ std::optional<PictureRead> DecodeDirectly(QIODevice& device, ColorValue paper) {
     return std::nullopt;
   }
   if (read.left_to_qt) return std::nullopt;
-  return Outcome(read);
+  return ReadOutcome(read);
 }
 
 }  // namespace

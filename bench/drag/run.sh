@@ -44,18 +44,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The server picks its own display number and writes it to fd 3. The screen
-# is wide enough for the editor and the tiled view at 8 pixels per cell side by side.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 2560x1440x24 -dpi 96 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-server=$!
+# The screen is wide enough for the editor and the tiled view at 8 pixels per
+# cell side by side.
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
+start_xvfb 2560x1440x24
 pids+=("$server")
-exec 3>&-
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "error: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$(head -n1 "$work/display")
-export QT_QPA_PLATFORM=xcb LANG=C.UTF-8 XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config
-mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" && chmod 700 "$XDG_RUNTIME_DIR"
 
 # start NAME CAPTION COMMAND: starts a program, waits for its window; sets
 # the variables NAME_pid, NAME_window, NAME_x, NAME_y (client origin).

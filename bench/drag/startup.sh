@@ -25,16 +25,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-server=$!
-exec 3>&-
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "error: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$(head -n1 "$work/display")
-export QT_QPA_PLATFORM=xcb LANG=C.UTF-8 XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config \
-  XDG_DATA_HOME=$work/data
-mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" && chmod 700 "$XDG_RUNTIME_DIR"
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
+start_xvfb 1024x768x24
 
 declare -A program=([floor]=$build/bench/drag_floor ["floor+text"]="$build/bench/drag_floor --text"
   [tessimo]=$build/tessimo/tessimo)
@@ -46,13 +38,13 @@ fi
 
 results=$work/results
 : >"$results"
-# A first start of each warms the file cache.
 # run LABEL: the driver's line for one start of that program.
 run() {
   local command
   read -r -a command <<<"${program[$1]}"
   (cd "$work" && "$driver" "${command[@]}")
 }
+# A first start of each warms the file cache.
 for label in "${labels[@]}"; do run "$label" >/dev/null; done
 for round in $(seq "$rounds"); do
   for label in "${labels[@]}"; do
