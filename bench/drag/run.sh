@@ -4,7 +4,8 @@
 # ellipse dragged across the canvas and the heart stamp hovering, with the
 # mirror mode off and on, and the filled ellipse with the tiled view open at
 # 4 and 8 pixels per cell; each driven by paced and unpaced one-pixel pointer
-# moves in interleaved rounds, the floor at each round's start and end.
+# moves in interleaved rounds, the floor at each round's start and end. The
+# case "select" drags the whole design, checked, as a floating selection.
 # Reports the median CPU per move of the program and of the X server, and
 # last each case's ratio to the floor of its round (median and range over the
 # rounds).
@@ -29,9 +30,11 @@ compare=${DRAG_COMPARE:-}
 # Each case: the tool button (client coordinates of its centre), whether the
 # button is held, the mirror mode (0 off, 1 the first mode on, Ctrl+M once)
 # and the tiled view's pixels per cell (0: closed).
+# "select" has no button: it checks the design (key 6 and a click) and
+# selects it all (Ctrl+A) before each drag.
 declare -A tool=([pen]="40 140" [pen3]="104 140" [ellipse]="136 204" [heart]="40 236")
-declare -A hold=([pen]=1 [pen3]=1 [ellipse]=1 [heart]=0)
-all_cases=(pen pen3 ellipse heart pen:m pen3:m ellipse:m heart:m ellipse:t4 ellipse:t8)
+declare -A hold=([pen]=1 [pen3]=1 [ellipse]=1 [heart]=0 [select]=1)
+all_cases=(pen pen3 ellipse heart pen:m pen3:m ellipse:m heart:m ellipse:t4 ellipse:t8 select)
 read -r -a cases <<<"${DRAG_CASES:-${all_cases[*]}}"
 
 work=$(mktemp -d)
@@ -114,15 +117,17 @@ set_state() {
 
 results=$work/results
 : >"$results"
-# measure LABEL NAME HOLD: the paced and the unpaced drag on the window NAME.
+# measure LABEL NAME HOLD [KEY]: the paced and the unpaced drag on the
+# window NAME, KEY given to it before each.
 measure() {
-  local label=$1 name=$2 held=$3
+  local label=$1 name=$2 held=$3 before=${4:-}
   local window_var=${name}_window pid_var=${name}_pid x_var=${name}_x y_var=${name}_y
   local left=$((${!x_var} + 236 + 5)) top=$((${!y_var} + 28 + 5))
   local pace mode cpu xcpu
   for pace in "$hz" 0; do
     mode=paced
     [ "$pace" = 0 ] && mode=unpaced
+    [ -n "$before" ] && keys "$name" "$before"
     read -r cpu xcpu < <("$driver" "$left" "$top" "$steps" "$pace" "$held" "${!pid_var}" "$server")
     echo "$round $label $mode $cpu $xcpu" >>"$results"
     # A drag is undone, so that every drag starts from the same design.
@@ -154,10 +159,17 @@ for round in $(seq "$rounds"); do
       xdotool windowraise "${!window_var}"
       # Its own tiled view on top, should another editor's cover it.
       [ "$tiles" != 0 ] && xdotool windowraise "$(tiles_window "$name")"
-      read -r tx ty <<<"${tool[$t]}"
-      xdotool mousemove --sync $((${!x_var} + tx)) $((${!y_var} + ty)) click 1
+      if [ "$t" = select ]; then
+        keys "$name" 6
+        xdotool mousemove --sync $((${!x_var} + 236 + 100)) $((${!y_var} + 28 + 100)) click 1
+      else
+        read -r tx ty <<<"${tool[$t]}"
+        xdotool mousemove --sync $((${!x_var} + tx)) $((${!y_var} + ty)) click 1
+      fi
       sleep 0.3
-      measure "$label" "$name" "${hold[$t]}"
+      measure "$label" "$name" "${hold[$t]}" "$([ "$t" = select ] && echo ctrl+a)"
+      # The check pattern undone (the drags were) and the selection dropped.
+      [ "$t" = select ] && keys "$name" ctrl+z Escape
     done
   done
   xdotool windowraise "$floor_window"
