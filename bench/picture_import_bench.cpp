@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "bench/bench_support.h"
@@ -74,6 +75,15 @@ double PeakMiB() {
   return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
+// Runs `work` in a child process (so that what it holds never counts in this
+// process's peak memory); whether it returned true.
+bool InChild(const std::function<bool()>& work) {
+  const pid_t child = fork();
+  if (child == 0) _exit(work() ? 0 : 1);
+  int status = 0;
+  return child > 0 && waitpid(child, &status, 0) == child && status == 0;
+}
+
 // Reads a 16-bit RGB PNG of `width` x `height` as the import does, under the
 // start-up allocation limit. The file is written by a child process, so the
 // peak memory reported is the reading's alone (run this benchmark by itself:
@@ -82,14 +92,12 @@ void BM_ReadDeepPicture(benchmark::State& state) {
   const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
   QTemporaryDir dir;
   const QString path = dir.filePath("deep.png");
-  const pid_t child = fork();
-  if (child == 0) {
+  const bool written = InChild([&] {
     QImage deep(width, height, QImage::Format_RGBX64);
     deep.fill(QColor::fromRgba64(qRgba64(0x1234, 0x8000, 0xFFFF, 0xFFFF)));
-    _exit(QImageWriter(path, "png").write(deep) ? 0 : 1);
-  }
-  int status = 0;
-  if (child < 0 || waitpid(child, &status, 0) != child || status != 0) {
+    return QImageWriter(path, "png").write(deep);
+  });
+  if (!written) {
     state.SkipWithError("could not write the picture");
     return;
   }
@@ -130,16 +138,13 @@ constexpr ImportCase kImportCases[] = {
 };
 
 bool WritePicture(const ImportCase& c, int width, int height, const QString& path) {
-  const pid_t child = fork();
-  if (child == 0) {
+  return InChild([&] {
     const std::vector<std::uint8_t> bytes = Sweep(width, height);
     const QImage sweep(bytes.data(), width, height, 3 * width, QImage::Format_RGB888);
     QImageWriter writer(path, c.format);
     writer.setQuality(c.format == QByteArray("png") ? 100 : 90);  // PNG: the fastest compression
-    _exit(writer.write(sweep.convertToFormat(c.pixels)) ? 0 : 1);
-  }
-  int status = 0;
-  return child > 0 && waitpid(child, &status, 0) == child && status == 0;
+    return writer.write(sweep.convertToFormat(c.pixels));
+  });
 }
 
 // The import up to its dialog, as the editor runs it, in a child process that

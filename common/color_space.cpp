@@ -6,22 +6,17 @@
 
 #include "common/numeric.h"
 
-namespace {
-
-// One 8-bit component from linear light.
-int ByteOfLinear(double linear) {
-  const double encoded = SrgbFromLinear(std::clamp(linear, 0.0, 1.0));
-  return static_cast<int>(RoundHalfEven(std::clamp(encoded, 0.0, 1.0) * 255));
-}
-
-}  // namespace
-
 double LinearFromSrgb(double encoded) {
   return encoded <= 0.04045 ? encoded / 12.92 : std::pow((encoded + 0.055) / 1.055, 2.4);
 }
 
 double SrgbFromLinear(double linear) {
   return linear <= 0.0031308 ? linear * 12.92 : 1.055 * std::pow(linear, 1 / 2.4) - 0.055;
+}
+
+int ByteOfLinear(double linear) {
+  const double encoded = SrgbFromLinear(std::clamp(linear, 0.0, 1.0));
+  return static_cast<int>(RoundHalfEven(std::clamp(encoded, 0.0, 1.0) * 255));
 }
 
 const std::array<double, 256>& LinearTable() {

@@ -32,6 +32,8 @@ struct OkLab {
 
 double LinearFromSrgb(double encoded);  // both 0..1
 double SrgbFromLinear(double linear);   // both 0..1
+// One 8-bit sRGB component from linear light, clamped, halves to even.
+int ByteOfLinear(double linear);
 // The linear light of every 8-bit sRGB component value.
 const std::array<double, 256>& LinearTable();
 LinearColor LinearOf(ColorValue c);

@@ -5,8 +5,6 @@
 
 #include <QImage>
 #include <QImageIOHandler>
-#include <QString>
-#include <optional>
 
 #include "common/color_value.h"
 

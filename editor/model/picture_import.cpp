@@ -63,6 +63,9 @@ std::vector<LinearColor> AreaAverages(const SrgbPicture& picture, int columns, i
   const std::vector<Span> across = Spans(picture.width, columns);
   const std::vector<Span> down = Spans(picture.height, rows);
   const auto& linear = LinearTable();
+  std::vector<double> part_areas(static_cast<std::size_t>(columns));
+  for (int i = 0; i < columns; ++i)
+    for (double w : across[static_cast<std::size_t>(i)].weights) part_areas[static_cast<std::size_t>(i)] += w;
   std::vector<LinearColor> averages(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows));
   // One row of parts at a time: sum each pixel row into the parts' columns.
   for (int j = 0; j < rows; ++j) {
@@ -85,9 +88,7 @@ std::vector<LinearColor> AreaAverages(const SrgbPicture& picture, int columns, i
       area += span.weights[r];
     }
     for (int i = 0; i < columns; ++i) {
-      double part_area = 0;
-      for (double w : across[static_cast<std::size_t>(i)].weights) part_area += w;
-      const double total = area * part_area;
+      const double total = area * part_areas[static_cast<std::size_t>(i)];
       LinearColor& sum = sums[i];
       sum = {sum.r / total, sum.g / total, sum.b / total};
     }

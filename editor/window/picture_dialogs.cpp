@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "common/numeric.h"
 #include "common/palette_clustering.h"
 #include "toolkit/qt_colors.h"
 
@@ -32,14 +31,13 @@ QImage FittedView(const QImage& rgb888, int side) {
   const PictureSize size = FittedSize(rgb888.width(), rgb888.height(), side);
   const std::vector<LinearColor> averages = AreaAverages(RgbView(rgb888), size.width, size.height);
   QImage view(size.width, size.height, QImage::Format_RGB888);
-  const auto encoded = [](double linear) { return static_cast<uchar>(RoundHalfEven(255 * SrgbFromLinear(linear))); };
   for (int y = 0; y < size.height; ++y) {
     uchar* pixel = view.scanLine(y);
     for (int x = 0; x < size.width; ++x, pixel += 3) {
       const LinearColor& c = averages[static_cast<std::size_t>(y * size.width + x)];
-      pixel[0] = encoded(c.r);
-      pixel[1] = encoded(c.g);
-      pixel[2] = encoded(c.b);
+      pixel[0] = static_cast<uchar>(ByteOfLinear(c.r));
+      pixel[1] = static_cast<uchar>(ByteOfLinear(c.g));
+      pixel[2] = static_cast<uchar>(ByteOfLinear(c.b));
     }
   }
   return view;

@@ -44,6 +44,14 @@ QByteArray Written(const QImage& picture, const char* format) {
   return bytes;
 }
 
+// `bytes` decoded as the import decodes a file's content.
+PictureRead Decoded(const QByteArray& bytes) {
+  QBuffer buffer;
+  buffer.setData(bytes);
+  buffer.open(QIODevice::ReadOnly);
+  return DecodePicture(buffer, kPaper);
+}
+
 // Qt writes no GIF, so the test writes one: 128 colours, 8-bit codes, a clear
 // code every 120 pixels so the code size never grows.
 QByteArray Gif(int width, int height) {
@@ -116,10 +124,7 @@ class FailingDevice : public QIODevice {
 TEST(Pictures, EveryFormatReadsWholeAndIsRefusedCutShort) {
   for (const char* format : {"jpeg", "png", "gif", "bmp"}) {
     const QByteArray whole = WholePicture(format);
-    QBuffer buffer;
-    buffer.setData(whole);
-    buffer.open(QIODevice::ReadOnly);
-    const PictureRead read = DecodePicture(buffer, kPaper);
+    const PictureRead read = Decoded(whole);
     ASSERT_FALSE(read.image.isNull()) << format << ": " << read.error.toStdString();
     EXPECT_EQ(read.image.size(), QSize(160, 120)) << format;
     EXPECT_EQ(read.image.format(), QImage::Format_RGB888) << format;
@@ -131,10 +136,7 @@ TEST(Pictures, EveryFormatReadsWholeAndIsRefusedCutShort) {
     }
     // Cut at two thirds and at nineteen twentieths: a picture missing its last rows.
     for (const qsizetype length : {whole.size() * 2 / 3, whole.size() * 19 / 20}) {
-      QBuffer cut;
-      cut.setData(whole.left(length));
-      cut.open(QIODevice::ReadOnly);
-      const PictureRead refused = DecodePicture(cut, kPaper);
+      const PictureRead refused = Decoded(whole.left(length));
       EXPECT_TRUE(refused.image.isNull()) << format << " of " << length << " bytes";
       EXPECT_EQ(refused.error, "画像のデータが途中で終わっています。") << format << " of " << length << " bytes";
     }
@@ -168,10 +170,7 @@ TEST(Pictures, EveryFormOfWholePictureReadsAsQtReadsIt) {
       {"ico", "ico", QImage::Format_ARGB32},
   };
   auto check = [](const char* name, const QByteArray& bytes) {
-    QBuffer in;
-    in.setData(bytes);
-    in.open(QIODevice::ReadOnly);
-    const PictureRead read = DecodePicture(in, kPaper);
+    const PictureRead read = Decoded(bytes);
     EXPECT_EQ(read.error, QString()) << name;
     EXPECT_EQ(read.image.size(), QSize(160, 120)) << name;
     // The sweep is opaque, so no paper shows.
@@ -200,10 +199,7 @@ TEST(Pictures, AJpegIsTurnedByItsOrientation) {
                     "\x01\x12\x00\x03\x00\x00\x00\x01\x00", 29);
     exif.append(orientation).append(QByteArray(6, '\0'));
     const QByteArray bytes = plain.left(2) + exif + plain.mid(2);
-    QBuffer in;
-    in.setData(bytes);
-    in.open(QIODevice::ReadOnly);
-    const PictureRead read = DecodePicture(in, kPaper);
+    const PictureRead read = Decoded(bytes);
     QBuffer again;
     again.setData(bytes);
     again.open(QIODevice::ReadOnly);
@@ -219,10 +215,7 @@ TEST(Pictures, AJpegTheDecoderReportsDamagedIsRefused) {
   QByteArray bytes = Written(Sweep(), "jpeg");
   // An end marker in the middle of the coded data.
   bytes.replace(bytes.size() * 3 / 4, 2, "\xFF\xD9");
-  QBuffer buffer;
-  buffer.setData(bytes);
-  buffer.open(QIODevice::ReadOnly);
-  const PictureRead read = DecodePicture(buffer, kPaper);
+  const PictureRead read = Decoded(bytes);
   EXPECT_TRUE(read.image.isNull());
   EXPECT_EQ(read.error, "画像のデータが壊れています。");
 }
@@ -233,19 +226,13 @@ void Collect(QtMsgType, const QMessageLogContext&, const QString& text) { messag
 TEST(Pictures, OnlyTheJpegDamageWarningsAreTakenWhileDecoding) {
   messages.clear();
   const QtMessageHandler before = qInstallMessageHandler(Collect);
-  QBuffer damaged;
   QByteArray bytes = Written(Sweep(), "jpeg");
   bytes.replace(bytes.size() * 3 / 4, 2, "\xFF\xD9");
-  damaged.setData(bytes);
-  damaged.open(QIODevice::ReadOnly);
-  const PictureRead read = DecodePicture(damaged, kPaper);
+  const PictureRead read = Decoded(bytes);
   // A picture over a lowered allocation limit: Qt warns of it in its own words.
   const int limit = QImageReader::allocationLimit();
   QImageReader::setAllocationLimit(1);
-  QBuffer large;
-  large.setData(Written(Sweep().scaled(1000, 1000), "bmp"));
-  large.open(QIODevice::ReadOnly);
-  const PictureRead large_read = DecodePicture(large, kPaper);
+  const PictureRead large_read = Decoded(Written(Sweep().scaled(1000, 1000), "bmp"));
   QImageReader::setAllocationLimit(limit);
   qWarning("after");
   qInstallMessageHandler(before);
@@ -343,10 +330,7 @@ TEST(Pictures, TransparentPartsTakeThePaperColour) {
   picture.setPixel(0, 0, qRgba(0, 0, 0, 0));
   picture.setPixel(1, 0, qRgba(200, 10, 20, 255));
   picture.setPixel(2, 0, qRgba(200, 10, 20, 128));  // half over the paper's (0, 255, 0)
-  QBuffer buffer;
-  buffer.setData(Written(picture, "png"));
-  buffer.open(QIODevice::ReadOnly);
-  const PictureRead read = DecodePicture(buffer, kPaper);
+  const PictureRead read = Decoded(Written(picture, "png"));
   ASSERT_FALSE(read.image.isNull()) << read.error.toStdString();
   EXPECT_EQ(read.image.pixel(0, 0), qRgb(0, 255, 0));
   EXPECT_EQ(read.image.pixel(1, 0), qRgb(200, 10, 20));
