@@ -1,5 +1,5 @@
-# Shared by script/run and script/test: installs what the build needs, then
-# configures and builds the default preset.
+# Shared by the scripts: installs what the build needs, configures and builds
+# a preset, runs its tests; builds and tests use every core of the machine.
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -8,7 +8,7 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # libjpeg-dev: the picture import decodes PNG and JPEG itself; libxtst-dev:
 # the drag benchmark's pointer driver in bench/drag/ moves the pointer through XTest).
 PACKAGES=(
-  build-essential cmake pkg-config
+  build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev libpng-dev libjpeg-dev
   libgtest-dev libbenchmark-dev libxtst-dev
   fonts-ipafont-gothic qt6-translations-l10n
@@ -54,10 +54,23 @@ ensure_packages() {
   fi
 }
 
-# build [preset]: configures and builds one preset (default: "default").
+# As many build jobs and tests at once as the machine has cores.
+JOBS=$(nproc)
+
+# build [preset [target...]]: configures and builds one preset (default:
+# "default"), all of it or only the targets named.
 build() {
   local preset=${1:-default}
+  shift || true
+  local targets=()
+  [ $# -gt 0 ] && targets=(--target "$@")
   cd "$ROOT"
   cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset"
+  cmake --build --preset "$preset" --parallel "$JOBS" "${targets[@]}"
+}
+
+# run_tests preset: runs the preset's tests, as many at once as there are cores.
+run_tests() {
+  cd "$ROOT"
+  ctest --preset "$1" --parallel "$JOBS"
 }
