@@ -73,12 +73,7 @@ void Record(PaletteMaker& m, int run) {
     return;
   }
   h.run = -1;
-  if (m.s.PalValue == h.states[h.at]) return;
-  h.states.resize(h.at + 1);
-  h.states.push_back(m.s.PalValue);
-  if (h.states.size() > kPaletteSteps + 1) h.states.erase(h.states.begin());
-  h.at = h.states.size() - 1;
-  h.run = run;
+  if (AddSnapshot(h, m.s.PalValue)) h.run = run;
 }
 
 int EditRun(const PaletteMaker& m, Component k) { return m.s.SelIndex * 3 + static_cast<int>(k); }
@@ -143,19 +138,19 @@ void SetPalette(PaletteMaker& m, const Palette& values) {
 
 namespace {
 
-bool StepTo(PaletteMaker& m, std::size_t at) {
+// The swatches and the boxes show the history's current step.
+bool ShowStep(PaletteMaker& m) {
   PaletteHistory& h = m.history;
-  h.at = at;
   h.run = -1;
-  m.s.PalValue = h.states[at];
+  m.s.PalValue = h.states[h.at];
   ShowPalette(m);
   return true;
 }
 
 }  // namespace
 
-bool UndoPalette(PaletteMaker& m) { return m.history.at > 0 && StepTo(m, m.history.at - 1); }
+bool UndoPalette(PaletteMaker& m) { return SnapshotBack(m.history) && ShowStep(m); }
 
-bool RedoPalette(PaletteMaker& m) { return m.history.at + 1 < m.history.states.size() && StepTo(m, m.history.at + 1); }
+bool RedoPalette(PaletteMaker& m) { return SnapshotForward(m.history) && ShowStep(m); }
 
 bool IsModified(const PaletteMaker& m) { return m.s.PalValue != m.SavedValue; }

@@ -12,10 +12,10 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "common/color_value.h"
 #include "common/numeric.h"
+#include "common/snapshot_history.h"
 
 enum class Component { kRed, kGreen, kBlue };  // the component rows, from the top
 
@@ -45,10 +45,9 @@ struct ControlChange {
 
 inline constexpr std::size_t kPaletteSteps = 1000;  // steps back the palette's history keeps
 
-// The palettes the maker has held, one per step, oldest first.
-struct PaletteHistory {
-  std::vector<Palette> states{Palette{}};  // states[at] is the palette shown now
-  std::size_t at = 0;
+// The palettes the maker has held, one per step, oldest first; states[at] is
+// the palette shown now.
+struct PaletteHistory : SnapshotHistory<Palette, kPaletteSteps> {
   int run = -1;  // the run of edits (swatch and component) that made the last step, or -1
 };
 
@@ -56,7 +55,7 @@ struct PaletteMaker {
   PaletteMakerState s;
   PaletteControls shown;
   Palette SavedValue{};  // the palette last opened or saved; black, as at start-up, before either
-  PaletteHistory history;  // every change of the palette, for undo and redo
+  PaletteHistory history{{{Palette{}}}};  // every change of the palette, for undo and redo; starts at black
   // Runs for each change of what a control shows, once the handling that the
   // change runs has ended (a box is reported after its component change).
   std::function<void(ControlChange)> onShow;

@@ -25,25 +25,17 @@ void StartHistory(History& h, const EditorState& s) {
 
 bool RecordStep(History& h, const EditorState& s) {
   if (h.states.empty()) return false;  // not started yet
-  DesignState now = CurrentDesign(s);
-  if (now == h.states[h.at]) return false;
-  h.states.resize(h.at + 1);
-  h.states.push_back(std::move(now));
-  if (h.states.size() > kHistorySteps + 1) h.states.pop_front();
-  h.at = h.states.size() - 1;
-  return true;
+  return AddSnapshot(h, CurrentDesign(s));
 }
 
 bool StepBack(History& h, EditorState& s) {
-  if (h.at == 0) return false;
-  --h.at;
+  if (!SnapshotBack(h)) return false;
   Restore(h, s);
   return true;
 }
 
 bool StepForward(History& h, EditorState& s) {
-  if (h.at + 1 >= h.states.size()) return false;
-  ++h.at;
+  if (!SnapshotForward(h)) return false;
   Restore(h, s);
   return true;
 }

@@ -3,9 +3,9 @@
 // held, one step per change, and which of them was last saved or loaded.
 
 #include <cstddef>
-#include <deque>
 #include <optional>
 
+#include "common/snapshot_history.h"
 #include "editor/model/editor_state.h"
 
 inline constexpr std::size_t kHistorySteps = 1000;  // steps back; each state is about 2 KB
@@ -16,9 +16,8 @@ struct DesignState {
   bool operator==(const DesignState&) const = default;
 };
 
-struct History {
-  std::deque<DesignState> states;  // oldest first; states[at] is the design shown now
-  std::size_t at = 0;
+// states[at] is the design shown now; empty until the history starts.
+struct History : SnapshotHistory<DesignState, kHistorySteps> {
   std::optional<DesignState> saved;  // the design last saved or loaded; none before the first
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "editor/draw/transforms.h"
+
 namespace {
 
 std::size_t At(int v) { return static_cast<std::size_t>(v); }
@@ -50,26 +52,15 @@ CellPatch TurnBlock(const CellPatch& block, bool right) {
   CellPatch t;
   t.width = block.height;
   t.height = block.width;
-  for (int x = 0; x < block.width; ++x)
-    for (int y = 0; y < block.height; ++y) {
-      // Clockwise (x, y) goes to (h - 1 - y, x); anticlockwise to (y, w - 1 - x).
-      const int tx = right ? block.height - 1 - y : y;
-      const int ty = right ? x : block.width - 1 - x;
-      t.cells[At(tx)][At(ty)] = block.cells[At(x)][At(y)];
-      t.shown[At(tx)][At(ty)] = block.shown[At(x)][At(y)];
-    }
+  TurnCells(block.cells, t.cells, block.width, block.height, right);
+  TurnCells(block.shown, t.shown, block.width, block.height, right);
   return t;
 }
 
 CellPatch FlipBlock(const CellPatch& block, bool horizontal) {
   CellPatch f = block;
-  for (int x = 0; x < block.width; ++x)
-    for (int y = 0; y < block.height; ++y) {
-      const int fx = horizontal ? block.width - 1 - x : x;
-      const int fy = horizontal ? y : block.height - 1 - y;
-      f.cells[At(fx)][At(fy)] = block.cells[At(x)][At(y)];
-      f.shown[At(fx)][At(fy)] = block.shown[At(x)][At(y)];
-    }
+  FlipCells(block.cells, f.cells, block.width, block.height, horizontal);
+  FlipCells(block.shown, f.shown, block.width, block.height, horizontal);
   return f;
 }
 

@@ -1,23 +1,12 @@
 #include "editor/draw/transforms.h"
 
-#include <cstddef>
-
 namespace {
 
-constexpr int kLast = kDesignSize - 1;
-
-// Rewrites the design so that cell `to(x, y)` holds what cell (x, y) held.
-template <typename Target>
-void MoveCells(EditorState& s, Target to) {
+// The design's cells as they are before a move that rewrites them.
+DesignCells Before(const EditorState& s) {
   DesignCells before;
   CopyDesign(s.CellMap, before);
-  for (int x = 0; x < kDesignSize; ++x) {
-    for (int y = 0; y < kDesignSize; ++y) {
-      const auto [tx, ty] = to(x, y);
-      s.CellMap[static_cast<std::size_t>(tx)][static_cast<std::size_t>(ty)] =
-          before[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
-    }
-  }
+  return before;
 }
 
 // v moved by d along an axis of 32 cells, wrapped into 0..31.
@@ -26,28 +15,17 @@ int Wrap(int v, int d) {
   return r < 0 ? r + kDesignSize : r;
 }
 
-struct Cell {
-  int x, y;
-};
-
 }  // namespace
 
 void ShiftDesign(EditorState& s, int dx, int dy) {
-  MoveCells(s, [dx, dy](int x, int y) { return Cell{Wrap(x, dx), Wrap(y, dy)}; });
+  MoveBlockCells(Before(s), s.CellMap, kDesignSize, kDesignSize,
+                 [dx, dy](int x, int y) { return BlockCell{Wrap(x, dx), Wrap(y, dy)}; });
 }
 
-void FlipDesignHorizontal(EditorState& s) {
-  MoveCells(s, [](int x, int y) { return Cell{kLast - x, y}; });
-}
+void FlipDesignHorizontal(EditorState& s) { FlipCells(Before(s), s.CellMap, kDesignSize, kDesignSize, true); }
 
-void FlipDesignVertical(EditorState& s) {
-  MoveCells(s, [](int x, int y) { return Cell{x, kLast - y}; });
-}
+void FlipDesignVertical(EditorState& s) { FlipCells(Before(s), s.CellMap, kDesignSize, kDesignSize, false); }
 
-void TurnDesignRight(EditorState& s) {
-  MoveCells(s, [](int x, int y) { return Cell{kLast - y, x}; });
-}
+void TurnDesignRight(EditorState& s) { TurnCells(Before(s), s.CellMap, kDesignSize, kDesignSize, true); }
 
-void TurnDesignLeft(EditorState& s) {
-  MoveCells(s, [](int x, int y) { return Cell{y, kLast - x}; });
-}
+void TurnDesignLeft(EditorState& s) { TurnCells(Before(s), s.CellMap, kDesignSize, kDesignSize, false); }

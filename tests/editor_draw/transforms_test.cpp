@@ -1,8 +1,10 @@
 // Shifts, flips and turns of the whole design: where a small asymmetric
-// figure lands, and that repeating a move brings back the design exactly.
+// figure lands, and that repeating a move brings back the design exactly;
+// and the flips and turns of a block that the whole design's moves share.
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -132,6 +134,42 @@ TEST(Transforms, LongShiftsWrapAsManySingleOnes) {
   for (int i = 0; i < 3; ++i) ShiftLeft(stepped);
   for (int i = 0; i < 6; ++i) ShiftDown(stepped);
   EXPECT_EQ(IndexPicture(once), IndexPicture(stepped));
+}
+
+// A 4 x 4 grid [x][y]; the moved block lies at its top-left, -1 elsewhere.
+using Grid = std::array<std::array<int, 4>, 4>;
+
+// The grid from its rows, top first, each row's cells from the left.
+Grid FromRows(const std::vector<std::vector<int>>& rows) {
+  Grid g;
+  for (auto& column : g) column.fill(-1);
+  for (std::size_t y = 0; y < rows.size(); ++y)
+    for (std::size_t x = 0; x < rows[y].size(); ++x) g[x][y] = rows[y][x];
+  return g;
+}
+
+struct BlockCase {
+  const char* name;
+  void (*move)(const Grid&, Grid&, int, int, bool);
+  bool how;
+  Grid expected;
+};
+
+TEST(Transforms, FlipAndTurnABlockInsideItsGrid) {
+  // A block 3 wide and 2 high; the cells outside it stay as they were.
+  const Grid block = FromRows({{1, 11, 21}, {2, 12, 22}});
+  const std::vector<BlockCase> cases = {
+      {"flip left to right", FlipCells<Grid, Grid>, true, FromRows({{21, 11, 1}, {22, 12, 2}})},
+      {"flip top to bottom", FlipCells<Grid, Grid>, false, FromRows({{2, 12, 22}, {1, 11, 21}})},
+      // The turned block is 2 wide and 3 high.
+      {"turn right", TurnCells<Grid, Grid>, true, FromRows({{2, 1}, {12, 11}, {22, 21}})},
+      {"turn left", TurnCells<Grid, Grid>, false, FromRows({{21, 22}, {11, 12}, {1, 2}})},
+  };
+  for (const BlockCase& c : cases) {
+    Grid moved = FromRows({});
+    c.move(block, moved, 3, 2, c.how);
+    EXPECT_EQ(moved, c.expected) << c.name;
+  }
 }
 
 }  // namespace
