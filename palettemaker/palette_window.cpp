@@ -17,6 +17,7 @@
 #include "toolkit/pictures.h"
 #include "toolkit/controls.h"
 #include "toolkit/files.h"
+#include "toolkit/left_copy_offer.h"
 #include "toolkit/message_box.h"
 #include "toolkit/palette_folder.h"
 #include "toolkit/save_question.h"

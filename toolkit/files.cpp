@@ -15,8 +15,8 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
-#include "toolkit/message_box.h"
-#include "toolkit/palette_folder.h"
+#include "toolkit/error_texts.h"
+#include "toolkit/user_folders.h"
 
 QString ProgramFolder() { return QCoreApplication::applicationDirPath(); }
 

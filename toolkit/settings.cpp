@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <ostream>
 
-#include "toolkit/palette_folder.h"
+#include "toolkit/user_folders.h"
 
 QString SettingsPath(const QString& program) { return QDir(UserConfigFolder()).filePath(program + ".conf"); }
 

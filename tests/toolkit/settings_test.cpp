@@ -14,7 +14,7 @@
 #include <sstream>
 
 #include "tests/support/test_support.h"
-#include "toolkit/palette_folder.h"
+#include "toolkit/user_folders.h"
 
 namespace {
 
