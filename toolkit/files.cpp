@@ -24,6 +24,14 @@ void (*in_place_step_hook)(InPlaceStep) = nullptr;
 
 namespace {
 
+// The first bytes of the UTF-8 name `name`, at most `most` of them, cut
+// before a character rather than inside one.
+QByteArray NameCut(const QByteArray& name, qsizetype most) {
+  qsizetype keep = std::clamp<qsizetype>(most, 0, name.size());
+  while (keep > 0 && keep < name.size() && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
+  return name.left(keep);
+}
+
 // A hidden name beside the file `name` ending in `suffix`, at most `name_max` bytes.
 QByteArray HiddenName(const QByteArray& name, const QByteArray& suffix, long name_max) {
   const QByteArray plain = '.' + name + suffix;
@@ -31,9 +39,7 @@ QByteArray HiddenName(const QByteArray& name, const QByteArray& suffix, long nam
   // Too long for the folder: the name is cut (on a character boundary) and a
   // hash of the whole name keeps it apart from other files' names.
   const QByteArray tail = '~' + QCryptographicHash::hash(name, QCryptographicHash::Sha256).toHex().left(16) + suffix;
-  qsizetype keep = std::clamp<qsizetype>(name_max - 1 - tail.size(), 0, name.size());
-  while (keep > 0 && keep < name.size() && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
-  return '.' + name.left(keep) + tail;
+  return '.' + NameCut(name, name_max - 1 - tail.size()) + tail;
 }
 
 }  // namespace
@@ -243,10 +249,8 @@ CopyPlace BesideTheFile(const QByteArray& target) {
 // the file's name (cut) and a hash of its whole path.
 CopyPlace InStateFolder(const QByteArray& target) {
   const QByteArray folder = QFile::encodeName(UserStateFolder());
-  QByteArray name = target.mid(target.lastIndexOf('/') + 1);
-  qsizetype keep = std::min<qsizetype>(name.size(), 150);
-  while (keep > 0 && keep < name.size() && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
-  name = name.left(keep) + '~' + QCryptographicHash::hash(target, QCryptographicHash::Sha256).toHex().left(16);
+  const QByteArray name = NameCut(target.mid(target.lastIndexOf('/') + 1), 150) + '~' +
+                          QCryptographicHash::hash(target, QCryptographicHash::Sha256).toHex().left(16);
   return {folder, folder + '/' + TemporaryName(name, 255), name, 255};
 }
 

@@ -217,16 +217,17 @@ PictureRead DecodePicture(QIODevice& device, ColorValue paper) {
   if (image.isNull()) return Fail(ReaderFailure(error));
   if (damaged) return Fail(PictureFailure::kDamaged);
   if (TooLarge(image.size())) return FailTooLarge(image.size());
-  if (image.hasAlphaChannel()) {
-    QImage laid(image.size(), QImage::Format_RGB888);
-    laid.fill(ToQColor(paper));
-    QPainter painter(&laid);
-    painter.drawImage(0, 0, image);
-    painter.end();
-    return {laid, {}};
-  }
-  image.convertTo(QImage::Format_RGB888);
-  return {image, {}};
+  return {OverPaper(image, paper), {}};
+}
+
+QImage OverPaper(const QImage& picture, ColorValue paper) {
+  if (!picture.hasAlphaChannel()) return picture.convertToFormat(QImage::Format_RGB888);
+  QImage laid(picture.size(), QImage::Format_RGB888);
+  laid.fill(ToQColor(paper));
+  QPainter painter(&laid);
+  painter.drawImage(0, 0, picture);
+  painter.end();
+  return laid;
 }
 
 PictureRead ReadPicture(const QString& path, ColorValue paper) {
