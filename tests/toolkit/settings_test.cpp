@@ -13,6 +13,7 @@
 
 #include <sstream>
 
+#include "tests/support/scripted_file_dialog.h"
 #include "tests/support/test_support.h"
 #include "toolkit/user_folders.h"
 
