@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <fstream>
 #include <optional>
+#include <utility>
 
 #include "common/input_file.h"
 #include "toolkit/error_texts.h"
@@ -217,11 +218,14 @@ PictureRead DecodePicture(QIODevice& device, ColorValue paper) {
   if (image.isNull()) return Fail(ReaderFailure(error));
   if (damaged) return Fail(PictureFailure::kDamaged);
   if (TooLarge(image.size())) return FailTooLarge(image.size());
-  return {OverPaper(image, paper), {}};
+  return {OverPaper(std::move(image), paper), {}};
 }
 
-QImage OverPaper(const QImage& picture, ColorValue paper) {
-  if (!picture.hasAlphaChannel()) return picture.convertToFormat(QImage::Format_RGB888);
+QImage OverPaper(QImage picture, ColorValue paper) {
+  if (!picture.hasAlphaChannel()) {
+    picture.convertTo(QImage::Format_RGB888);
+    return picture;
+  }
   QImage laid(picture.size(), QImage::Format_RGB888);
   laid.fill(ToQColor(paper));
   QPainter painter(&laid);

@@ -42,7 +42,7 @@ struct PictureRead {
 PictureRead DecodePicture(QIODevice& device, ColorValue paper);
 
 // `picture` in Format_RGB888, its transparent parts laid over `paper`.
-QImage OverPaper(const QImage& picture, ColorValue paper);
+QImage OverPaper(QImage picture, ColorValue paper);
 
 // DecodePicture of the file at `path`: a missing file, one that is not a
 // regular file (never opened then: a FIFO or a device is not read) and an
