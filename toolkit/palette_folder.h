@@ -1,6 +1,6 @@
 #pragma once
-// Where the start-up palettes live: the user's palette folder, or the
-// program's folder.
+// The user's palette folder, made with the bundled palettes and saved into,
+// and where the start-up palettes live: there, or in the program's folder.
 
 #include <QString>
 
