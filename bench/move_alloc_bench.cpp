@@ -17,6 +17,7 @@
 #include "editor/canvas/tool_buttons.h"
 #include "editor/window/editor_window.h"
 #include "editor/window/tiled_view.h"
+#include "tests/support/scripted_file_dialog.h"
 #include "tests/support/tool_numbers.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "editor/canvas/tool_buttons.h"
 #include "editor/canvas/tools.h"
 #include "editor/window/render.h"
+#include "tests/support/scripted_file_dialog.h"
 #include "tests/support/tool_numbers.h"
 
 namespace {

@@ -24,6 +24,7 @@
 #include "editor/window/render.h"
 #include "editor/window/mirror_mark.h"
 #include "editor/window/tiled_view.h"
+#include "tests/support/scripted_file_dialog.h"
 #include "tests/support/tool_numbers.h"
 
 namespace {

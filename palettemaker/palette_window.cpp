@@ -17,15 +17,18 @@
 #include "toolkit/pictures.h"
 #include "toolkit/controls.h"
 #include "toolkit/files.h"
+#include "toolkit/left_copy_offer.h"
 #include "toolkit/message_box.h"
 #include "toolkit/palette_folder.h"
 #include "toolkit/save_question.h"
 
 PaletteWindow::PaletteWindow(FileDialog& dialog, const QString& program_folder, const QString& user_folder,
                              const QString& bundled_folder, Settings* settings)
-    : WindowFrame(362, 276, kPaletteMakerCaption), CMD(dialog), userFolder(user_folder), bundledFolder(bundled_folder),
+    : WindowFrame(362, 276, kPaletteMakerCaption), CMD(files_), userFolder(user_folder), bundledFolder(bundled_folder),
       ownSettings_(settings ? nullptr : std::make_unique<Settings>(QString(), std::cerr)),
-      settings_(settings ? *settings : *ownSettings_) {
+      settings_(settings ? *settings : *ownSettings_),
+      files_(dialog, settings_, {{kPaletteFilter, kPaletteFolderSetting}},
+             FolderPerKindDialog::Unremembered::kInnerFolder) {
   setObjectName("frmMain");
 
   picDisp = new PictureBox(this, QRect(16, 12, 89, 69));
@@ -107,7 +110,7 @@ PaletteWindow::PaletteWindow(FileDialog& dialog, const QString& program_folder, 
 }
 
 void PaletteWindow::RememberFile(const QString& path) {
-  settings_.Set(kPaletteFolderSetting, QFileInfo(path).absolutePath());
+  files_.Remember(kPaletteFilter, path);
   AddRecentFile(settings_, kRecentPalettesSetting, path);
 }
 
@@ -225,8 +228,6 @@ void PaletteWindow::ShowModified() {
 }
 
 void PaletteWindow::OpenPalette() {
-  const QString remembered = settings_.Value(kPaletteFolderSetting).toString();
-  if (QFileInfo(remembered).isDir()) CMD.folder = remembered;
   if (const std::optional<QString> path = CMD.Show(FileDialogMode::kOpen, kPaletteFilter)) OpenPaletteFile(*path);
 }
 
@@ -248,9 +249,8 @@ bool PaletteWindow::SavePalette() {
   // Saved palettes belong where the editor reads them; a folder made now
   // starts with the bundled palettes, so one saved there replaces only its own.
   // The dialog offers the palette's own file, else the folder's next free name,
-  // else the folder palettes were last opened from or saved to.
+  // else the folder palettes were last opened from or saved to (files_).
   QString error;
-  const QString remembered = settings_.Value(kPaletteFolderSetting).toString();
   if (!userFolder.isEmpty() && !MakeUserPaletteFolder(userFolder, bundledFolder, &error)) {
     ShowFileWarning(this, FileAction::kSavePalette, userFolder, error);
     error.clear();
@@ -261,10 +261,9 @@ bool PaletteWindow::SavePalette() {
     CMD.folder = userFolder;
     if (const int free = NextFreePaletteNumber(userFolder); free >= 0)
       CMD.name = QString::fromStdString(PaletteFileName(free));
-  } else if (QFileInfo(remembered).isDir()) {
-    CMD.folder = remembered;
   }
-  if (!userFolder.isEmpty() && QFileInfo(CMD.folder) == QFileInfo(userFolder)) CMD.caption = PaletteSaveCaption();
+  if (!userFolder.isEmpty() && QFileInfo(files_.FolderFor(kPaletteFilter)) == QFileInfo(userFolder))
+    CMD.caption = PaletteSaveCaption();
   const std::optional<QString> path = CMD.Show(FileDialogMode::kSave, kPaletteFilter);
   if (!path) return false;
   if (!SaveFileAtomically(*path, QByteArray::fromStdString(PaletteFileText(maker.s.PalValue)), &error)) {

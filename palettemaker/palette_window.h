@@ -55,7 +55,7 @@ class PaletteWindow : public WindowFrame {
   QPushButton* cmdOpen;
   QPushButton* cmdSave;
   std::array<PictureBox*, kPaletteSize> picPalette{};
-  FileDialog& CMD;
+  FileDialog& CMD;  // the dialog the commands show: files_
   QString userFolder;
   QString bundledFolder;
 
@@ -93,6 +93,9 @@ class PaletteWindow : public WindowFrame {
   void RememberFile(const QString& path);
   std::unique_ptr<Settings> ownSettings_;  // when the window was given none
   Settings& settings_;
+  // The given dialog, opening in the palettes' folder for palettes (where it
+  // last opened while there is none).
+  FolderPerKindDialog files_;
   std::array<QLineEdit*, 3> boxes{};  // txtR, txtG, txtB, by Component
   std::array<QScrollBar*, 3> bars{};  // SCR, SCG, SCB
   bool showing = false;  // a control is being set to what the core shows

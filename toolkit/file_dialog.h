@@ -5,9 +5,7 @@
 
 #include <QString>
 #include <QStringList>
-#include <deque>
 #include <optional>
-#include <vector>
 
 class QFileDialog;
 class QWidget;
@@ -45,30 +43,4 @@ class QtFileDialog : public FileDialog {
   std::optional<QString> Show(FileDialogMode mode, const QString& filter) override;
 
   QWidget* parent;  // the window the dialog is modal over
-};
-
-// A dialog for tests: answers from a queue (an empty answer, or none queued,
-// means cancel) and records what it was asked.
-class ScriptedFileDialog : public FileDialog {
- public:
-  struct Call {
-    FileDialogMode mode;
-    QString filter;
-    QString folder;
-    QString name;
-    QString caption;
-  };
-  std::deque<QString> answers;
-  std::vector<Call> calls;
-
-  std::optional<QString> Show(FileDialogMode mode, const QString& filter) override {
-    calls.push_back({mode, filter, folder, name, caption});
-    name.clear();
-    caption.clear();
-    if (answers.empty()) return std::nullopt;
-    const QString answer = answers.front();
-    answers.pop_front();
-    if (answer.isEmpty()) return std::nullopt;
-    return answer;
-  }
 };

@@ -15,14 +15,20 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
-#include "toolkit/message_box.h"
-#include "toolkit/palette_folder.h"
+#include "toolkit/error_texts.h"
+#include "toolkit/user_folders.h"
 
 QString ProgramFolder() { return QCoreApplication::applicationDirPath(); }
 
-void (*in_place_step_hook)(InPlaceStep) = nullptr;
-
 namespace {
+
+// The first bytes of the UTF-8 name `name`, at most `most` of them, cut
+// before a character rather than inside one.
+QByteArray NameCut(const QByteArray& name, qsizetype most) {
+  qsizetype keep = std::clamp<qsizetype>(most, 0, name.size());
+  while (keep > 0 && keep < name.size() && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
+  return name.left(keep);
+}
 
 // A hidden name beside the file `name` ending in `suffix`, at most `name_max` bytes.
 QByteArray HiddenName(const QByteArray& name, const QByteArray& suffix, long name_max) {
@@ -31,9 +37,7 @@ QByteArray HiddenName(const QByteArray& name, const QByteArray& suffix, long nam
   // Too long for the folder: the name is cut (on a character boundary) and a
   // hash of the whole name keeps it apart from other files' names.
   const QByteArray tail = '~' + QCryptographicHash::hash(name, QCryptographicHash::Sha256).toHex().left(16) + suffix;
-  qsizetype keep = std::clamp<qsizetype>(name_max - 1 - tail.size(), 0, name.size());
-  while (keep > 0 && keep < name.size() && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
-  return '.' + name.left(keep) + tail;
+  return '.' + NameCut(name, name_max - 1 - tail.size()) + tail;
 }
 
 }  // namespace
@@ -67,10 +71,6 @@ struct OpenFile {
 bool Fail(QString* error, const QString& reason) {
   if (error) *error = reason;
   return false;
-}
-
-void Step(InPlaceStep step) {
-  if (in_place_step_hook) in_place_step_hook(step);
 }
 
 // Writes all of `bytes` from the start of the file; errno tells why not.
@@ -243,10 +243,8 @@ CopyPlace BesideTheFile(const QByteArray& target) {
 // the file's name (cut) and a hash of its whole path.
 CopyPlace InStateFolder(const QByteArray& target) {
   const QByteArray folder = QFile::encodeName(UserStateFolder());
-  QByteArray name = target.mid(target.lastIndexOf('/') + 1);
-  qsizetype keep = std::min<qsizetype>(name.size(), 150);
-  while (keep > 0 && keep < name.size() && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
-  name = name.left(keep) + '~' + QCryptographicHash::hash(target, QCryptographicHash::Sha256).toHex().left(16);
+  const QByteArray name = NameCut(target.mid(target.lastIndexOf('/') + 1), 150) + '~' +
+                          QCryptographicHash::hash(target, QCryptographicHash::Sha256).toHex().left(16);
   return {folder, folder + '/' + TemporaryName(name, 255), name, 255};
 }
 
@@ -256,7 +254,10 @@ CopyPlace InStateFolder(const QByteArray& target) {
 // the new bytes are on the disk, or put back into the file when they cannot
 // be written whole. Kept copies that earlier saves left stay as they are.
 bool RewriteInPlace(const QByteArray& target, const QByteArray& bytes, const CopyPlace& place, int copy,
-                    Clock::time_point deadline, QString* error) {
+                    Clock::time_point deadline, QString* error, const std::function<void(InPlaceStep)>& at_step) {
+  auto step = [&at_step](InPlaceStep reached) {
+    if (at_step) at_step(reached);
+  };
   const OpenFile file(::open(target.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
   struct stat st {};
   QByteArray old;
@@ -279,13 +280,13 @@ bool RewriteInPlace(const QByteArray& target, const QByteArray& bytes, const Cop
     else if (errno != EEXIST || number == kMostKeptCopies) return fail(errno);
   }
   SyncFolder(place.folder);
-  Step(InPlaceStep::kCopyKept);
+  step(InPlaceStep::kCopyKept);
   if (WriteFromStart(file.fd, bytes)) {
-    Step(InPlaceStep::kWritten);
+    step(InPlaceStep::kWritten);
     if (::ftruncate(file.fd, static_cast<off_t>(bytes.size())) == 0) {
-      Step(InPlaceStep::kTruncated);
+      step(InPlaceStep::kTruncated);
       if (::fsync(file.fd) == 0) {
-        Step(InPlaceStep::kSynced);
+        step(InPlaceStep::kSynced);
         ::unlink(kept.constData());
         ::unlink(place.temp.constData());
         return true;
@@ -303,7 +304,8 @@ bool RewriteInPlace(const QByteArray& target, const QByteArray& bytes, const Cop
 
 }  // namespace
 
-bool SaveFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {
+bool SaveFileAtomically(const QString& path, const QByteArray& bytes, QString* error,
+                        const std::function<void(InPlaceStep)>& at_step) {
   const QByteArray target = QFile::encodeName(SaveTarget(path));
   struct stat old {};
   const bool exists = ::stat(target.constData(), &old) == 0;
@@ -327,9 +329,9 @@ bool SaveFileAtomically(const QString& path, const QByteArray& bytes, QString* e
     ::chmod(state.folder.constData(), 0700);
     const OpenFile copy(CreateTemporary(state.temp, deadline));
     if (copy.fd < 0) return Fail(error, SystemErrorText(errno));
-    return RewriteInPlace(target, bytes, state, copy.fd, deadline, error);
+    return RewriteInPlace(target, bytes, state, copy.fd, deadline, error, at_step);
   }
-  if (exists && MustKeepFile(target, old, file.fd)) return RewriteInPlace(target, bytes, beside, file.fd, deadline, error);
+  if (exists && MustKeepFile(target, old, file.fd)) return RewriteInPlace(target, bytes, beside, file.fd, deadline, error, at_step);
   // The mode of the old file, or the usual one of a new file.
   if (!WriteFromStart(file.fd, bytes) || (exists && ::fchmod(file.fd, old.st_mode & 07777) != 0) ||
       ::fsync(file.fd) != 0 || ::rename(beside.temp.constData(), target.constData()) != 0) {

@@ -4,9 +4,14 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // The program's folder (the executable's), whatever the current folder is.
 QString ProgramFolder();
+
+// The points of a rewrite in place: the old bytes kept, the new ones
+// written, the file cut to their length, the file flushed.
+enum class InPlaceStep { kCopyKept, kWritten, kTruncated, kSynced };
 
 // Writes `bytes` to `path` (a symbolic link is followed) so that the file
 // holds either its old bytes or all the new ones, never a part:
@@ -24,7 +29,10 @@ QString ProgramFolder();
 // place) from start to end; another save of the same file waits a moment for
 // it and then gives up with EBUSY's reason, so two saves never interleave.
 // On failure returns false and sets `error` to the reason in Japanese.
-[[nodiscard]] bool SaveFileAtomically(const QString& path, const QByteArray& bytes, QString* error);
+// A rewrite in place calls `at_step`, when given, as it reaches each of its
+// points.
+[[nodiscard]] bool SaveFileAtomically(const QString& path, const QByteArray& bytes, QString* error,
+                                      const std::function<void(InPlaceStep)>& at_step = {});
 
 // The fixed name of the temporary written beside the file `name` in a folder
 // whose names may be `name_max` bytes long: the same for every save of that
@@ -40,9 +48,3 @@ QByteArray KeptCopyName(const QByteArray& name, long name_max, int number);
 // part-way (killed, or unable to put them back) left, beside the file first,
 // each place in number order.
 QStringList LeftCopies(const QString& path);
-
-// The points of a rewrite in place: the old bytes kept, the new ones
-// written, the file cut to their length, the file flushed.
-enum class InPlaceStep { kCopyKept, kWritten, kTruncated, kSynced };
-// Called at each point when set; tests stop a save there. Null in the programs.
-extern void (*in_place_step_hook)(InPlaceStep);

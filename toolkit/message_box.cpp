@@ -1,15 +1,6 @@
 #include "toolkit/message_box.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QMessageBox>
-#include <QPushButton>
-#include <cerrno>
-#include <cstring>
-#include <unistd.h>
-
-#include "toolkit/files.h"
 
 QString FileWarningText(FileAction action, const QString& path, const QString& reason) {
   QString what;
@@ -27,28 +18,6 @@ QString FileWarningText(FileAction action, const QString& path, const QString& r
   return text;
 }
 
-QString SystemErrorText(int error) {
-  switch (error) {
-    case EACCES:
-    case EPERM: return QStringLiteral("このファイルまたはフォルダーを使う権限がありません。");
-    case ENOSPC: return QStringLiteral("ディスクの空き容量が足りません。");
-    case EDQUOT: return QStringLiteral("ディスクの使用量の上限を超えました。");
-    case EROFS: return QStringLiteral("読み取り専用の場所です。");
-    case EISDIR: return QStringLiteral("同じ名前のフォルダーがあります。");
-    case ENOENT: return QStringLiteral("ファイルまたはフォルダーが見つかりません。");
-    case ENOTDIR: return QStringLiteral("パスの途中にフォルダーでないものがあります。");
-    case EFBIG: return QStringLiteral("ファイルの大きさの上限を超えます。");
-    case ENAMETOOLONG: return QStringLiteral("ファイル名が長すぎます。");
-    case EEXIST: return QStringLiteral("作業用のファイル名が別のものに使われています。");
-    case ELOOP: return QStringLiteral("シンボリックリンクが多すぎるか、循環しています。");
-    case EBUSY: return QStringLiteral("同じファイルを別のところで保存しています。");
-    case EIO: return QStringLiteral("読み書き中にエラーが起きました。");
-    default: return QString::fromLocal8Bit(std::strerror(error));
-  }
-}
-
-QString SpecialFileText() { return QStringLiteral("通常のファイルではありません（デバイス、FIFO、ソケットなど）。"); }
-
 void ShowWarning(QWidget* parent, const QString& text) {
   auto* box = new QMessageBox(QMessageBox::Warning, parent ? parent->windowTitle() : QString(), text,
                               QMessageBox::Ok, parent);
@@ -59,57 +28,4 @@ void ShowWarning(QWidget* parent, const QString& text) {
 
 void ShowFileWarning(QWidget* parent, FileAction action, const QString& path, const QString& reason) {
   ShowWarning(parent, FileWarningText(action, path, reason));
-}
-
-QString LeftCopyKeepName(const QString& path) {
-  const QFileInfo file(path);
-  const QString suffix = file.suffix().isEmpty() ? QString() : '.' + file.suffix();
-  const QString stem = file.suffix().isEmpty() ? file.fileName() : file.completeBaseName();
-  for (int n = 1;; ++n) {
-    const QString mark = n == 1 ? QStringLiteral("保存前") : QStringLiteral("保存前 %1").arg(n);
-    const QString name = QDir(file.absolutePath()).filePath(QStringLiteral("%1 (%2)%3").arg(stem, mark, suffix));
-    if (!QFileInfo(name).exists() && !QFileInfo(name).isSymLink()) return name;
-  }
-}
-
-namespace {
-
-// Copies the left copy's bytes to `keep` and then removes the copy.
-void KeepLeftCopy(QWidget* parent, const QString& copy, const QString& keep) {
-  QFile in(copy);
-  QString error;
-  if (!in.open(QIODevice::ReadOnly)) {
-    error = SystemErrorText(errno);
-  } else if (const QByteArray bytes = in.readAll(); in.error() != QFileDevice::NoError) {
-    error = SystemErrorText(EIO);
-  } else if (SaveFileAtomically(keep, bytes, &error)) {
-    ::unlink(QFile::encodeName(copy).constData());
-    return;
-  }
-  ShowWarning(parent, QStringLiteral("保存前の内容を別のファイルにできませんでした。\n%1\n%2\n保存前の内容は %3 にあります。")
-                          .arg(keep, error, copy));
-}
-
-}  // namespace
-
-void OfferLeftCopy(QWidget* parent, const QString& path) {
-  const QStringList copies = LeftCopies(path);
-  if (copies.isEmpty()) return;
-  const QString keep = QFileInfo(LeftCopyKeepName(path)).fileName();
-  const QString text =
-      QStringLiteral("このファイルの前の保存は途中で止まりました。保存前の内容が残っています。\n%1\n"
-                     "保存前の内容を%2として残しますか?")
-          .arg(path, copies.size() == 1 ? QStringLiteral("「%1」").arg(keep)
-                                        : QStringLiteral("「%1」など %2 個のファイル").arg(keep).arg(copies.size()));
-  auto* box = new QMessageBox(QMessageBox::Question, parent ? parent->windowTitle() : QString(), text,
-                              QMessageBox::Yes | QMessageBox::No, parent);
-  box->setObjectName("leftCopy");
-  box->button(QMessageBox::Yes)->setText(QStringLiteral("別のファイルとして残す"));
-  box->button(QMessageBox::No)->setText(QStringLiteral("今は残さない"));
-  box->setAttribute(Qt::WA_DeleteOnClose);
-  QObject::connect(box, &QMessageBox::finished, box, [parent, path, copies](int answer) {
-    if (answer != QMessageBox::Yes) return;
-    for (const QString& copy : copies) KeepLeftCopy(parent, copy, LeftCopyKeepName(path));
-  });
-  box->open();
 }

@@ -1,28 +1,14 @@
 #pragma once
-// The user's own folders (by the XDG rules) and where the start-up palettes
-// live: the user's palette folder, or the program's folder.
+// The user's palette folder, made with the bundled palettes and saved into,
+// and where the start-up palettes live: there, or in the program's folder.
 
 #include <QString>
 
 #include "common/color_value.h"
 
-// Unsets XDG_DATA_HOME, XDG_CONFIG_HOME and XDG_STATE_HOME where they hold a
-// relative path, which the XDG rules say to ignore, so that Qt and the
-// programs alike fall back to the defaults under the home folder.
-void IgnoreRelativeUserFolders();
-
-// The user's palette folder, $XDG_DATA_HOME/tessimo (by default
-// ~/.local/share/tessimo), shared by both programs.
+// The user's palette folder: the programs' data folder (UserDataFolder),
+// shared by both programs.
 QString UserPaletteFolder();
-
-// The programs' state folder, $XDG_STATE_HOME/tessimo (by default
-// ~/.local/state/tessimo): where a save keeps the old bytes of a file whose
-// folder may not be written.
-QString UserStateFolder();
-
-// The programs' configuration folder, $XDG_CONFIG_HOME/tessimo (by default
-// ~/.config/tessimo): where each program keeps its settings file.
-QString UserConfigFolder();
 
 // `user_folder` when it holds the first start-up palette file, else `program_folder`.
 QString StartupPaletteFolder(const QString& user_folder, const QString& program_folder);

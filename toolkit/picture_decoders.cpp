@@ -12,7 +12,7 @@
 #include <jpeglib.h>
 #include <png.h>
 
-#include "toolkit/pictures.h"
+#include "toolkit/picture_limits.h"
 
 // Both libraries report a fatal error by a long jump back to the function
 // that set it up. So each decode runs in a function whose own locals are all

@@ -9,10 +9,11 @@
 #include <cerrno>
 #include <fstream>
 #include <optional>
+#include <utility>
 
 #include "common/input_file.h"
+#include "toolkit/error_texts.h"
 #include "toolkit/files.h"
-#include "toolkit/message_box.h"
 #include "toolkit/picture_decoders.h"
 #include "toolkit/qt_colors.h"
 
@@ -20,31 +21,22 @@ namespace {
 
 PictureRead Fail(const QString& reason) { return {{}, reason}; }
 
-QString ReadError(QImageReader::ImageReaderError error) {
+// Qt's reader's reason for failing.
+PictureFailure ReaderFailure(QImageReader::ImageReaderError error) {
   switch (error) {
-    case QImageReader::DeviceError: return "ファイルを読めません。";
-    case QImageReader::UnsupportedFormatError: return "この形式の画像は読めません。";
-    case QImageReader::InvalidDataError: return "画像のデータが壊れているか、大きすぎます。";
-    default: return "画像を読めません。";
+    case QImageReader::DeviceError: return PictureFailure::kUnreadableFile;
+    case QImageReader::UnsupportedFormatError: return PictureFailure::kUnsupportedFormat;
+    case QImageReader::InvalidDataError: return PictureFailure::kInvalidData;
+    default: return PictureFailure::kUnreadable;
   }
 }
 
-// A count in the Japanese way of grouping by ten thousands: "1 億", "2 億 5000 万", "640".
-QString CountText(qint64 n) {
-  QStringList parts;
-  if (const qint64 oku = n / 100'000'000) parts << QString("%1 億").arg(oku);
-  if (const qint64 man = n / 10'000 % 10'000) parts << QString("%1 万").arg(man);
-  if (const qint64 rest = n % 10'000; rest != 0 || parts.isEmpty()) parts << QString::number(rest);
-  return parts.join(' ');
-}
+PictureRead Fail(PictureFailure failure) { return Fail(PictureFailureText(failure)); }
 
 bool TooLarge(QSize size) { return OverPixelLimit(size.width(), size.height()); }
 
 PictureRead FailTooLarge(QSize size) {
-  return Fail(QString("画像が大きすぎます（%1 × %2 ピクセル、%3ピクセルまで）。")
-                  .arg(size.width())
-                  .arg(size.height())
-                  .arg(CountText(kMaxPicturePixels)));
+  return Fail(PictureTooLargeText(size.width(), size.height(), kMaxPicturePixels));
 }
 
 // The device a decoder reads, passing every read on to `source` unbuffered so
@@ -130,12 +122,11 @@ class DamageWarnings {
 
 // The outcome of a direct decode, in the words of Qt's path below.
 PictureRead ReadOutcome(const DirectRead& read) {
-  if (read.read_error_at >= 0)
-    return Fail(QString::fromStdString(ReadErrorAt(std::to_string(read.read_error_at + 1) + " バイト目")));
-  if (read.ended_early) return Fail("画像のデータが途中で終わっています。");
+  if (read.read_error_at >= 0) return Fail(PictureReadErrorText(read.read_error_at));
+  if (read.ended_early) return Fail(PictureFailure::kEndedEarly);
   if (read.too_large.isValid()) return FailTooLarge(read.too_large);
-  if (read.out_of_memory) return Fail("画像を読むためのメモリが足りません。");
-  if (read.image.isNull()) return Fail("画像のデータが壊れています。");
+  if (read.out_of_memory) return Fail(PictureFailure::kOutOfMemory);
+  if (read.image.isNull()) return Fail(PictureFailure::kDamaged);
   return {read.image, {}};
 }
 
@@ -222,22 +213,25 @@ PictureRead DecodePicture(QIODevice& device, ColorValue paper) {
     error = reader.error();
     damaged = warnings.damaged;
   }
-  if (watched.error_at >= 0)
-    return Fail(QString::fromStdString(ReadErrorAt(std::to_string(watched.error_at + 1) + " バイト目")));
-  if (EndedEarly(decoded_as, watched)) return Fail("画像のデータが途中で終わっています。");
-  if (image.isNull()) return Fail(ReadError(error));
-  if (damaged) return Fail("画像のデータが壊れています。");
+  if (watched.error_at >= 0) return Fail(PictureReadErrorText(watched.error_at));
+  if (EndedEarly(decoded_as, watched)) return Fail(PictureFailure::kEndedEarly);
+  if (image.isNull()) return Fail(ReaderFailure(error));
+  if (damaged) return Fail(PictureFailure::kDamaged);
   if (TooLarge(image.size())) return FailTooLarge(image.size());
-  if (image.hasAlphaChannel()) {
-    QImage laid(image.size(), QImage::Format_RGB888);
-    laid.fill(ToQColor(paper));
-    QPainter painter(&laid);
-    painter.drawImage(0, 0, image);
-    painter.end();
-    return {laid, {}};
+  return {OverPaper(std::move(image), paper), {}};
+}
+
+QImage OverPaper(QImage picture, ColorValue paper) {
+  if (!picture.hasAlphaChannel()) {
+    picture.convertTo(QImage::Format_RGB888);
+    return picture;
   }
-  image.convertTo(QImage::Format_RGB888);
-  return {image, {}};
+  QImage laid(picture.size(), QImage::Format_RGB888);
+  laid.fill(ToQColor(paper));
+  QPainter painter(&laid);
+  painter.drawImage(0, 0, picture);
+  painter.end();
+  return laid;
 }
 
 PictureRead ReadPicture(const QString& path, ColorValue paper) {
@@ -249,7 +243,7 @@ PictureRead ReadPicture(const QString& path, ColorValue paper) {
   }
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return Fail(SystemErrorText(errno));
-  if (file.size() == 0) return Fail("ファイルが空です。");
+  if (file.size() == 0) return Fail(PictureFailure::kEmptyFile);
   return DecodePicture(file, paper);
 }
 

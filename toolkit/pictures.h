@@ -7,19 +7,9 @@
 #include <QString>
 
 #include "common/color_value.h"
+#include "toolkit/picture_limits.h"
 
 class QIODevice;
-
-// The largest picture the import reads, and the most bytes per pixel a decoder
-// may need for it (four channels of 16 bits).
-inline constexpr qint64 kMaxPicturePixels = 100'000'000;
-inline constexpr qint64 kMaxPictureBytesPerPixel = 8;
-
-// Whether a picture of `width` x `height` is over kMaxPicturePixels. Either
-// side may be near 2^32 in a header, so the product is taken only when it fits.
-constexpr bool OverPixelLimit(qint64 width, qint64 height) {
-  return width > kMaxPicturePixels || height > kMaxPicturePixels || width * height > kMaxPicturePixels;
-}
 
 // Sets Qt's process-wide decoder allocation limit so that every picture of up
 // to kMaxPicturePixels at up to 16 bits per channel fits, and no larger one.
@@ -50,6 +40,9 @@ struct PictureRead {
 // size; a picture whose data ends early or that the decoder reports as
 // damaged, and a read error, are refused with their reason.
 PictureRead DecodePicture(QIODevice& device, ColorValue paper);
+
+// `picture` in Format_RGB888, its transparent parts laid over `paper`.
+QImage OverPaper(QImage picture, ColorValue paper);
 
 // DecodePicture of the file at `path`: a missing file, one that is not a
 // regular file (never opened then: a FIFO or a device is not read) and an

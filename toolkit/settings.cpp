@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <ostream>
 
-#include "toolkit/palette_folder.h"
+#include "toolkit/user_folders.h"
 
 QString SettingsPath(const QString& program) { return QDir(UserConfigFolder()).filePath(program + ".conf"); }
 
@@ -142,15 +142,34 @@ void FillRecentMenu(QMenu& menu, const QStringList& files, const std::function<v
   }
 }
 
-std::optional<QString> FolderPerKindDialog::Show(FileDialogMode mode, const QString& filter) {
+const FileKind* FolderPerKindDialog::KindOf(const QString& filter) const {
   const FileKind* kind = nullptr;
   for (const FileKind& k : kinds)
     if (k.filter == filter) kind = &k;
-  if (kind) {
-    const QString folder = settings.Value(kind->key).toString();
-    inner.folder = QFileInfo(folder).isDir() ? folder : QString();
-  }
+  return kind;
+}
+
+QString FolderPerKindDialog::FolderFor(const QString& filter) const {
+  if (!folder.isEmpty()) return folder;
+  const FileKind* kind = KindOf(filter);
+  if (!kind) return inner.folder;
+  const QString remembered = settings.Value(kind->key).toString();
+  if (QFileInfo(remembered).isDir()) return remembered;
+  return unremembered == Unremembered::kStartFolder ? QString() : inner.folder;
+}
+
+void FolderPerKindDialog::Remember(const QString& filter, const QString& path) {
+  if (const FileKind* kind = KindOf(filter)) settings.Set(kind->key, QFileInfo(path).absolutePath());
+}
+
+std::optional<QString> FolderPerKindDialog::Show(FileDialogMode mode, const QString& filter) {
+  inner.folder = FolderFor(filter);
+  if (!name.isEmpty()) inner.name = name;
+  if (!caption.isEmpty()) inner.caption = caption;
+  folder.clear();
+  name.clear();
+  caption.clear();
   const std::optional<QString> path = inner.Show(mode, filter);
-  if (path && kind) settings.Set(kind->key, QFileInfo(*path).absolutePath());
+  if (path) Remember(filter, *path);
   return path;
 }

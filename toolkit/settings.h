@@ -88,16 +88,30 @@ struct FileKind {
 };
 
 // A file dialog that opens, for each kind of file (told by the filter asked
-// with), in the folder of the last file of that kind chosen, remembered in
-// `settings`; before one is chosen, in the dialog's start folder (the
-// current folder). A filter of no kind leaves the dialog's folder as it is.
+// with), in the folder of the last file of that kind chosen or remembered,
+// kept in `settings`; before there is one (or when it is gone), in the
+// dialog's start folder (the current folder), or where `inner` last opened
+// when `unremembered` says so. A filter of no kind leaves the dialog's folder
+// as it is. Its own `folder`, `name` and `caption`, when set, are for the next
+// Show only, the folder in place of the remembered one.
 class FolderPerKindDialog : public FileDialog {
  public:
-  FolderPerKindDialog(FileDialog& inner, Settings& settings, std::vector<FileKind> kinds)
-      : inner(inner), settings(settings), kinds(std::move(kinds)) {}
+  enum class Unremembered { kStartFolder, kInnerFolder };
+  FolderPerKindDialog(FileDialog& inner, Settings& settings, std::vector<FileKind> kinds,
+                      Unremembered unremembered = Unremembered::kStartFolder)
+      : inner(inner), settings(settings), kinds(std::move(kinds)), unremembered(unremembered) {}
   std::optional<QString> Show(FileDialogMode mode, const QString& filter) override;
+  // The folder the next Show of `filter` opens in (empty: the start folder).
+  QString FolderFor(const QString& filter) const;
+  // Remembers the folder of `path` for the kind `filter` asks for (a file of
+  // that kind opened without the dialog, say).
+  void Remember(const QString& filter, const QString& path);
 
   FileDialog& inner;  // the dialog shown
   Settings& settings;
   std::vector<FileKind> kinds;
+  Unremembered unremembered;
+
+ private:
+  const FileKind* KindOf(const QString& filter) const;
 };

@@ -3,7 +3,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <QPainter>
 
 #include "editor/window/picture_dialogs.h"
 #include "toolkit/pictures.h"
@@ -72,10 +71,7 @@ void PasteClipboard(QWidget* parent, const Palette& palette, const std::function
     return;
   }
   // A larger picture is scaled as an import is, transparent parts over paper.
-  QImage laid(picture.size(), QImage::Format_RGB888);
-  laid.fill(ToQColor(palette[kPaperIndex]));
-  QPainter(&laid).drawImage(0, 0, picture);
-  auto* dialog = new ImportDialog(parent, laid, palette);
+  auto* dialog = new ImportDialog(parent, OverPaper(picture, palette[kPaperIndex]), palette);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   QObject::connect(dialog, &QDialog::accepted, parent, [paste, dialog] { paste(WholeDesign(dialog->Result())); });
   dialog->open();

@@ -6,6 +6,7 @@
 #include "editor/window/render.h"
 #include "toolkit/file_dialog.h"
 #include "toolkit/files.h"
+#include "toolkit/left_copy_offer.h"
 #include "toolkit/message_box.h"
 #include "toolkit/pictures.h"
 

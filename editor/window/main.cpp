@@ -8,6 +8,7 @@
 #include "toolkit/files.h"
 #include "toolkit/message_box.h"
 #include "toolkit/palette_folder.h"
+#include "toolkit/user_folders.h"
 #include "toolkit/settings.h"
 
 int main(int argc, char** argv) {

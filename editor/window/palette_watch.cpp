@@ -30,6 +30,8 @@ bool RecentlyChanged(const QString& folder, int ms) {
 PaletteWatch::PaletteWatch(QObject* parent, const QString& user_folder, const QString& program_folder,
                            std::function<bool(bool)> reload)
     : QObject(parent), user_(user_folder), program_(program_folder), reload_(std::move(reload)) {
+  settle_.setParent(this);
+  settle_.setObjectName("settle");
   settle_.setSingleShot(true);
   settle_.setInterval(kSettleMs);
   connect(&settle_, &QTimer::timeout, this, &PaletteWatch::Settled);
@@ -62,5 +64,4 @@ void PaletteWatch::Settled() {
   const bool applied = reload_(RecentlyChanged(folder, kWritingMs));
   // A faulty file that may be a save still under way is looked at again later.
   if (!applied) settle_.start();
-  emit Checked(applied);
 }

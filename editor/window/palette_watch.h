@@ -25,13 +25,10 @@ class PaletteWatch : public QObject {
   // that a user folder made later is seen. `reload` reads the set again and
   // returns whether it found a faulty file (whose problems it has not yet
   // shown: it shows them only when `show_problems` is true).
+  // The quiet time is a child timer named "settle": each timeout is a look
+  // at the folder, and it runs on after a look that will be repeated.
   PaletteWatch(QObject* parent, const QString& user_folder, const QString& program_folder,
                std::function<bool(bool show_problems)> reload);
-
- signals:
-  // The settled folder was looked at; `applied` is false while a faulty
-  // file there may still be being written and the look will be repeated.
-  void Checked(bool applied);
 
  private:
   void Arm();

@@ -142,7 +142,7 @@ QPoint PlaceBeside(const QRect& editor, const QSize& frame, const QRect& availab
 TiledView::TiledView(QWidget* owner, const EditorState& state)
     : QWidget(owner, Qt::Window),
       s_(state),
-      tiles_(FrameCoalescer::Start::kAtOnce, [this] { return frameMs > 0 ? frameMs : ScreenFrameMs(screen()); },
+      tiles_(FrameCoalescer::Start::kAtOnce, [this] { return frameMs_ > 0 ? frameMs_ : ScreenFrameMs(screen()); },
              [this] { return ShowRendered(); }),
       counts_(FrameCoalescer::Start::kAfterFrame, [] { return kCountListDelayMs; },
               [this] {

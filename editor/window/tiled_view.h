@@ -77,12 +77,11 @@ class TiledView : public QWidget {
   // one frame cost one update. The count list follows kCountListDelayMs later.
   // Nothing while hidden.
   void Render();
-  // Whether the tiles show the last render (no frame's end is awaited).
-  bool TilesCurrent() const { return !tiles_.Pending(); }
-  // Whether the next render that changes a cell shows at once.
-  bool TilesQuiet() const { return tiles_.Quiet(); }
   // Whether the count list shows the last render.
   bool CountsCurrent() const { return !counts_.Pending(); }
+  // Updates the tiles at most once every `ms` milliseconds from now on; 0
+  // (as made) once a frame of the view's screen.
+  void SetFrameMs(int ms) { frameMs_ = ms; }
   // Pixels per cell: one of kTileCellSizes whose window fits the screen
   // (any other value is ignored). An open view is kept inside the screen.
   void SetCellSize(int size);
@@ -98,7 +97,6 @@ class TiledView : public QWidget {
   std::array<QLabel*, kPaletteSize> picSwatch{};
   std::array<QLabel*, kPaletteSize> lblCount{};
   QPushButton* cmdCopy;
-  int frameMs = 0;  // the shortest time between two updates; 0: a frame of the view's screen
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -116,6 +114,7 @@ class TiledView : public QWidget {
   int OfferSizes(const QRect& available);
 
   const EditorState& s_;
+  int frameMs_ = 0;  // the shortest time between two updates; 0: a frame of the view's screen
   // The design and the colours in use at the last render: a preview leaves
   // the state once drawn.
   CellStore renderedCells_{};

@@ -18,6 +18,8 @@ class FollowedPalettes : public EditorWindowTest {
     window->StartUp();
     watch = window->findChild<PaletteWatch*>();
     ASSERT_NE(watch, nullptr);
+    settle = watch->findChild<QTimer*>("settle");
+    ASSERT_NE(settle, nullptr);
   }
   // Palette p of the folder: colour (p + 40) * 100 + i at index i.
   static Palette Other(int p) {
@@ -57,6 +59,7 @@ class FollowedPalettes : public EditorWindowTest {
   }
 
   PaletteWatch* watch = nullptr;
+  QTimer* settle = nullptr;  // the watch's quiet time: each timeout is a look at the folder
 };
 
 TEST_F(FollowedPalettes, APaletteWrittenByAnotherProgramShowsAtOnce) {
@@ -103,16 +106,20 @@ TEST_F(FollowedPalettes, ARemovedPaletteLowersTheCountAndTheLastPaletteIsShown) 
 TEST_F(FollowedPalettes, AHalfWrittenFileIsNeverShownAndTheWholeOneIs) {
   StartIn({}, 2);
   const std::string whole = PaletteFileText(Other(1));
-  std::vector<Palette> shown;  // the swatches at every look at the folder
-  QObject::connect(watch, &PaletteWatch::Checked, window.get(), [&] { shown.push_back(SwatchColors()); });
-  QSignalSpy looks(watch, &PaletteWatch::Checked);
+  std::vector<Palette> shown;  // the swatches after every look at the folder
+  std::vector<bool> applied;   // whether each look was final (not to be repeated)
+  QObject::connect(settle, &QTimer::timeout, window.get(), [&] {
+    shown.push_back(SwatchColors());
+    applied.push_back(!settle->isActive());
+  });
+  QSignalSpy looks(settle, &QTimer::timeout);
 
   QFile file(PaletteIn(folder.path(), 1));
   ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
   ASSERT_TRUE(file.write(whole.substr(0, whole.size() / 2).c_str()) > 0);
   ASSERT_TRUE(file.flush());
   ASSERT_TRUE(looks.wait(5000));
-  EXPECT_FALSE(looks.back()[0].toBool());  // looked at, not shown
+  EXPECT_FALSE(applied.back());  // looked at, not shown
   EXPECT_EQ(s().PalColor[1][0], TestColor(1, 0));
   ASSERT_TRUE(file.write(whole.substr(whole.size() / 2).c_str()) > 0);
   file.close();
@@ -125,7 +132,7 @@ TEST_F(FollowedPalettes, AHalfWrittenFileIsNeverShownAndTheWholeOneIs) {
 
 TEST_F(FollowedPalettes, AFaultyFileIsToldOnceAndShowsBlackEntries) {
   StartIn({}, 2);
-  QSignalSpy looks(watch, &PaletteWatch::Checked);
+  QSignalSpy looks(settle, &QTimer::timeout);
   WriteElsewhere(PaletteIn(folder.path(), 2), "1\r\n2\r\nred\r\n");
   // It is shown once it has stopped changing for a while, with one warning.
   ASSERT_TRUE(Until([&] { return lblPalette()->text() == QString("1 / 3"); }, 10000));

@@ -11,6 +11,7 @@
 #include "editor/window/picture_commands.h"
 #include "editor/window/picture_dialogs.h"
 #include "tests/editor_window/window_fixture.h"
+#include "tests/support/scripted_file_dialog.h"
 #include "tests/support/tool_numbers.h"
 #include "toolkit/settings.h"
 

@@ -1,6 +1,7 @@
 // The tiled view on a real editor window: its pixels at each size, previews,
 // the update of changed cells only, the colour count and its clipboard text.
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLayout>
@@ -23,11 +24,41 @@ class TiledViewTest : public EditorWindowTest {
     ASSERT_TRUE(view().isVisible());
   }
   TiledView& view() { return *frmTiles(); }
-  // Waits until the tiles have taken the last render.
-  void WaitForTiles() { ASSERT_TRUE(QTest::qWaitFor([&] { return view().TilesCurrent(); }, 10000)); }
-  void WaitForList() {
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view().TilesCurrent() && view().CountsCurrent(); }, 10000));
+  // Opens the view updating at most once every `frame_ms` milliseconds, its
+  // tiles' paints timed from then on.
+  void OpenWithFrame(int frame_ms) {
+    Open();
+    view().SetFrameMs(frame_ms);
+    view().picTiles->installEventFilter(&lastPaint);
+    lastPaint.since.start();
   }
+  // Waits until `frame_ms` have passed since the tiles last painted: the
+  // frame of their last update has ended, so the next render that changes a
+  // cell shows at once.
+  void WaitForQuiet(int frame_ms) {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lastPaint.since.isValid() && lastPaint.since.elapsed() > frame_ms; }, 10000));
+  }
+  // Whether the tiles' cells hold the colours the canvas shows for them.
+  bool TileShowsCanvas() {
+    const QImage& tile = view().picTiles->tile.image;
+    for (int x = 0; x < 32; ++x)
+      for (int y = 0; y < 32; ++y)
+        if ((tile.pixel(x, y) | 0xFF000000) != Shown(x, y)) return false;
+    return true;
+  }
+  // Waits until the tiles have taken the last render.
+  void WaitForTiles() { ASSERT_TRUE(QTest::qWaitFor([&] { return TileShowsCanvas(); }, 10000)); }
+  void WaitForList() {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return TileShowsCanvas() && view().CountsCurrent(); }, 10000));
+  }
+  // The time since the tiles were last painted.
+  struct LastPaint : QObject {
+    QElapsedTimer since;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint) since.start();
+      return false;
+    }
+  } lastPaint;
   // A design using every index, drawn with one render.
   void Vary() {
     for (int x = 0; x < 32; ++x)
@@ -319,20 +350,21 @@ TEST_F(TiledViewTest, FollowsDrawingPreviewsAndPaletteSwitches) {
 }
 
 TEST_F(TiledViewTest, RewritesOnlyCellsThatChanged) {
+  constexpr int kFrameMs = 100;
   Start();
   Vary();
-  Open();
+  OpenWithFrame(kFrameMs);
   view().SetCellSize(8);
   PaintLog log;
   view().picTiles->installEventFilter(&log);
-  QCoreApplication::processEvents();
+  // After a quiet frame each render is taken at once: none waits for a frame's end.
+  WaitForQuiet(kFrameMs);
   // A render that changes nothing touches no pixel and asks for no repaint.
   const qint64 key = view().picTiles->tile.image.cacheKey();
   log.regions.clear();
   window->DrawPic();
   ChooseTool(kToolDotPen);
   Move(3, 3);  // no button held: nothing drawn
-  WaitForTiles();
   QCoreApplication::processEvents();
   EXPECT_EQ(view().picTiles->tile.image.cacheKey(), key);
   EXPECT_TRUE(log.regions.empty());
@@ -358,13 +390,13 @@ TEST_F(TiledViewTest, RewritesOnlyCellsThatChanged) {
 }
 
 TEST_F(TiledViewTest, RendersWithinOneFrameRepaintOnceAtItsEnd) {
+  constexpr int kFrameMs = 400;  // long enough that a drag fits into one frame
   Start();
   Vary();
-  Open();
+  OpenWithFrame(kFrameMs);
   view().SetCellSize(8);
-  view().frameMs = 400;  // long enough that a drag fits into one frame
   // The frame of the last repaint (the view's opening) ends first.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return view().TilesQuiet(); }, 10000));
+  WaitForQuiet(kFrameMs);
   PaintLog log;
   view().picTiles->installEventFilter(&log);
   ChooseTool(kToolDotPen);

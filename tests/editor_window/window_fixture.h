@@ -18,6 +18,7 @@
 #include "editor/window/mirror_mark.h"
 #include "editor/window/tiled_view.h"
 #include "editor/window/render.h"
+#include "tests/support/scripted_file_dialog.h"
 #include "toolkit/qt_colors.h"
 #include "tests/support/test_support.h"
 

@@ -14,6 +14,7 @@
 #include "tests/editor_window/window_fixture.h"
 #include "tests/palettemaker/palette_fixture.h"
 #include "toolkit/files.h"
+#include "toolkit/left_copy_offer.h"
 #include "toolkit/message_box.h"
 
 namespace {

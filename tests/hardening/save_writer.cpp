@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -26,15 +27,9 @@
 
 namespace {
 
-InPlaceStep kill_step = InPlaceStep::kCopyKept;
-
-void KillAt(InPlaceStep step) {
-  if (step == kill_step) ::raise(SIGKILL);
-}
-
-bool Save(const QString& path, const QByteArray& bytes) {
+bool Save(const QString& path, const QByteArray& bytes, const std::function<void(InPlaceStep)>& at_step = {}) {
   QString error;
-  if (SaveFileAtomically(path, bytes, &error)) return true;
+  if (SaveFileAtomically(path, bytes, &error, at_step)) return true;
   std::fprintf(stderr, "%s\n", error.toLocal8Bit().constData());
   return false;
 }
@@ -65,8 +60,10 @@ int main(int argc, char** argv) {
     int n = 0;
     while (n < 4 && std::strcmp(argv[5], steps[n]) != 0) ++n;
     if (n == 4) return 2;
-    kill_step = static_cast<InPlaceStep>(n);
-    in_place_step_hook = KillAt;
+    const auto kill_step = static_cast<InPlaceStep>(n);
+    return Save(path, bytes, [kill_step](InPlaceStep step) {
+      if (step == kill_step) ::raise(SIGKILL);
+    }) ? 0 : 1;
   } else if (std::strcmp(argv[4], "limit") == 0) {
     const struct rlimit limit{static_cast<rlim_t>(std::atol(argv[5])), static_cast<rlim_t>(std::atol(argv[5]))};
     if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 3;

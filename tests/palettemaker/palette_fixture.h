@@ -15,6 +15,7 @@
 
 #include "common/palette_file.h"
 #include "palettemaker/palette_window.h"
+#include "tests/support/scripted_file_dialog.h"
 #include "tests/support/test_support.h"
 
 class PaletteMakerTest : public ::testing::Test {

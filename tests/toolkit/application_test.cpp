@@ -22,6 +22,7 @@
 #include "toolkit/command_line.h"
 #include "toolkit/message_box.h"
 #include "toolkit/palette_folder.h"
+#include "toolkit/user_folders.h"
 #include "toolkit/pictures.h"
 
 namespace {

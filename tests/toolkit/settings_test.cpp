@@ -13,8 +13,9 @@
 
 #include <sstream>
 
+#include "tests/support/scripted_file_dialog.h"
 #include "tests/support/test_support.h"
-#include "toolkit/palette_folder.h"
+#include "toolkit/user_folders.h"
 
 namespace {
 
@@ -199,6 +200,38 @@ TEST_F(SettingsFile, EachKindOfFileOpensInItsOwnFolder) {
   ASSERT_TRUE(QDir(designs).removeRecursively());
   dialog.Show(FileDialogMode::kOpen, "designs|*.tsm");
   EXPECT_EQ(inner.calls.back().folder, QString());
+}
+
+TEST_F(SettingsFile, AKindsFolderCanBeRememberedOrSetForOneShowOrLeftToTheInnerDialog) {
+  Settings settings(Path(), told);
+  ScriptedFileDialog inner;
+  FolderPerKindDialog dialog(inner, settings, {{"palettes|*.txt", "folders/palettes"}},
+                             FolderPerKindDialog::Unremembered::kInnerFolder);
+  const QString palettes = Path("palettes"), other = Path("other");
+  ASSERT_TRUE(QDir().mkdir(palettes) && QDir().mkdir(other));
+  // Nothing remembered: where the inner dialog last opened.
+  inner.folder = other;
+  dialog.Show(FileDialogMode::kOpen, "palettes|*.txt");
+  EXPECT_EQ(inner.calls.back().folder, other);
+  // A palette opened without the dialog: its folder from then on.
+  dialog.Remember("palettes|*.txt", QDir(palettes).filePath("a.txt"));
+  dialog.Remember("other|*.*", QDir(other).filePath("b.txt"));  // no kind: nothing
+  EXPECT_EQ(dialog.FolderFor("palettes|*.txt"), palettes);
+  dialog.Show(FileDialogMode::kOpen, "palettes|*.txt");
+  EXPECT_EQ(inner.calls.back().folder, palettes);
+  // A folder, name and caption set on the dialog are for the next Show only.
+  dialog.folder = other;
+  dialog.name = "c.txt";
+  dialog.caption = "caption";
+  dialog.Show(FileDialogMode::kSave, "palettes|*.txt");
+  EXPECT_EQ(inner.calls.back().folder, other);
+  EXPECT_EQ(inner.calls.back().name, "c.txt");
+  EXPECT_EQ(inner.calls.back().caption, "caption");
+  dialog.Show(FileDialogMode::kSave, "palettes|*.txt");
+  EXPECT_EQ(inner.calls.back().folder, palettes);
+  EXPECT_EQ(inner.calls.back().name, "");
+  EXPECT_EQ(inner.calls.back().caption, "");
+  EXPECT_EQ(settings.Value("folders/palettes").toString(), palettes);
 }
 
 TEST(RememberedPlaces, AreUsedOnlyWhollyOnAScreen) {
