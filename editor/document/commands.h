@@ -56,13 +56,24 @@ enum class CommandId {
   kMoveDown8,
 };
 
+// What a submenu row of the table holds; the window fills each kind from a
+// table of its own.
+enum class Submenu {
+  kNone,       // an entry, no submenu
+  kRecent,     // the designs last loaded or saved
+  kTools,      // the tool table, one entry per tool with its key
+  kMirror,     // the mirror modes, one checkable entry per mode
+  kSelection,  // the rows of SelectionCommands
+};
+
 struct Command {
   CommandId id;
   const char* name;        // UTF-8, the menu's text
   const char* key;         // a QKeySequence text; nullptr for a submenu
   const char* other_key;   // a second key, or nullptr
-  Shows (*run)(Document&);  // the action; nullptr: the window carries it out
+  Shows (*run)(Document&);  // the action; nullptr: the window carries it out or fills the submenu
   bool separator_after;    // the menu draws a line after this entry
+  Submenu submenu;         // what the row holds when it is a submenu
 };
 
 // Every command of the menu, in menu order, and those of its selection submenu.
