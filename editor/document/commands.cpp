@@ -88,13 +88,6 @@ std::span<const Command> Commands() { return kCommands; }
 
 std::span<const Command> SelectionCommands() { return kSelectionCommands; }
 
-const Command& CommandOf(CommandId id) {
-  for (const auto table : {Commands(), SelectionCommands()})
-    for (const Command& c : table)
-      if (c.id == id) return c;
-  return kCommands.front();  // every id has its row; see the table test
-}
-
 const char* MirrorModeKey(Int16 mode) {
   static const char* const kKeys[kMirrorModeCount] = {"Alt+0", "Alt+1", "Alt+2", "Alt+3"};
   return kKeys[mode & 3];

@@ -80,8 +80,5 @@ struct Command {
 std::span<const Command> Commands();
 std::span<const Command> SelectionCommands();
 
-// The command of `id`.
-const Command& CommandOf(CommandId id);
-
 // The mirror mode entries' keys: Alt+0 (off) .. Alt+3 (both axes).
 const char* MirrorModeKey(Int16 mode);
