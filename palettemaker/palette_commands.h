@@ -2,7 +2,8 @@
 // The palette maker's commands in the order of its menu: each one's name,
 // keys and action on the palette maker. The window builds the menu and its
 // shortcuts from this table; a command that needs a dialog has no action
-// here and is carried out by the window.
+// here and is carried out by the window, and a submenu row says what the
+// submenu holds.
 
 #include <span>
 

@@ -175,8 +175,9 @@ void PaletteWindow::BuildMenu() {
     if (c.submenu != PaletteSubmenu::kNone) {
       FillSubmenu(c.submenu, *mnuPalette->addMenu(QString::fromUtf8(c.name)));
     } else {
-      std::function<void()> run =
-          c.run ? std::function<void()>([this, run = c.run] { run(maker); }) : WindowCommand(c.id);
+      std::function<void()> run = WindowCommand(c.id);
+      if (c.run && run) qFatal("command \"%s\" has an action in the table and in the window", c.name);
+      if (c.run) run = [this, action = c.run] { action(maker); };
       AddEntry(*mnuPalette, QString::fromUtf8(c.name), KeysOf(c.key, c.other_key), std::move(run));
     }
     if (c.separator_after) mnuPalette->addSeparator();

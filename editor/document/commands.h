@@ -3,7 +3,7 @@
 // action on the document. The window builds the menu and its shortcuts from
 // this table, as it builds the tool buttons from the tool table; a command
 // that needs a dialog or a window of its own has no action here and is
-// carried out by the window.
+// carried out by the window, and a submenu row says what the submenu holds.
 
 #include <span>
 

@@ -146,8 +146,9 @@ std::function<void()> EditorWindow::WindowCommand(CommandId id) {
 }
 
 void EditorWindow::AddTableCommand(QMenu& menu, const Command& c) {
-  std::function<void()> run =
-      c.run ? std::function<void()>([this, run = c.run] { Show(run(document_)); }) : WindowCommand(c.id);
+  std::function<void()> run = WindowCommand(c.id);
+  if (c.run && run) qFatal("command \"%s\" has an action in the table and in the window", c.name);
+  if (c.run) run = [this, action = c.run] { Show(action(document_)); };
   AddMenuCommand(*this, menu, QString::fromUtf8(c.name), KeysOf(c.key, c.other_key), std::move(run));
 }
 
