@@ -12,9 +12,11 @@
 
 #include "common/known_palettes.h"
 #include "common/palette_file.h"
+#include "palettemaker/palette_commands.h"
 #include "palettemaker/palette_import.h"
 #include "palettemaker/picture_colors.h"
 #include "toolkit/pictures.h"
+#include "toolkit/command_menu.h"
 #include "toolkit/controls.h"
 #include "toolkit/files.h"
 #include "toolkit/left_copy_offer.h"
@@ -114,52 +116,77 @@ void PaletteWindow::RememberFile(const QString& path) {
   AddRecentFile(settings_, kRecentPalettesSetting, path);
 }
 
+QAction* PaletteWindow::AddEntry(QMenu& menu, const QString& text, const QList<QKeySequence>& keys,
+                                 std::function<void()> run) {
+  // Every command may change the palette; the caption's mark follows.
+  std::function<void()> then_show;
+  if (run)
+    then_show = [this, run = std::move(run)] {
+      run();
+      ShowModified();
+    };
+  return AddMenuCommand(*this, menu, text, keys, std::move(then_show));
+}
+
+std::function<void()> PaletteWindow::WindowCommand(PaletteCommandId id) {
+  switch (id) {
+    case PaletteCommandId::kPictureColors:
+      return [this] { TakePictureColors(); };
+    case PaletteCommandId::kOpen:
+      return [this] { OpenPalette(); };
+    case PaletteCommandId::kSave:
+      return [this] { SavePalette(); };
+    // Carried out by the palette maker through the table's action, or submenus.
+    case PaletteCommandId::kUndo:
+    case PaletteCommandId::kRedo:
+    case PaletteCommandId::kKnownPalettes:
+    case PaletteCommandId::kRecent:
+      break;
+  }
+  return {};  // a row without an action here stops the program as the menu is built (AddMenuCommand)
+}
+
+void PaletteWindow::FillSubmenu(PaletteSubmenu kind, QMenu& menu) {
+  switch (kind) {
+    case PaletteSubmenu::kNone:
+      break;
+    case PaletteSubmenu::kKnownPalettes:
+      menu.setObjectName("mnuKnownPalettes");
+      for (int i = 0; i < kKnownPaletteCount; ++i) {
+        const KnownPalette& p = kKnownPalettes[static_cast<std::size_t>(i)];
+        AddEntry(menu, QString::fromUtf8(p.name), KeysOf(KnownPaletteKey(i)),
+                 [this, &p] { SetPalette(maker, p.colors); });
+      }
+      break;
+    case PaletteSubmenu::kRecent:
+      // The recent palettes, filled afresh each time the submenu opens, so that a
+      // file gone since shows so.
+      mnuRecent = &menu;
+      mnuRecent->setObjectName("mnuRecent");
+      connect(mnuRecent, &QMenu::aboutToShow, this, [this] {
+        FillRecentMenu(*mnuRecent, RecentFiles(settings_, kRecentPalettesSetting),
+                       [this](const QString& path) { OpenPaletteFile(path); });
+      });
+      break;
+  }
+}
+
 void PaletteWindow::BuildMenu() {
   mnuPalette = new QMenu(this);
   mnuPalette->setObjectName("mnuPalette");
-  auto add = [this](QMenu* menu, const QString& text, const QKeySequence& key, std::function<void()> run) {
-    QAction* action = menu->addAction(text);
-    action->setShortcut(key);
-    action->setShortcutContext(Qt::WindowShortcut);
-    action->setShortcutVisibleInContextMenu(true);
-    addAction(action);
-    connect(action, &QAction::triggered, this, [this, run = std::move(run)] {
-      run();
-      ShowModified();
-    });
-    return action;
-  };
-  add(mnuPalette, "元に戻す", QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { UndoPalette(maker); });
-  QAction* redo = add(mnuPalette, "やり直す", QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { RedoPalette(maker); });
-  redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-  mnuPalette->addSeparator();
-  add(mnuPalette, "画像から色を取る…", QKeySequence(Qt::CTRL | Qt::Key_I), [this] { TakePictureColors(); });
-  QMenu* known = mnuPalette->addMenu("よく知られたパレット");
-  known->setObjectName("mnuKnownPalettes");
-  for (int i = 0; i < kKnownPaletteCount; ++i) {
-    const KnownPalette& p = kKnownPalettes[static_cast<std::size_t>(i)];
-    add(known, QString::fromUtf8(p.name), QKeySequence(Qt::CTRL | (Qt::Key_1 + i)),
-        [this, &p] { SetPalette(maker, p.colors); });
+  for (const PaletteCommand& c : PaletteCommands()) {
+    if (c.submenu != PaletteSubmenu::kNone) {
+      FillSubmenu(c.submenu, *mnuPalette->addMenu(QString::fromUtf8(c.name)));
+    } else {
+      std::function<void()> run = WindowCommand(c.id);
+      if (c.run && run) qFatal("command \"%s\" has an action in the table and in the window", c.name);
+      if (c.run) run = [this, action = c.run] { action(maker); };
+      AddEntry(*mnuPalette, QString::fromUtf8(c.name), KeysOf(c.key, c.other_key), std::move(run));
+    }
+    if (c.separator_after) mnuPalette->addSeparator();
   }
-  mnuPalette->addSeparator();
-  add(mnuPalette, "開く…", QKeySequence(Qt::CTRL | Qt::Key_O), [this] { OpenPalette(); });
-  // The recent palettes, filled afresh each time the submenu opens, so that a
-  // file gone since shows so.
-  mnuRecent = mnuPalette->addMenu("最近使ったファイル");
-  mnuRecent->setObjectName("mnuRecent");
-  connect(mnuRecent, &QMenu::aboutToShow, this, [this] {
-    FillRecentMenu(*mnuRecent, RecentFiles(settings_, kRecentPalettesSetting),
-                   [this](const QString& path) { OpenPaletteFile(path); });
-  });
-  add(mnuPalette, "保存…", QKeySequence(Qt::CTRL | Qt::Key_S), [this] { SavePalette(); });
-
   // F10 opens the menu, as in the editor.
-  auto* open_menu = new QAction(this);
-  open_menu->setObjectName("openPaletteMenu");
-  open_menu->setShortcut(QKeySequence(Qt::Key_F10));
-  open_menu->setShortcutContext(Qt::WindowShortcut);
-  connect(open_menu, &QAction::triggered, this, [this] { PopUpMenu(); });
-  addAction(open_menu);
+  AddMenuKey(*this, "openPaletteMenu", [this] { PopUpMenu(); });
 }
 
 void PaletteWindow::PopUpMenu() { mnuPalette->popup(picDisp->mapToGlobal(QPoint(0, picDisp->height()))); }

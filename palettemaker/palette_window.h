@@ -11,9 +11,11 @@
 #include <QScrollBar>
 #include <QString>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "common/color_value.h"
+#include "palettemaker/palette_commands.h"
 #include "palettemaker/palette_maker.h"
 #include "toolkit/file_dialog.h"
 #include "toolkit/picture_box.h"
@@ -87,7 +89,15 @@ class PaletteWindow : public WindowFrame {
   // the program's name alone.
   void ShowCaption();
   void ShowModified();
+  // The menu and its shortcuts (active in the whole window), from the command table.
   void BuildMenu();
+  // Adds an entry to `menu` whose action `run` is followed by the caption's modified mark.
+  QAction* AddEntry(QMenu& menu, const QString& text, const QList<QKeySequence>& keys, std::function<void()> run);
+  // What a command without an action in the table does here; empty for the
+  // rows with one and for submenus.
+  std::function<void()> WindowCommand(PaletteCommandId id);
+  // Fills the submenu `menu` of a row that holds `kind`.
+  void FillSubmenu(PaletteSubmenu kind, QMenu& menu);
   void PopUpMenu();
   // The file just opened or saved: first of the recent palettes, its folder the palettes' folder.
   void RememberFile(const QString& path);

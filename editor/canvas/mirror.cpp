@@ -74,7 +74,7 @@ void DrawToolMirrored(EditorState& s, const Tool& tool, Int16 x, Int16 y) {
     // A figure drawn at a mirrored anchor would keep its own orientation, so
     // each image is the figure's reflection.
     for (std::size_t i = 1; i < images.count; ++i)
-      DrawStampReflected(s, tool.stamp, x, y, images.images[i].columns, images.images[i].rows);
+      tool.stamp_reflected(s, x, y, images.images[i].columns, images.images[i].rows);
   }
 }
 

@@ -32,54 +32,54 @@ Shows MoveCells(Document& d) {
 
 // Each move of the whole design is one step of the history and one render.
 constexpr std::array kCommands = {
-    Command{CommandId::kUndo, "取り消し", "Ctrl+Z", nullptr, StepBack, false},
-    Command{CommandId::kRedo, "やり直し", "Ctrl+Shift+Z", "Ctrl+Y", StepForward, true},
-    Command{CommandId::kNewDesign, "新しいデザイン", "Ctrl+N", nullptr, NewDesign, false},
-    Command{CommandId::kOpenDesign, "データ読込…", "Ctrl+O", nullptr, nullptr, false},
-    Command{CommandId::kRecentMenu, "最近使ったファイル", nullptr, nullptr, nullptr, false},
-    Command{CommandId::kSaveDesign, "データ保存", "Ctrl+S", nullptr, nullptr, false},
-    Command{CommandId::kSaveDesignAs, "名前を付けてデータ保存…", "Ctrl+Shift+S", nullptr, nullptr, false},
-    Command{CommandId::kExportBmp, "BMP保存…", "Ctrl+E", nullptr, nullptr, true},
-    Command{CommandId::kNextColor, "次の色", "]", nullptr, [](Document& d) { return ColorStep(d, 1); }, false},
-    Command{CommandId::kPreviousColor, "前の色", "[", nullptr, [](Document& d) { return ColorStep(d, -1); }, false},
-    Command{CommandId::kSwitchPalette, "パレット切り替え", "P", nullptr, SwitchPalette, false},
-    Command{CommandId::kToolMenu, "ツール", nullptr, nullptr, nullptr, true},
-    Command{CommandId::kTiledView, "タイル表示", "Ctrl+T", nullptr, nullptr, true},
-    Command{CommandId::kShiftRight, "右へずらす", "Ctrl+Right", nullptr, Shift<1, 0>, false},
-    Command{CommandId::kShiftLeft, "左へずらす", "Ctrl+Left", nullptr, Shift<-1, 0>, false},
-    Command{CommandId::kShiftUp, "上へずらす", "Ctrl+Up", nullptr, Shift<0, -1>, false},
-    Command{CommandId::kShiftDown, "下へずらす", "Ctrl+Down", nullptr, Shift<0, 1>, false},
-    Command{CommandId::kFlipHorizontal, "左右反転", "Shift+H", nullptr, Flip<true>, false},
-    Command{CommandId::kFlipVertical, "上下反転", "Shift+V", nullptr, Flip<false>, false},
-    Command{CommandId::kTurnRight, "右に90°回転", "Shift+R", nullptr, Turn<true>, false},
-    Command{CommandId::kTurnLeft, "左に90°回転", "Shift+L", nullptr, Turn<false>, true},
+    Command{CommandId::kUndo, "取り消し", "Ctrl+Z", nullptr, StepBack, false, Submenu::kNone},
+    Command{CommandId::kRedo, "やり直し", "Ctrl+Shift+Z", "Ctrl+Y", StepForward, true, Submenu::kNone},
+    Command{CommandId::kNewDesign, "新しいデザイン", "Ctrl+N", nullptr, NewDesign, false, Submenu::kNone},
+    Command{CommandId::kOpenDesign, "データ読込…", "Ctrl+O", nullptr, nullptr, false, Submenu::kNone},
+    Command{CommandId::kRecentMenu, "最近使ったファイル", nullptr, nullptr, nullptr, false, Submenu::kRecent},
+    Command{CommandId::kSaveDesign, "データ保存", "Ctrl+S", nullptr, nullptr, false, Submenu::kNone},
+    Command{CommandId::kSaveDesignAs, "名前を付けてデータ保存…", "Ctrl+Shift+S", nullptr, nullptr, false, Submenu::kNone},
+    Command{CommandId::kExportBmp, "BMP保存…", "Ctrl+E", nullptr, nullptr, true, Submenu::kNone},
+    Command{CommandId::kNextColor, "次の色", "]", nullptr, [](Document& d) { return ColorStep(d, 1); }, false, Submenu::kNone},
+    Command{CommandId::kPreviousColor, "前の色", "[", nullptr, [](Document& d) { return ColorStep(d, -1); }, false, Submenu::kNone},
+    Command{CommandId::kSwitchPalette, "パレット切り替え", "P", nullptr, SwitchPalette, false, Submenu::kNone},
+    Command{CommandId::kToolMenu, "ツール", nullptr, nullptr, nullptr, true, Submenu::kTools},
+    Command{CommandId::kTiledView, "タイル表示", "Ctrl+T", nullptr, nullptr, true, Submenu::kNone},
+    Command{CommandId::kShiftRight, "右へずらす", "Ctrl+Right", nullptr, Shift<1, 0>, false, Submenu::kNone},
+    Command{CommandId::kShiftLeft, "左へずらす", "Ctrl+Left", nullptr, Shift<-1, 0>, false, Submenu::kNone},
+    Command{CommandId::kShiftUp, "上へずらす", "Ctrl+Up", nullptr, Shift<0, -1>, false, Submenu::kNone},
+    Command{CommandId::kShiftDown, "下へずらす", "Ctrl+Down", nullptr, Shift<0, 1>, false, Submenu::kNone},
+    Command{CommandId::kFlipHorizontal, "左右反転", "Shift+H", nullptr, Flip<true>, false, Submenu::kNone},
+    Command{CommandId::kFlipVertical, "上下反転", "Shift+V", nullptr, Flip<false>, false, Submenu::kNone},
+    Command{CommandId::kTurnRight, "右に90°回転", "Shift+R", nullptr, Turn<true>, false, Submenu::kNone},
+    Command{CommandId::kTurnLeft, "左に90°回転", "Shift+L", nullptr, Turn<false>, true, Submenu::kNone},
     Command{CommandId::kMirrorStep, "ミラー描画の切り替え", "Ctrl+M", nullptr,
-            [](Document& d) { return SetMirrorMode(d, NextMirrorMode(d.s.MirrorMode)); }, false},
-    Command{CommandId::kMirrorMenu, "ミラー描画", nullptr, nullptr, nullptr, false},
-    Command{CommandId::kImportPicture, "画像を取り込む…", "Ctrl+I", nullptr, nullptr, false},
-    Command{CommandId::kExportPng, "PNG で書き出す…", "Ctrl+Shift+E", nullptr, nullptr, true},
-    Command{CommandId::kSelectionMenu, "選択範囲", nullptr, nullptr, nullptr, false},
+            [](Document& d) { return SetMirrorMode(d, NextMirrorMode(d.s.MirrorMode)); }, false, Submenu::kNone},
+    Command{CommandId::kMirrorMenu, "ミラー描画", nullptr, nullptr, nullptr, false, Submenu::kMirror},
+    Command{CommandId::kImportPicture, "画像を取り込む…", "Ctrl+I", nullptr, nullptr, false, Submenu::kNone},
+    Command{CommandId::kExportPng, "PNG で書き出す…", "Ctrl+Shift+E", nullptr, nullptr, true, Submenu::kNone},
+    Command{CommandId::kSelectionMenu, "選択範囲", nullptr, nullptr, nullptr, false, Submenu::kSelection},
 };
 
 // The flips and turns above act on the selection when there is one.
 constexpr std::array kSelectionCommands = {
-    Command{CommandId::kRegionTool, "範囲選択", "M", nullptr, ChooseRegionTool, false},
-    Command{CommandId::kSelectAll, "すべて選択", "Ctrl+A", nullptr, SelectAll, false},
-    Command{CommandId::kDropSelection, "選択解除", "Esc", nullptr, DropSelection, false},
-    Command{CommandId::kPutDown, "確定", "Return", "Enter", PutDown, false},
-    Command{CommandId::kDeleteSelection, "選択範囲を消す", "Del", nullptr, DeleteSelection, true},
-    Command{CommandId::kCopy, "コピー", "Ctrl+C", nullptr, nullptr, false},
-    Command{CommandId::kCut, "切り取り", "Ctrl+X", nullptr, nullptr, false},
-    Command{CommandId::kPaste, "貼り付け", "Ctrl+V", nullptr, nullptr, false},
-    Command{CommandId::kCopyPicture, "画像としてコピー", "Ctrl+Shift+C", nullptr, nullptr, true},
-    Command{CommandId::kMoveRight, "選択範囲を右へ", "Right", nullptr, MoveCells<1, 0>, false},
-    Command{CommandId::kMoveLeft, "選択範囲を左へ", "Left", nullptr, MoveCells<-1, 0>, false},
-    Command{CommandId::kMoveUp, "選択範囲を上へ", "Up", nullptr, MoveCells<0, -1>, false},
-    Command{CommandId::kMoveDown, "選択範囲を下へ", "Down", nullptr, MoveCells<0, 1>, false},
-    Command{CommandId::kMoveRight8, "選択範囲を右へ 8 マス", "Shift+Right", nullptr, MoveCells<8, 0>, false},
-    Command{CommandId::kMoveLeft8, "選択範囲を左へ 8 マス", "Shift+Left", nullptr, MoveCells<-8, 0>, false},
-    Command{CommandId::kMoveUp8, "選択範囲を上へ 8 マス", "Shift+Up", nullptr, MoveCells<0, -8>, false},
-    Command{CommandId::kMoveDown8, "選択範囲を下へ 8 マス", "Shift+Down", nullptr, MoveCells<0, 8>, false},
+    Command{CommandId::kRegionTool, "範囲選択", "M", nullptr, ChooseRegionTool, false, Submenu::kNone},
+    Command{CommandId::kSelectAll, "すべて選択", "Ctrl+A", nullptr, SelectAll, false, Submenu::kNone},
+    Command{CommandId::kDropSelection, "選択解除", "Esc", nullptr, DropSelection, false, Submenu::kNone},
+    Command{CommandId::kPutDown, "確定", "Return", "Enter", PutDown, false, Submenu::kNone},
+    Command{CommandId::kDeleteSelection, "選択範囲を消す", "Del", nullptr, DeleteSelection, true, Submenu::kNone},
+    Command{CommandId::kCopy, "コピー", "Ctrl+C", nullptr, nullptr, false, Submenu::kNone},
+    Command{CommandId::kCut, "切り取り", "Ctrl+X", nullptr, nullptr, false, Submenu::kNone},
+    Command{CommandId::kPaste, "貼り付け", "Ctrl+V", nullptr, nullptr, false, Submenu::kNone},
+    Command{CommandId::kCopyPicture, "画像としてコピー", "Ctrl+Shift+C", nullptr, nullptr, true, Submenu::kNone},
+    Command{CommandId::kMoveRight, "選択範囲を右へ", "Right", nullptr, MoveCells<1, 0>, false, Submenu::kNone},
+    Command{CommandId::kMoveLeft, "選択範囲を左へ", "Left", nullptr, MoveCells<-1, 0>, false, Submenu::kNone},
+    Command{CommandId::kMoveUp, "選択範囲を上へ", "Up", nullptr, MoveCells<0, -1>, false, Submenu::kNone},
+    Command{CommandId::kMoveDown, "選択範囲を下へ", "Down", nullptr, MoveCells<0, 1>, false, Submenu::kNone},
+    Command{CommandId::kMoveRight8, "選択範囲を右へ 8 マス", "Shift+Right", nullptr, MoveCells<8, 0>, false, Submenu::kNone},
+    Command{CommandId::kMoveLeft8, "選択範囲を左へ 8 マス", "Shift+Left", nullptr, MoveCells<-8, 0>, false, Submenu::kNone},
+    Command{CommandId::kMoveUp8, "選択範囲を上へ 8 マス", "Shift+Up", nullptr, MoveCells<0, -8>, false, Submenu::kNone},
+    Command{CommandId::kMoveDown8, "選択範囲を下へ 8 マス", "Shift+Down", nullptr, MoveCells<0, 8>, false, Submenu::kNone},
 };
 
 }  // namespace
@@ -87,13 +87,6 @@ constexpr std::array kSelectionCommands = {
 std::span<const Command> Commands() { return kCommands; }
 
 std::span<const Command> SelectionCommands() { return kSelectionCommands; }
-
-const Command& CommandOf(CommandId id) {
-  for (const auto table : {Commands(), SelectionCommands()})
-    for (const Command& c : table)
-      if (c.id == id) return c;
-  return kCommands.front();  // every id has its row; see the table test
-}
 
 const char* MirrorModeKey(Int16 mode) {
   static const char* const kKeys[kMirrorModeCount] = {"Alt+0", "Alt+1", "Alt+2", "Alt+3"};

@@ -3,7 +3,7 @@
 // action on the document. The window builds the menu and its shortcuts from
 // this table, as it builds the tool buttons from the tool table; a command
 // that needs a dialog or a window of its own has no action here and is
-// carried out by the window.
+// carried out by the window, and a submenu row says what the submenu holds.
 
 #include <span>
 
@@ -56,21 +56,29 @@ enum class CommandId {
   kMoveDown8,
 };
 
+// What a submenu row of the table holds; the window fills each kind from a
+// table of its own.
+enum class Submenu {
+  kNone,       // an entry, no submenu
+  kRecent,     // the designs last loaded or saved
+  kTools,      // the tool table, one entry per tool with its key
+  kMirror,     // the mirror modes, one checkable entry per mode
+  kSelection,  // the rows of SelectionCommands
+};
+
 struct Command {
   CommandId id;
   const char* name;        // UTF-8, the menu's text
   const char* key;         // a QKeySequence text; nullptr for a submenu
   const char* other_key;   // a second key, or nullptr
-  Shows (*run)(Document&);  // the action; nullptr: the window carries it out
+  Shows (*run)(Document&);  // the action; nullptr: the window carries it out or fills the submenu
   bool separator_after;    // the menu draws a line after this entry
+  Submenu submenu;         // what the row holds when it is a submenu
 };
 
 // Every command of the menu, in menu order, and those of its selection submenu.
 std::span<const Command> Commands();
 std::span<const Command> SelectionCommands();
-
-// The command of `id`.
-const Command& CommandOf(CommandId id);
 
 // The mirror mode entries' keys: Alt+0 (off) .. Alt+3 (both axes).
 const char* MirrorModeKey(Int16 mode);

@@ -112,11 +112,18 @@ void DrawCircleStamp(EditorState& s, Int16 x, Int16 y) { DrawRing(s, x, y); }
 
 void DrawBoxStamp(EditorState& s, Int16 x, Int16 y) { DrawSegments(s, x, y, kBox); }
 
-void DrawStampReflected(EditorState& s, void (*stamp)(EditorState&, Int16, Int16), Int16 x, Int16 y, bool columns,
-                        bool rows) {
-  const Flip f{columns, rows};
-  if (stamp == DrawHurt) DrawSegments(s, x, y, kHeart, f);
-  if (stamp == DrawSTAR) DrawSegments(s, x, y, kStar, f);
-  if (stamp == DrawCircleStamp) DrawRing(s, x, y, f);
-  if (stamp == DrawBoxStamp) DrawSegments(s, x, y, kBox, f);
+void DrawHurtReflected(EditorState& s, Int16 x, Int16 y, bool columns, bool rows) {
+  DrawSegments(s, x, y, kHeart, {columns, rows});
+}
+
+void DrawSTARReflected(EditorState& s, Int16 x, Int16 y, bool columns, bool rows) {
+  DrawSegments(s, x, y, kStar, {columns, rows});
+}
+
+void DrawCircleStampReflected(EditorState& s, Int16 x, Int16 y, bool columns, bool rows) {
+  DrawRing(s, x, y, {columns, rows});
+}
+
+void DrawBoxStampReflected(EditorState& s, Int16 x, Int16 y, bool columns, bool rows) {
+  DrawSegments(s, x, y, kBox, {columns, rows});
 }

@@ -11,6 +11,7 @@
 #include <iosfwd>
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "editor/document/commands.h"
 #include "editor/document/document.h"
@@ -90,10 +91,15 @@ class EditorWindow : public WindowFrame {
   void PopUpCommandMenu();
   // The menu and its shortcuts (active in the whole window), from the command table.
   void BuildMenu();
-  QAction* AddCommand(QMenu* menu, const QString& text, const QKeySequence& key, std::function<void()> run);
-  // Adds a row of the command table to `menu`.
-  void AddTableCommand(QMenu* menu, const Command& c);
-  // What a command without an action in the table does here.
+  // Adds the rows of a command table to `menu`, entries and submenus, each
+  // followed by its separator.
+  void AddTableRows(QMenu& menu, std::span<const Command> rows);
+  // Adds an entry row of the command table to `menu`.
+  void AddTableCommand(QMenu& menu, const Command& c);
+  // Fills the submenu `menu` of a row that holds `kind`.
+  void FillSubmenu(Submenu kind, QMenu& menu);
+  // What a command without an action in the table does here; empty for the
+  // rows with one and for submenus.
   std::function<void()> WindowCommand(CommandId id);
   // The palette in use, and what an accepted picture import does: its cells
   // replace the design's as one step of the history.

@@ -14,19 +14,10 @@
 #include "editor/window/picture_dialogs.h"
 #include "editor/window/picture_commands.h"
 #include "editor/window/tiled_view.h"
+#include "toolkit/command_menu.h"
 #include "toolkit/message_box.h"
 #include "toolkit/palette_folder.h"
 #include "toolkit/save_question.h"
-
-QAction* EditorWindow::AddCommand(QMenu* menu, const QString& text, const QKeySequence& key, std::function<void()> run) {
-  auto* action = menu->addAction(text);
-  action->setShortcut(key);
-  action->setShortcutContext(Qt::WindowShortcut);
-  action->setShortcutVisibleInContextMenu(true);
-  addAction(action);
-  connect(action, &QAction::triggered, this, [run = std::move(run)] { run(); });
-  return action;
-}
 
 const Palette& EditorWindow::PaletteInUse() const {
   return document_.s.PalColor[static_cast<std::size_t>(document_.s.NowPalette)];
@@ -116,64 +107,102 @@ std::function<void()> EditorWindow::WindowCommand(CommandId id) {
         }
         CopyPicture(DesignImage(cells, PaletteInUse(), pngScale_));
       };
-    default:
-      return [] {};
+    // Carried out by the document through the table's action, or submenus.
+    case CommandId::kUndo:
+    case CommandId::kRedo:
+    case CommandId::kNewDesign:
+    case CommandId::kRecentMenu:
+    case CommandId::kNextColor:
+    case CommandId::kPreviousColor:
+    case CommandId::kSwitchPalette:
+    case CommandId::kToolMenu:
+    case CommandId::kShiftRight:
+    case CommandId::kShiftLeft:
+    case CommandId::kShiftUp:
+    case CommandId::kShiftDown:
+    case CommandId::kFlipHorizontal:
+    case CommandId::kFlipVertical:
+    case CommandId::kTurnRight:
+    case CommandId::kTurnLeft:
+    case CommandId::kMirrorStep:
+    case CommandId::kMirrorMenu:
+    case CommandId::kSelectionMenu:
+    case CommandId::kRegionTool:
+    case CommandId::kSelectAll:
+    case CommandId::kDropSelection:
+    case CommandId::kPutDown:
+    case CommandId::kDeleteSelection:
+    case CommandId::kMoveRight:
+    case CommandId::kMoveLeft:
+    case CommandId::kMoveUp:
+    case CommandId::kMoveDown:
+    case CommandId::kMoveRight8:
+    case CommandId::kMoveLeft8:
+    case CommandId::kMoveUp8:
+    case CommandId::kMoveDown8:
+      break;
+  }
+  return {};  // a row without an action here stops the program as the menu is built (AddMenuCommand)
+}
+
+void EditorWindow::AddTableCommand(QMenu& menu, const Command& c) {
+  std::function<void()> run = WindowCommand(c.id);
+  if (c.run && run) qFatal("command \"%s\" has an action in the table and in the window", c.name);
+  if (c.run) run = [this, action = c.run] { Show(action(document_)); };
+  AddMenuCommand(*this, menu, QString::fromUtf8(c.name), KeysOf(c.key, c.other_key), std::move(run));
+}
+
+void EditorWindow::AddTableRows(QMenu& menu, std::span<const Command> rows) {
+  for (const Command& c : rows) {
+    if (c.submenu == Submenu::kNone)
+      AddTableCommand(menu, c);
+    else
+      FillSubmenu(c.submenu, *menu.addMenu(QString::fromUtf8(c.name)));
+    if (c.separator_after) menu.addSeparator();
   }
 }
 
-void EditorWindow::AddTableCommand(QMenu* menu, const Command& c) {
-  std::function<void()> run =
-      c.run ? std::function<void()>([this, run = c.run] { Show(run(document_)); }) : WindowCommand(c.id);
-  QAction* action = AddCommand(menu, QString::fromUtf8(c.name), QKeySequence(QString::fromUtf8(c.key)), std::move(run));
-  if (c.other_key)
-    action->setShortcuts({QKeySequence(QString::fromUtf8(c.key)), QKeySequence(QString::fromUtf8(c.other_key))});
-  if (c.separator_after && menu != mnuCommands) menu->addSeparator();
-}
-
-void EditorWindow::BuildMenu() {
-  for (const Command& c : Commands()) {
-    const QString name = QString::fromUtf8(c.name);
-    if (c.id == CommandId::kToolMenu) {
-      // The tools in a submenu of their own, each with its key.
-      QMenu* tools = mnuCommands->addMenu(name);
-      tools->setObjectName("mnuTools");
-      for (std::size_t i = 0; i < kToolButtons.size(); ++i)
-        AddCommand(tools, QString::fromUtf8(kToolButtons[i].name), QKeySequence(QString::fromUtf8(kToolButtons[i].key)),
-                   [this, i] { Show(ChooseTool(document_, static_cast<Int16>(i))); });
-    } else if (c.id == CommandId::kRecentMenu) {
+void EditorWindow::FillSubmenu(Submenu kind, QMenu& menu) {
+  switch (kind) {
+    case Submenu::kNone:
+      break;
+    case Submenu::kRecent:
       // Filled afresh each time it opens, so a file gone since shows so.
-      mnuRecent = mnuCommands->addMenu(name);
+      mnuRecent = &menu;
       mnuRecent->setObjectName("mnuRecent");
       connect(mnuRecent, &QMenu::aboutToShow, this, [this] { ShowRecentFiles(); });
       ShowRecentFiles();
-    } else if (c.id == CommandId::kSelectionMenu) {
-      QMenu* selection = mnuCommands->addMenu(name);
-      selection->setObjectName("mnuSelection");
-      for (const Command& sc : SelectionCommands()) AddTableCommand(selection, sc);
-    } else if (c.id == CommandId::kMirrorMenu) {
+      break;
+    case Submenu::kTools:
+      // The tools, each with its key.
+      menu.setObjectName("mnuTools");
+      for (std::size_t i = 0; i < kToolButtons.size(); ++i)
+        AddMenuCommand(*this, menu, QString::fromUtf8(kToolButtons[i].name), KeysOf(kToolButtons[i].key),
+                       [this, i] { Show(ChooseTool(document_, static_cast<Int16>(i))); });
+      break;
+    case Submenu::kMirror: {
       // The modes themselves, one checked.
-      QMenu* modes = mnuCommands->addMenu(name);
-      modes->setObjectName("mnuMirror");
-      auto* group = new QActionGroup(modes);
+      menu.setObjectName("mnuMirror");
+      auto* group = new QActionGroup(&menu);
       for (Int16 mode = 0; mode < kMirrorModeCount; ++mode) {
-        QAction* entry = AddCommand(modes, MirrorText(mode), QKeySequence(MirrorModeKey(mode)),
-                                    [this, mode] { Show(SetMirrorMode(document_, mode)); });
+        QAction* entry = AddMenuCommand(*this, menu, MirrorText(mode), KeysOf(MirrorModeKey(mode)),
+                                        [this, mode] { Show(SetMirrorMode(document_, mode)); });
         entry->setCheckable(true);
         group->addAction(entry);
         picMirror->mnuMirror[static_cast<std::size_t>(mode)] = entry;
       }
-    } else {
-      AddTableCommand(mnuCommands, c);
+      break;
     }
-    if (c.separator_after) mnuCommands->addSeparator();
+    case Submenu::kSelection:
+      menu.setObjectName("mnuSelection");
+      AddTableRows(menu, SelectionCommands());
+      break;
   }
-  // F10 opens the menu, as the menu bar key of most desktop programs does.
-  auto* open_menu = new QAction(this);
-  open_menu->setObjectName("openCommandMenu");
-  open_menu->setShortcut(QKeySequence(Qt::Key_F10));
-  open_menu->setShortcutContext(Qt::WindowShortcut);
-  connect(open_menu, &QAction::triggered, this, [this] { PopUpCommandMenu(); });
-  addAction(open_menu);
+}
+
+void EditorWindow::BuildMenu() {
+  AddTableRows(*mnuCommands, Commands());
+  AddMenuKey(*this, "openCommandMenu", [this] { PopUpCommandMenu(); });
 }
 
 void EditorWindow::contextMenuEvent(QContextMenuEvent* event) {

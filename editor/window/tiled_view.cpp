@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "toolkit/command_menu.h"
 #include "toolkit/qt_colors.h"
 
 namespace {
@@ -45,6 +46,23 @@ PixelLayout TileLayout(int cell) {
     });
   };
 }
+
+// The view's own keys, each row a shortcut of the view's window: its keys
+// (the platform's for a standard key, else one or two texts) and what it does.
+struct ViewKey {
+  const char* key;  // a QKeySequence text, or nullptr for the standard key
+  const char* other_key;  // a second key, or nullptr
+  QKeySequence::StandardKey standard;
+  void (*run)(TiledView&);
+};
+
+constexpr ViewKey kViewKeys[] = {
+    // Ctrl+T closes the view from inside it as from the editor.
+    {"Ctrl+T", nullptr, QKeySequence::UnknownKey, [](TiledView& v) { v.close(); }},
+    {"+", "=", QKeySequence::UnknownKey, [](TiledView& v) { v.StepCellSize(1); }},
+    {"-", nullptr, QKeySequence::UnknownKey, [](TiledView& v) { v.StepCellSize(-1); }},
+    {nullptr, nullptr, QKeySequence::Copy, [](TiledView& v) { v.CopyCounts(); }},
+};
 
 }  // namespace
 
@@ -204,12 +222,11 @@ TiledView::TiledView(QWidget* owner, const EditorState& state)
   layout->addLayout(counts);
   layout->addWidget(cmdCopy, 0, Qt::AlignRight);
 
-  // Ctrl+T closes the view from inside it as from the editor.
-  connect(new QShortcut(QKeySequence("Ctrl+T"), this), &QShortcut::activated, this, [this] { close(); });
-  for (const char* key : {"+", "="})
-    connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, [this] { StepCellSize(1); });
-  connect(new QShortcut(QKeySequence("-"), this), &QShortcut::activated, this, [this] { StepCellSize(-1); });
-  connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, [this] { CopyCounts(); });
+  for (const ViewKey& k : kViewKeys) {
+    auto* shortcut = new QShortcut(this);
+    shortcut->setKeys(k.key ? KeysOf(k.key, k.other_key) : QKeySequence::keyBindings(k.standard));
+    connect(shortcut, &QShortcut::activated, this, [this, run = k.run] { run(*this); });
+  }
 
   SetCellSize(picTiles->cellSize);
 }

@@ -75,12 +75,14 @@ TEST(ToolTable, KindsFollowTheButtonOrder) {
     EXPECT_EQ(kTools[i].kind == ToolKind::kPattern, kTools[i].pattern != nullptr) << i;
     EXPECT_EQ(kTools[i].kind == ToolKind::kDragShape, kTools[i].shape != nullptr) << i;
     EXPECT_EQ(kTools[i].kind == ToolKind::kStamp, kTools[i].stamp != nullptr) << i;
+    EXPECT_EQ(kTools[i].kind == ToolKind::kStamp, kTools[i].stamp_reflected != nullptr) << i;
     EXPECT_EQ(kTools[i].kind == ToolKind::kPen, kTools[i].pen_size > 0) << i;
   }
   EXPECT_EQ(kTools[kToolPen3].pen_size, 3);
   EXPECT_EQ(kTools[kToolCheck].pattern, &DrawCheck);
   EXPECT_EQ(kTools[kToolFillEllipse].shape, &DrawFillCircle);
   EXPECT_EQ(kTools[kToolRing].stamp, &DrawCircleStamp);
+  EXPECT_EQ(kTools[kToolRing].stamp_reflected, &DrawCircleStampReflected);
 }
 
 // The pen's squares along the stroke from (10, 10) to (14, 12): the line's

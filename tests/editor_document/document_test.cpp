@@ -10,6 +10,7 @@
 #include "editor/canvas/canvas_geometry.h"
 #include "editor/canvas/tool_buttons.h"
 #include "editor/document/commands.h"
+#include "tests/support/command_rows.h"
 #include "tests/support/tool_numbers.h"
 
 namespace {
@@ -164,6 +165,10 @@ TEST(CommandTable, EveryCommandHasOneRowAndNoKeyIsTakenTwice) {
     for (const Command& c : table) {
       EXPECT_TRUE(ids.insert(c.id).second) << c.name;
       EXPECT_EQ(&CommandOf(c.id), &c);
+      // A submenu holds its entries; it has neither keys nor an action.
+      if (c.submenu != Submenu::kNone) {
+        EXPECT_TRUE(!c.key && !c.other_key && !c.run) << c.name;
+      }
       take(c.key);
       take(c.other_key);
     }

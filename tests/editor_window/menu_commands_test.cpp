@@ -2,6 +2,7 @@
 // is lost, on the real window.
 #include <QAction>
 #include <QMenu>
+#include <functional>
 
 #include "editor/canvas/tool_buttons.h"
 #include "editor/canvas/tools.h"
@@ -162,6 +163,41 @@ TEST_F(Commands, TheThumbnailsMenuListsEveryCommandWithItsKey) {
   Release(0, 0, Qt::RightButton);
   EXPECT_FALSE(mnuCommands()->isVisible());
   EXPECT_EQ(s().PenColor, kPaperIndex);
+}
+
+// Every row of both command tables is in the menu, an entry with its keys
+// working in the whole window or a submenu; the window was built, so every
+// entry has its action. No key of the window is taken twice.
+TEST_F(Commands, EveryRowOfTheTablesIsInTheMenuAndNoKeyIsTakenTwice) {
+  Start();
+  std::function<QAction*(const QMenu&, const QString&)> entry = [&](const QMenu& menu, const QString& text) {
+    for (QAction* a : menu.actions()) {
+      if (a->text() == text) return a;
+      if (a->menu())
+        if (QAction* inner = entry(*a->menu(), text)) return inner;
+    }
+    return static_cast<QAction*>(nullptr);
+  };
+  for (const auto table : {::Commands(), SelectionCommands()}) {
+    for (const Command& c : table) {
+      SCOPED_TRACE(c.name);
+      QAction* a = entry(*mnuCommands(), QString::fromUtf8(c.name));
+      ASSERT_NE(a, nullptr);
+      EXPECT_EQ(a->menu() != nullptr, c.submenu != Submenu::kNone);
+      if (a->menu()) continue;
+      QList<QKeySequence> keys;
+      for (const char* key : {c.key, c.other_key})
+        if (key) keys << QKeySequence(QString::fromUtf8(key));
+      EXPECT_EQ(a->shortcuts(), keys);
+      EXPECT_EQ(a->shortcutContext(), Qt::WindowShortcut);
+      EXPECT_TRUE(window->actions().contains(a));
+    }
+  }
+  QStringList keys = WindowKeys(*window);
+  EXPECT_EQ(keys.removeDuplicates(), 0) << keys.join(' ').toStdString();
+  EXPECT_TRUE(keys.contains("F10"));
+  EXPECT_TRUE(keys.contains("Alt+3"));
+  EXPECT_TRUE(keys.contains("Shift+E"));
 }
 
 TEST_F(Commands, F10OpensTheMenuAndTheThumbnailSaysWhere) {

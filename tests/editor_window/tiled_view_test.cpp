@@ -272,6 +272,15 @@ TEST_F(TiledViewTest, ShowsTheDesignThreeByThreeAtEverySize) {
   EXPECT_EQ(view().picTiles->cellSize, 2);
 }
 
+// The view's keys: its own window's, each taken once.
+TEST_F(TiledViewTest, TheViewsKeysAreTakenOnce) {
+  Start();
+  Open();
+  QStringList keys = WindowKeys(view());
+  for (const char* key : {"Ctrl+T", "+", "=", "-", "Ctrl+C"}) EXPECT_TRUE(keys.contains(key)) << key;
+  EXPECT_EQ(keys.removeDuplicates(), 0) << keys.join(' ').toStdString();
+}
+
 // Whether every device pixel of `shot`, taken at `ratio`, shows the cell at its centre.
 ::testing::AssertionResult ShowsCellsAtCentres(const QImage& shot, double ratio, int size,
                                                const std::function<QRgb(int, int)>& shown) {

@@ -20,6 +20,7 @@
 #include "editor/window/render.h"
 #include "tests/support/scripted_file_dialog.h"
 #include "toolkit/qt_colors.h"
+#include "tests/support/command_rows.h"
 #include "tests/support/test_support.h"
 
 // Palette p holds colour (p * 16 + i) * 1000 + 1 at index i: every entry differs.

@@ -6,6 +6,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <set>
+
+#include "palettemaker/palette_commands.h"
 
 #include "tests/palettemaker/palette_fixture.h"
 
@@ -50,6 +53,28 @@ TEST_F(TintsmithCommands, TheMenuListsEveryCommandWithItsKey) {
                                            "よく知られたパレット", "PICO-8 Ctrl+1", "DawnBringer 16 Ctrl+2",
                                            "Sweetie 16 Ctrl+3", "CGA / EGA Ctrl+4", "Commodore 64 Ctrl+5",
                                            "開く… Ctrl+O", "最近使ったファイル", "保存… Ctrl+S"}));
+}
+
+// Every key of the window once: the menu's, redo's second key and F10.
+TEST_F(TintsmithCommands, EveryKeyOfTheWindowIsTakenOnce) {
+  QStringList keys = WindowKeys(*window);
+  keys.sort();
+  QStringList expected{"Ctrl+Z", "Ctrl+Y", "Ctrl+Shift+Z", "Ctrl+I", "Ctrl+1", "Ctrl+2", "Ctrl+3",
+                       "Ctrl+4", "Ctrl+5", "Ctrl+O", "Ctrl+S", "F10"};
+  expected.sort();
+  EXPECT_EQ(keys, expected);
+}
+
+// A submenu row of the table holds its entries; it has neither keys nor an action.
+TEST(TintsmithCommandTable, EveryCommandHasOneRowAndASubmenuNoKeys) {
+  std::set<PaletteCommandId> ids;
+  for (const PaletteCommand& c : PaletteCommands()) {
+    EXPECT_TRUE(ids.insert(c.id).second) << c.name;
+    if (c.submenu != PaletteSubmenu::kNone) {
+      EXPECT_TRUE(!c.key && !c.other_key && !c.run) << c.name;
+    }
+  }
+  EXPECT_EQ(ids.size(), static_cast<std::size_t>(PaletteCommandId::kSave) + 1);
 }
 
 TEST_F(TintsmithCommands, ASecondaryClickOrTheMenuKeyOpensTheMenuAndTheWindowKeepsItsLayout) {

@@ -10,6 +10,9 @@
 #include <QRegion>
 #include <QString>
 #include <QAbstractButton>
+#include <QAction>
+#include <QShortcut>
+#include <QStringList>
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
@@ -23,6 +26,17 @@ T* Child(const QObject& parent, const QString& name) {
   T* child = parent.findChild<T*>(name);
   if (!child) ADD_FAILURE() << "no " << name.toStdString() << " in the window";
   return child;
+}
+
+// Every key of `window`'s own actions and shortcuts, as texts, once for each
+// action or shortcut that takes it.
+inline QStringList WindowKeys(const QWidget& window) {
+  QStringList keys;
+  for (const QAction* a : window.actions())
+    for (const QKeySequence& k : a->shortcuts()) keys << k.toString();
+  for (const QShortcut* s : window.findChildren<QShortcut*>(Qt::FindDirectChildrenOnly))
+    for (const QKeySequence& k : s->keys()) keys << k.toString();
+  return keys;
 }
 
 inline QByteArray ReadAll(const QString& path) {
