@@ -158,4 +158,6 @@ bool UndoPalette(PaletteMaker& m) { return m.history.at > 0 && StepTo(m, m.histo
 
 bool RedoPalette(PaletteMaker& m) { return m.history.at + 1 < m.history.states.size() && StepTo(m, m.history.at + 1); }
 
+void MarkSaved(PaletteMaker& m) { m.SavedValue = m.s.PalValue; }
+
 bool IsModified(const PaletteMaker& m) { return m.s.PalValue != m.SavedValue; }
