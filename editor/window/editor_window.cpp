@@ -87,7 +87,9 @@ EditorWindow::EditorWindow(FileDialog& dialog, const QString& program_folder, st
 
   AcceptDroppedFiles(
       *this, [this](const QString& path) { LoadDesignFile(path); },
-      [this](const QString& path) { ImportPictureFile(this, PaletteInUse(), path, ImportAction(), &diffuse_); });
+      [this](const QString& path) {
+        ImportPictureFile(this, PaletteInUse(document_.s), path, ImportAction(), &diffuse_);
+      });
 }
 
 void EditorWindow::StartUp() {

@@ -28,10 +28,6 @@ QAction* EditorWindow::AddCommand(QMenu* menu, const QString& text, const QKeySe
   return action;
 }
 
-const Palette& EditorWindow::PaletteInUse() const {
-  return document_.s.PalColor[static_cast<std::size_t>(document_.s.NowPalette)];
-}
-
 ImportApply EditorWindow::ImportAction() {
   return [this](const DesignCells& cells, const std::optional<Palette>& new_palette) {
     if (!new_palette) return Show(ImportDesign(document_, cells));
@@ -89,23 +85,24 @@ std::function<void()> EditorWindow::WindowCommand(CommandId id) {
     case CommandId::kTiledView:
       return [this] { ToggleTiledView(); };
     case CommandId::kImportPicture:
-      return [this] { ImportPicture(this, CMD, PaletteInUse(), ImportAction(), &diffuse_); };
+      return [this] { ImportPicture(this, CMD, PaletteInUse(document_.s), ImportAction(), &diffuse_); };
     case CommandId::kExportPng:
       return [this] {
         Show(PutDown(document_));
         ExportPng(this, CMD, document_.s, &pngScale_);
       };
     case CommandId::kCopy:
-      return [this] { CopyCells({CopiedCells(document_), PaletteInUse()}); };
+      return [this] { CopyCells({CopiedCells(document_), PaletteInUse(document_.s)}); };
     case CommandId::kCut:
       return [this] {
-        CopyCells({CopiedCells(document_), PaletteInUse()});
+        CopyCells({CopiedCells(document_), PaletteInUse(document_.s)});
         const Shows selected = document_.selection.selected ? kShowNothing : SelectAll(document_);
         Show(selected | DeleteSelection(document_));
       };
     case CommandId::kPaste:
       return [this] {
-        PasteClipboard(this, PaletteInUse(), [this](const CellPatch& patch) { Show(Paste(document_, patch)); });
+        PasteClipboard(this, PaletteInUse(document_.s),
+                       [this](const CellPatch& patch) { Show(Paste(document_, patch)); });
       };
     case CommandId::kCopyPicture:
       return [this] {
@@ -114,7 +111,7 @@ std::function<void()> EditorWindow::WindowCommand(CommandId id) {
           const FloatingFrame floating(document_.s, document_.selection);
           CopyDesign(document_.s.CellMap, cells);
         }
-        CopyPicture(DesignImage(cells, PaletteInUse(), pngScale_));
+        CopyPicture(DesignImage(cells, PaletteInUse(document_.s), pngScale_));
       };
     default:
       return [] {};

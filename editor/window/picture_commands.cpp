@@ -14,8 +14,6 @@
 
 namespace {
 
-const Palette& PaletteInUse(const EditorState& s) { return s.PalColor[static_cast<std::size_t>(s.NowPalette)]; }
-
 // The file's first local path, when the drop carries one.
 QString DroppedFile(const QMimeData* data) {
   if (!data || !data->hasUrls() || data->urls().isEmpty()) return {};

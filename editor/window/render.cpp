@@ -31,7 +31,7 @@ void RepeatRow(const Rows& rows, int from, int count, int width) {
 }
 
 QRgb CellColor(const EditorState& s, int x, int y) {
-  return ToRgb(s.PalColor[static_cast<std::size_t>(s.NowPalette)][static_cast<std::size_t>(s.CellMap[x][y])]);
+  return ToRgb(PaletteInUse(s)[static_cast<std::size_t>(s.CellMap[x][y])]);
 }
 
 QRect CanvasBox(CellAt c) { return {CellBoxStart(c.x), CellBoxStart(c.y), kCellBox, kCellBox}; }
@@ -94,8 +94,7 @@ void DrawThumbnail(const EditorState& s, SurfaceImage& thumbnail) {
 
 void RenderDesign(const EditorState& s, PictureSurface& canvas, PictureSurface& thumbnail, ShownCells& shown) {
   const bool whole = !shown.valid;
-  const std::vector<CellAt> changed =
-      TakeChangedCells(shown, s.CellMap, s.PalColor[static_cast<std::size_t>(s.NowPalette)]);
+  const std::vector<CellAt> changed = TakeChangedCells(shown, s.CellMap, PaletteInUse(s));
   if (changed.empty()) return;
   const std::vector<CellBlock> blocks = whole ? std::vector<CellBlock>() : CellBlocks(changed);
   Render(s, canvas, whole, changed, blocks, DrawCanvas, CanvasBox);

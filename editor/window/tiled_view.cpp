@@ -289,7 +289,7 @@ void TiledView::Open(const QWidget& editor) {
 void TiledView::Render() {
   if (!isVisible()) return;
   renderedCells_ = s_.CellMap;
-  renderedColors_ = s_.PalColor[static_cast<std::size_t>(s_.NowPalette)];
+  renderedColors_ = PaletteInUse(s_);
   tiles_.Request();
 }
 
@@ -342,7 +342,7 @@ void TiledView::ShowCounts() {
 
 void TiledView::CopyCounts() {
   // The design itself, never a preview still on the screen.
-  const Palette& colors = s_.PalColor[static_cast<std::size_t>(s_.NowPalette)];
+  const Palette& colors = PaletteInUse(s_);
   QGuiApplication::clipboard()->setText(QString::fromStdString(ColorCountText(CountColors(s_), colors)));
 }
 
