@@ -126,6 +126,11 @@ Shows DeleteSelection(Document& d) {
   return ChangeDesign(d, [rect](EditorState& s) { ClearRect(s, rect); }) | kShowSelection;
 }
 
+Shows Cut(Document& d) {
+  const Shows selected = d.selection.selected ? kShowNothing : SelectAll(d);
+  return selected | DeleteSelection(d);
+}
+
 Shows MoveSelection(Document& d, int dx, int dy) {
   Selection& sel = d.selection;
   if (!sel.selected) return kShowNothing;

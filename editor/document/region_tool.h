@@ -26,6 +26,9 @@ Shows SelectAll(Document& d);
 Shows DropSelection(Document& d);
 // Delete: the selected cells take kPaperIndex (floating cells go with them).
 Shows DeleteSelection(Document& d);
+// Cut, once the window has copied CopiedCells: with nothing selected every
+// cell is selected first (SelectAll), then the selection is deleted; one step.
+Shows Cut(Document& d);
 // The arrow keys: the selection's cells move by (dx, dy), cut at the edges
 // (no wrapping); each move of cells on the design is one step.
 Shows MoveSelection(Document& d, int dx, int dy);

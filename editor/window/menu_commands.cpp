@@ -96,8 +96,7 @@ std::function<void()> EditorWindow::WindowCommand(CommandId id) {
     case CommandId::kCut:
       return [this] {
         CopyCells({CopiedCells(document_), PaletteInUse(document_.s)});
-        const Shows selected = document_.selection.selected ? kShowNothing : SelectAll(document_);
-        Show(selected | DeleteSelection(document_));
+        Show(Cut(document_));
       };
     case CommandId::kPaste:
       return [this] {

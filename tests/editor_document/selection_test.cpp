@@ -147,6 +147,42 @@ TEST_F(SelectionTest, DeleteAndTheArrowKeysEachAddOneStep) {
   EXPECT_EQ(Rows(31, 18, 1, 2), (std::vector<std::string>{"5", "7"}));
 }
 
+TEST_F(SelectionTest, CutClearsTheSelectionOrWithNoneSelectsAllFirstInOneStep) {
+  struct Case {
+    const char* name;
+    bool select;  // the top row's two cells selected first; else a drawing tool, nothing selected
+    CellRect rect;                   // what a copy before the cut takes, and the selection after it
+    std::vector<std::string> after;  // cells 0..1 of rows 0..1
+  };
+  const Case cases[] = {
+      {"a selection", true, {0, 0, 1, 0}, {"..", "34"}},
+      {"nothing selected", false, {0, 0, 31, 31}, {"..", ".."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartDocument(d);
+    ChooseRegionTool(d);
+    Paint(0, 0, {"12", "34"});
+    if (c.select)
+      Drag(0, 0, 1, 0);
+    else
+      ChooseTool(d, kToolDotPen);
+    const CellPatch taken = CopiedCells(d);
+    EXPECT_EQ(taken.width, c.rect.Width());
+    EXPECT_EQ(taken.height, c.rect.Height());
+    EXPECT_EQ(taken.cells[1][0], 2);
+    const std::size_t steps = Steps();
+    Cut(d);
+    EXPECT_EQ(Rows(0, 0, 2, 2), c.after);
+    EXPECT_TRUE(d.selection.tool);
+    EXPECT_TRUE(d.selection.selected);
+    EXPECT_EQ(d.selection.rect, c.rect);
+    EXPECT_EQ(Steps(), steps + 1);
+    StepBack(d);
+    EXPECT_EQ(Rows(0, 0, 2, 2), (std::vector<std::string>{"12", "34"}));
+  }
+}
+
 TEST_F(SelectionTest, TurnsAndFlipsActOnTheSelectionAboutItsCentre) {
   struct Case {
     const char* name;
