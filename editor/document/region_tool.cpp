@@ -92,6 +92,8 @@ Shows PutDown(Document& d) {
   return kShowDesign | kShowSelection;
 }
 
+Shows PutDownBeforeWrite(Document& d) { return PutDown(d); }
+
 Shows ChooseRegionTool(Document& d) {
   d.selection.tool = true;
   return kShowTool | kShowSelection | kShowDesign;

@@ -16,6 +16,10 @@ CanvasAnswer ReleaseRegion(Document& d, const CanvasPointer& p);
 // or a step through the history: one step of the history, UndoMap the design
 // from before they were lifted or pasted.
 Shows PutDown(Document& d);
+// Before the design is written (a save, an export) or judged unsaved (on
+// closing): floating cells are put down, as PutDown does, for they are part
+// of the design shown. Every writer calls this first.
+Shows PutDownBeforeWrite(Document& d);
 
 // The region tool (the drawing tools rest while it is chosen; choosing a
 // tool drops the selection). SelectAll chooses it and selects every cell.

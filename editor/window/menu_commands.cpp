@@ -41,7 +41,7 @@ ImportApply EditorWindow::ImportAction() {
 }
 
 bool EditorWindow::Save(bool (*save)(QWidget*, FileDialog&, Document&)) {
-  Show(PutDown(document_));  // floating cells are part of what is saved
+  Show(PutDownBeforeWrite(document_));
   const bool saved = save(this, CMD, document_);
   if (saved) AddRecentDesign();
   Show(kShowDesign);
@@ -78,7 +78,7 @@ std::function<void()> EditorWindow::WindowCommand(CommandId id) {
       return [this] { Save(::SaveDesignAs); };
     case CommandId::kExportBmp:
       return [this] {
-        Show(PutDown(document_));
+        Show(PutDownBeforeWrite(document_));
         ExportBmp(this, CMD, document_.s);
         DrawPic();
       };
@@ -88,7 +88,7 @@ std::function<void()> EditorWindow::WindowCommand(CommandId id) {
       return [this] { ImportPicture(this, CMD, PaletteInUse(document_.s), ImportAction(), &diffuse_); };
     case CommandId::kExportPng:
       return [this] {
-        Show(PutDown(document_));
+        Show(PutDownBeforeWrite(document_));
         ExportPng(this, CMD, document_.s, &pngScale_);
       };
     case CommandId::kCopy:
@@ -183,7 +183,7 @@ void EditorWindow::contextMenuEvent(QContextMenuEvent* event) {
 void EditorWindow::PopUpCommandMenu() { mnuCommands->popup(picSmall->mapToGlobal(QPoint(0, picSmall->height()))); }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {
-  Show(PutDown(document_));  // pasted cells still floating count as unsaved work
+  Show(PutDownBeforeWrite(document_));  // pasted cells still floating count as unsaved work
   const bool close = !IsModified(document_) ||
                      MayCloseUnsaved(this, "デザインは保存されていません。保存しますか？", [this] { return Save(::SaveDesign); });
   event->setAccepted(close);

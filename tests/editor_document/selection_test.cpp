@@ -246,6 +246,27 @@ TEST_F(SelectionTest, APasteFloatsUntilPutDownAndThenIsOneStep) {
   EXPECT_EQ(Rows(25, 22, 2, 2), (std::vector<std::string>{"1.", ".2"}));
 }
 
+TEST_F(SelectionTest, FloatingCellsArePutDownBeforeAWriteAsOneStep) {
+  Paint(2, 2, {"1.", ".2"});
+  MarkSavedAs(d, "/designs/a.tsm");
+  Drag(2, 2, 3, 3);
+  const CellPatch patch = CopiedCells(d);
+  const std::size_t steps = Steps();
+  // Nothing floats: nothing to put down, no step.
+  EXPECT_EQ(PutDownBeforeWrite(d), kShowNothing);
+  EXPECT_EQ(Steps(), steps);
+  Paste(d, patch);
+  Drag(2, 2, 10, 12);  // the pasted cells float at (10, 12)
+  EXPECT_FALSE(IsModified(d));
+  EXPECT_EQ(PutDownBeforeWrite(d), kShowDesign | kShowSelection);
+  EXPECT_FALSE(d.selection.floating);
+  EXPECT_EQ(Rows(10, 12, 2, 2), (std::vector<std::string>{"1.", ".2"}));
+  EXPECT_TRUE(IsModified(d));  // what is written now holds them
+  EXPECT_EQ(Steps(), steps + 1);
+  StepBack(d);
+  EXPECT_EQ(Rows(10, 12, 2, 2), (std::vector<std::string>{"..", ".."}));
+}
+
 TEST_F(SelectionTest, ChoosingADrawingToolPutsCellsDownAndDropsTheSelection) {
   Paint(3, 3, {"4"});
   Drag(3, 3, 3, 3);
