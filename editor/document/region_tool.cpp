@@ -84,7 +84,7 @@ CanvasAnswer ReleaseRegion(Document& d, const CanvasPointer& p) {
 Shows PutDown(Document& d) {
   Selection& sel = d.selection;
   if (!sel.floating) return kShowNothing;
-  PutBlock(d.s, sel.block, sel.x, sel.y);
+  PutBlock(d.s.CellMap, sel.block, sel.x, sel.y);
   sel.floating = false;
   sel.pasted = false;
   sel.drag = SelectionDrag::kNone;
@@ -93,6 +93,14 @@ Shows PutDown(Document& d) {
 }
 
 Shows PutDownBeforeWrite(Document& d) { return PutDown(d); }
+
+const CellStore& ShownDesign(const Document& d, CellStore& laid) {
+  const Selection& sel = d.selection;
+  if (!sel.floating) return d.s.CellMap;
+  laid = d.s.CellMap;
+  PutBlock(laid, sel.block, sel.x, sel.y);
+  return laid;
+}
 
 Shows ChooseRegionTool(Document& d) {
   d.selection.tool = true;

@@ -21,6 +21,12 @@ Shows PutDown(Document& d);
 // of the design shown. Every writer calls this first.
 Shows PutDownBeforeWrite(Document& d);
 
+// The design as the canvas shows it: the design cells with the floating
+// cells laid over them. While nothing floats that is the design's own
+// CellMap, no copy; else `laid`, which takes the design with them over it.
+// The render, the tiled view, copy-as-picture and the exports all show this.
+const CellStore& ShownDesign(const Document& d, CellStore& laid);
+
 // The region tool (the drawing tools rest while it is chosen; choosing a
 // tool drops the selection). SelectAll chooses it and selects every cell.
 Shows ChooseRegionTool(Document& d);

@@ -52,7 +52,7 @@ void EditorWindow::ToggleTiledView() {
   // Made when first opened, at the scale and place it was left with: the
   // first frame of the editor does without it.
   if (!frmTiles) {
-    frmTiles = new TiledView(this, document_.s);
+    frmTiles = new TiledView(this, document_);
     if (const std::optional<int> scale = IntSetting(settings_, kTilesScaleSetting)) frmTiles->SetCellSize(*scale);
     RestorePosition(settings_, kTilesPositionSetting, *frmTiles);
   }
@@ -79,7 +79,7 @@ std::function<void()> EditorWindow::WindowCommand(CommandId id) {
     case CommandId::kExportBmp:
       return [this] {
         Show(PutDownBeforeWrite(document_));
-        ExportBmp(this, CMD, document_.s);
+        ExportBmp(this, CMD, document_);
         DrawPic();
       };
     case CommandId::kTiledView:
@@ -89,7 +89,7 @@ std::function<void()> EditorWindow::WindowCommand(CommandId id) {
     case CommandId::kExportPng:
       return [this] {
         Show(PutDownBeforeWrite(document_));
-        ExportPng(this, CMD, document_.s, &pngScale_);
+        ExportPng(this, CMD, document_, &pngScale_);
       };
     case CommandId::kCopy:
       return [this] { CopyCells({CopiedCells(document_), PaletteInUse(document_.s)}); };
@@ -105,11 +105,9 @@ std::function<void()> EditorWindow::WindowCommand(CommandId id) {
       };
     case CommandId::kCopyPicture:
       return [this] {
+        CellStore laid;
         DesignCells cells;
-        {
-          const FloatingFrame floating(document_.s, document_.selection);
-          CopyDesign(document_.s.CellMap, cells);
-        }
+        CopyDesign(ShownDesign(document_, laid), cells);
         CopyPicture(DesignImage(cells, PaletteInUse(document_.s), pngScale_));
       };
     default:

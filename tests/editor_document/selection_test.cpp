@@ -42,13 +42,16 @@ class SelectionTest : public ::testing::Test {
         }
     });
   }
-  // The cells from (left, top), as Paint writes them.
+  // The cells from (left, top) of the design, or of `cells`, as Paint writes them.
   std::vector<std::string> Rows(int left, int top, int width, int height) const {
+    return Rows(left, top, width, height, d.s.CellMap);
+  }
+  static std::vector<std::string> Rows(int left, int top, int width, int height, const CellStore& cells) {
     std::vector<std::string> rows;
     for (int y = top; y < top + height; ++y) {
       std::string row;
       for (int x = left; x < left + width; ++x) {
-        const Int16 v = d.s.CellMap[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+        const Int16 v = cells[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
         row += v == kPaperIndex ? '.' : static_cast<char>(v < 10 ? '0' + v : 'a' + v - 10);
       }
       rows.push_back(row);
@@ -83,13 +86,14 @@ TEST_F(SelectionTest, MovingCellsLeavesPaperAndIsOneStep) {
   // While dragged the cells float: the design holds paper where they were.
   EXPECT_TRUE(d.selection.floating);
   EXPECT_EQ(Rows(4, 4, 2, 2), (std::vector<std::string>{"..", ".."}));
-  {
-    const FloatingFrame shown(d.s, d.selection);
-    EXPECT_EQ(Rows(4, 4, 4, 3), (std::vector<std::string>{"....", "..12", "..34"}));
-  }
+  // The design as shown has them over it.
+  CellStore laid;
+  EXPECT_EQ(Rows(4, 4, 4, 3, ShownDesign(d, laid)), (std::vector<std::string>{"....", "..12", "..34"}));
   MoveCanvas(d, At(7, 7));
   ReleaseCanvas(d, At(7, 7));
   EXPECT_EQ(Rows(4, 4, 5, 5), (std::vector<std::string>{".....", ".....", ".....", "...12", "...34"}));
+  // Put down, the design itself is what shows.
+  EXPECT_EQ(&ShownDesign(d, laid), &d.s.CellMap);
   EXPECT_EQ(Steps(), steps + 1);
   EXPECT_EQ(d.selection.rect, (CellRect{7, 7, 8, 8}));
   StepBack(d);
