@@ -153,4 +153,6 @@ bool UndoPalette(PaletteMaker& m) { return SnapshotBack(m.history) && ShowStep(m
 
 bool RedoPalette(PaletteMaker& m) { return SnapshotForward(m.history) && ShowStep(m); }
 
+void MarkSaved(PaletteMaker& m) { m.SavedValue = m.s.PalValue; }
+
 bool IsModified(const PaletteMaker& m) { return m.s.PalValue != m.SavedValue; }

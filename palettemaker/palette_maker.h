@@ -100,5 +100,7 @@ void SetPalette(PaletteMaker& m, const Palette& values);
 bool UndoPalette(PaletteMaker& m);
 bool RedoPalette(PaletteMaker& m);
 
+// The palette shown was just written to its file: it counts as saved.
+void MarkSaved(PaletteMaker& m);
 // Whether the palette differs from the one last opened or saved.
 [[nodiscard]] bool IsModified(const PaletteMaker& m);

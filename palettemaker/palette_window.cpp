@@ -297,7 +297,7 @@ bool PaletteWindow::SavePalette() {
     ShowFileWarning(this, FileAction::kSavePalette, *path, error);
     return false;
   }
-  maker.SavedValue = maker.s.PalValue;
+  MarkSaved(maker);
   file = *path;
   RememberFile(*path);
   ShowCaption();

@@ -84,12 +84,22 @@ CanvasAnswer ReleaseRegion(Document& d, const CanvasPointer& p) {
 Shows PutDown(Document& d) {
   Selection& sel = d.selection;
   if (!sel.floating) return kShowNothing;
-  PutBlock(d.s, sel.block, sel.x, sel.y);
+  PutBlock(d.s.CellMap, sel.block, sel.x, sel.y);
   sel.floating = false;
   sel.pasted = false;
   sel.drag = SelectionDrag::kNone;
   if (RecordStep(d.history, d.s)) d.s.UndoMap = sel.before;
   return kShowDesign | kShowSelection;
+}
+
+Shows PutDownBeforeWrite(Document& d) { return PutDown(d); }
+
+const CellStore& ShownDesign(const Document& d, CellStore& laid) {
+  const Selection& sel = d.selection;
+  if (!sel.floating) return d.s.CellMap;
+  laid = d.s.CellMap;
+  PutBlock(laid, sel.block, sel.x, sel.y);
+  return laid;
 }
 
 Shows ChooseRegionTool(Document& d) {
@@ -124,6 +134,11 @@ Shows DeleteSelection(Document& d) {
   }
   const CellRect rect = sel.rect;
   return ChangeDesign(d, [rect](EditorState& s) { ClearRect(s, rect); }) | kShowSelection;
+}
+
+Shows Cut(Document& d) {
+  const Shows selected = d.selection.selected ? kShowNothing : SelectAll(d);
+  return selected | DeleteSelection(d);
 }
 
 Shows MoveSelection(Document& d, int dx, int dy) {

@@ -16,6 +16,16 @@ CanvasAnswer ReleaseRegion(Document& d, const CanvasPointer& p);
 // or a step through the history: one step of the history, UndoMap the design
 // from before they were lifted or pasted.
 Shows PutDown(Document& d);
+// Before the design is written (a save, an export) or judged unsaved (on
+// closing): floating cells are put down, as PutDown does, for they are part
+// of the design shown. Every writer calls this first.
+Shows PutDownBeforeWrite(Document& d);
+
+// The design as the canvas shows it: the design cells with the floating
+// cells laid over them. While nothing floats that is the design's own
+// CellMap, no copy; else `laid`, which takes the design with them over it.
+// The render, the tiled view, copy-as-picture and the exports all show this.
+const CellStore& ShownDesign(const Document& d, CellStore& laid);
 
 // The region tool (the drawing tools rest while it is chosen; choosing a
 // tool drops the selection). SelectAll chooses it and selects every cell.
@@ -26,6 +36,9 @@ Shows SelectAll(Document& d);
 Shows DropSelection(Document& d);
 // Delete: the selected cells take kPaperIndex (floating cells go with them).
 Shows DeleteSelection(Document& d);
+// Cut, once the window has copied CopiedCells: with nothing selected every
+// cell is selected first (SelectAll), then the selection is deleted; one step.
+Shows Cut(Document& d);
 // The arrow keys: the selection's cells move by (dx, dy), cut at the edges
 // (no wrapping); each move of cells on the design is one step.
 Shows MoveSelection(Document& d, int dx, int dy);

@@ -27,25 +27,15 @@ CellPatch BlockOf(const EditorState& s, const CellRect& rect) {
   return b;
 }
 
-void PutBlock(EditorState& s, const CellPatch& block, int x, int y) {
+void PutBlock(CellStore& cells, const CellPatch& block, int x, int y) {
   for (int i = 0; i < block.width; ++i)
     for (int j = 0; j < block.height; ++j)
-      if (block.shown[At(i)][At(j)] && InDesign(x + i, y + j)) s.CellMap[At(x + i)][At(y + j)] = block.cells[At(i)][At(j)];
+      if (block.shown[At(i)][At(j)] && InDesign(x + i, y + j)) cells[At(x + i)][At(y + j)] = block.cells[At(i)][At(j)];
 }
 
 void ClearRect(EditorState& s, const CellRect& rect) {
   for (int x = rect.x1; x <= rect.x2; ++x)
     for (int y = rect.y1; y <= rect.y2; ++y) s.CellMap[At(x)][At(y)] = kPaperIndex;
-}
-
-FloatingFrame::FloatingFrame(EditorState& state, const Selection& selection) : s(state), drawn(selection.floating) {
-  if (!drawn) return;
-  CopyDesign(s.CellMap, design);
-  PutBlock(s, selection.block, selection.x, selection.y);
-}
-
-FloatingFrame::~FloatingFrame() {
-  if (drawn) CopyDesign(design, s.CellMap);
 }
 
 CellPatch TurnBlock(const CellPatch& block, bool right) {

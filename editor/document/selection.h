@@ -53,25 +53,12 @@ CellRect RectBetween(int x1, int y1, int x2, int y2);
 // The cells of `rect` (inside the design) as a block, every cell shown.
 CellPatch BlockOf(const EditorState& s, const CellRect& rect);
 
-// Writes the shown cells of `block` with its top-left at (x, y); cells
-// outside the design are left out.
-void PutBlock(EditorState& s, const CellPatch& block, int x, int y);
+// Writes the shown cells of `block` into `cells` with its top-left at
+// (x, y); cells outside the design are left out.
+void PutBlock(CellStore& cells, const CellPatch& block, int x, int y);
 
 // Sets every cell of `rect` to kPaperIndex.
 void ClearRect(EditorState& s, const CellRect& rect);
-
-// The floating block's cells drawn over the design for one render, as a
-// preview is; the design is back as it was when the frame ends.
-struct FloatingFrame {
-  FloatingFrame(EditorState& s, const Selection& selection);
-  ~FloatingFrame();
-  FloatingFrame(const FloatingFrame&) = delete;
-  FloatingFrame& operator=(const FloatingFrame&) = delete;
-
-  EditorState& s;
-  bool drawn;
-  DesignCells design;
-};
 
 // The block turned a quarter clockwise (`right`) or anticlockwise, or
 // flipped left to right (`horizontal`) or top to bottom.

@@ -48,6 +48,9 @@ struct EditorState {
   Int16 MirrorMode = kMirrorOff;  // cells the tools write are also written at their mirror images
 };
 
+// The palette the design shows in: PalColor[NowPalette].
+inline const Palette& PaletteInUse(const EditorState& s) { return s.PalColor[static_cast<std::size_t>(s.NowPalette)]; }
+
 // The design of a new start: every design cell kPaperIndex; the spare cells
 // keep what they hold (0).
 inline void NewDesign(CellStore& cells) {

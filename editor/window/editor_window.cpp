@@ -9,6 +9,7 @@
 
 #include "editor/canvas/canvas_geometry.h"
 #include "editor/canvas/tool_buttons.h"
+#include "editor/document/region_tool.h"
 #include "editor/window/file_commands.h"
 #include "editor/window/mirror_mark.h"
 #include "editor/window/palette_watch.h"
@@ -87,7 +88,9 @@ EditorWindow::EditorWindow(FileDialog& dialog, const QString& program_folder, st
 
   AcceptDroppedFiles(
       *this, [this](const QString& path) { LoadDesignFile(path); },
-      [this](const QString& path) { ImportPictureFile(this, PaletteInUse(), path, ImportAction(), &diffuse_); });
+      [this](const QString& path) {
+        ImportPictureFile(this, PaletteInUse(document_.s), path, ImportAction(), &diffuse_);
+      });
 }
 
 void EditorWindow::StartUp() {
@@ -163,9 +166,10 @@ void EditorWindow::DrawPic() {
   ++renders_;
   // Floating cells show over the design; only the cells whose colour
   // changed since the last render are redrawn.
-  const FloatingFrame floating(document_.s, document_.selection);
-  RenderDesign(document_.s, *picMain, *picSmall, shownCells);
-  if (frmTiles) frmTiles->Render();
+  CellStore laid;
+  const CellStore& shown = ShownDesign(document_, laid);
+  RenderDesign(shown, PaletteInUse(document_.s), *picMain, *picSmall, shownCells);
+  if (frmTiles) frmTiles->Render(shown);
 }
 
 void EditorWindow::Show(Shows shows) {

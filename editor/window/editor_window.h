@@ -101,9 +101,8 @@ class EditorWindow : public WindowFrame {
   // What a command without an action in the table does here; empty for the
   // rows with one and for submenus.
   std::function<void()> WindowCommand(CommandId id);
-  // The palette in use, and what an accepted picture import does: its cells
-  // replace the design's as one step of the history.
-  const Palette& PaletteInUse() const;
+  // What an accepted picture import does: its cells replace the design's as
+  // one step of the history.
   ImportApply ImportAction();
   // Reads the palette set again and shows it (the design stays), warning of
   // faulty files not yet told of. While `may_be_writing`, a set with a

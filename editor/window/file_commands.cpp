@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "editor/document/region_tool.h"
 #include "editor/model/design_file.h"
 #include "editor/window/render.h"
 #include "toolkit/file_dialog.h"
@@ -54,11 +55,12 @@ bool SaveDesign(QWidget* parent, FileDialog& dialog, Document& d) {
   return WriteDesign(parent, d, DesignPath(d));
 }
 
-void ExportBmp(QWidget* parent, FileDialog& dialog, const EditorState& s) {
+void ExportBmp(QWidget* parent, FileDialog& dialog, const Document& d) {
   const std::optional<QString> path = dialog.Show(FileDialogMode::kSave, kBmpFilter);
   if (!path) return;
   SurfaceImage picture = MakeSurfaceImage(kCanvasSize, kCanvasSize, 0);
-  DrawCanvas(s, picture);
+  CellStore laid;
+  DrawCanvas(ShownDesign(d, laid), PaletteInUse(d.s), picture);
   QString error;
   if (!SaveBmp(picture.image, *path, &error)) ShowFileWarning(parent, FileAction::kExportBmp, *path, error);
 }

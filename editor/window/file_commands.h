@@ -28,6 +28,7 @@ Shows LoadDesign(QWidget* parent, FileDialog& dialog, Document& d);
 bool SaveDesignAs(QWidget* parent, FileDialog& dialog, Document& d);  // always asks for the file
 bool SaveDesign(QWidget* parent, FileDialog& dialog, Document& d);    // to its file, asking when there is none
 
-// Asks for a file and writes the canvas picture of the state there, rendered
-// afresh (so a preview left on the screen never reaches the file).
-void ExportBmp(QWidget* parent, FileDialog& dialog, const EditorState& s);
+// Asks for a file and writes the canvas picture of the design as shown
+// (ShownDesign) there, rendered afresh (so a preview left on the screen never
+// reaches the file).
+void ExportBmp(QWidget* parent, FileDialog& dialog, const Document& d);

@@ -19,10 +19,6 @@
 #include "toolkit/palette_folder.h"
 #include "toolkit/save_question.h"
 
-const Palette& EditorWindow::PaletteInUse() const {
-  return document_.s.PalColor[static_cast<std::size_t>(document_.s.NowPalette)];
-}
-
 ImportApply EditorWindow::ImportAction() {
   return [this](const DesignCells& cells, const std::optional<Palette>& new_palette) {
     if (!new_palette) return Show(ImportDesign(document_, cells));
@@ -36,7 +32,7 @@ ImportApply EditorWindow::ImportAction() {
 }
 
 bool EditorWindow::Save(bool (*save)(QWidget*, FileDialog&, Document&)) {
-  Show(PutDown(document_));  // floating cells are part of what is saved
+  Show(PutDownBeforeWrite(document_));
   const bool saved = save(this, CMD, document_);
   if (saved) AddRecentDesign();
   Show(kShowDesign);
@@ -47,7 +43,7 @@ void EditorWindow::ToggleTiledView() {
   // Made when first opened, at the scale and place it was left with: the
   // first frame of the editor does without it.
   if (!frmTiles) {
-    frmTiles = new TiledView(this, document_.s);
+    frmTiles = new TiledView(this, document_);
     if (const std::optional<int> scale = IntSetting(settings_, kTilesScaleSetting)) frmTiles->SetCellSize(*scale);
     RestorePosition(settings_, kTilesPositionSetting, *frmTiles);
   }
@@ -73,39 +69,37 @@ std::function<void()> EditorWindow::WindowCommand(CommandId id) {
       return [this] { Save(::SaveDesignAs); };
     case CommandId::kExportBmp:
       return [this] {
-        Show(PutDown(document_));
-        ExportBmp(this, CMD, document_.s);
+        Show(PutDownBeforeWrite(document_));
+        ExportBmp(this, CMD, document_);
         DrawPic();
       };
     case CommandId::kTiledView:
       return [this] { ToggleTiledView(); };
     case CommandId::kImportPicture:
-      return [this] { ImportPicture(this, CMD, PaletteInUse(), ImportAction(), &diffuse_); };
+      return [this] { ImportPicture(this, CMD, PaletteInUse(document_.s), ImportAction(), &diffuse_); };
     case CommandId::kExportPng:
       return [this] {
-        Show(PutDown(document_));
-        ExportPng(this, CMD, document_.s, &pngScale_);
+        Show(PutDownBeforeWrite(document_));
+        ExportPng(this, CMD, document_, &pngScale_);
       };
     case CommandId::kCopy:
-      return [this] { CopyCells({CopiedCells(document_), PaletteInUse()}); };
+      return [this] { CopyCells({CopiedCells(document_), PaletteInUse(document_.s)}); };
     case CommandId::kCut:
       return [this] {
-        CopyCells({CopiedCells(document_), PaletteInUse()});
-        const Shows selected = document_.selection.selected ? kShowNothing : SelectAll(document_);
-        Show(selected | DeleteSelection(document_));
+        CopyCells({CopiedCells(document_), PaletteInUse(document_.s)});
+        Show(Cut(document_));
       };
     case CommandId::kPaste:
       return [this] {
-        PasteClipboard(this, PaletteInUse(), [this](const CellPatch& patch) { Show(Paste(document_, patch)); });
+        PasteClipboard(this, PaletteInUse(document_.s),
+                       [this](const CellPatch& patch) { Show(Paste(document_, patch)); });
       };
     case CommandId::kCopyPicture:
       return [this] {
+        CellStore laid;
         DesignCells cells;
-        {
-          const FloatingFrame floating(document_.s, document_.selection);
-          CopyDesign(document_.s.CellMap, cells);
-        }
-        CopyPicture(DesignImage(cells, PaletteInUse(), pngScale_));
+        CopyDesign(ShownDesign(document_, laid), cells);
+        CopyPicture(DesignImage(cells, PaletteInUse(document_.s), pngScale_));
       };
     // Carried out by the document through the table's action, or submenus.
     case CommandId::kUndo:
@@ -216,7 +210,7 @@ void EditorWindow::contextMenuEvent(QContextMenuEvent* event) {
 void EditorWindow::PopUpCommandMenu() { mnuCommands->popup(picSmall->mapToGlobal(QPoint(0, picSmall->height()))); }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {
-  Show(PutDown(document_));  // pasted cells still floating count as unsaved work
+  Show(PutDownBeforeWrite(document_));  // pasted cells still floating count as unsaved work
   const bool close = !IsModified(document_) ||
                      MayCloseUnsaved(this, "デザインは保存されていません。保存しますか？", [this] { return Save(::SaveDesign); });
   event->setAccepted(close);

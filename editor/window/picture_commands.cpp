@@ -7,14 +7,13 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include "editor/document/region_tool.h"
 #include "editor/window/picture_dialogs.h"
 #include "toolkit/file_dialog.h"
 #include "toolkit/message_box.h"
 #include "toolkit/pictures.h"
 
 namespace {
-
-const Palette& PaletteInUse(const EditorState& s) { return s.PalColor[static_cast<std::size_t>(s.NowPalette)]; }
 
 // The file's first local path, when the drop carries one.
 QString DroppedFile(const QMimeData* data) {
@@ -82,19 +81,20 @@ void ImportPicture(QWidget* parent, FileDialog& dialog, const Palette& palette, 
     ImportPictureFile(parent, palette, *path, apply, diffuse);
 }
 
-void ExportPng(QWidget* parent, FileDialog& files, const EditorState& s, int* last_scale) {
+void ExportPng(QWidget* parent, FileDialog& files, const Document& d, int* last_scale) {
   auto* dialog = new PngScaleDialog(parent);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->SetScale(*last_scale);
-  QObject::connect(dialog, &QDialog::accepted, parent, [parent, &files, &s, dialog, last_scale] {
+  QObject::connect(dialog, &QDialog::accepted, parent, [parent, &files, &d, dialog, last_scale] {
     const int scale = dialog->Scale();
     *last_scale = scale;
     const std::optional<QString> path = files.Show(FileDialogMode::kSave, kPngFilter);
     if (!path) return;
+    CellStore laid;
     DesignCells cells;
-    CopyDesign(s.CellMap, cells);
+    CopyDesign(ShownDesign(d, laid), cells);
     QString error;
-    if (!SavePng(DesignImage(cells, PaletteInUse(s), scale), *path, &error))
+    if (!SavePng(DesignImage(cells, PaletteInUse(d.s), scale), *path, &error))
       ShowFileWarning(parent, FileAction::kExportPng, *path, error);
   });
   dialog->open();

@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-#include "editor/model/editor_state.h"
+#include "editor/document/document.h"
 
 class FileDialog;
 class QWidget;
@@ -29,11 +29,11 @@ void ImportPicture(QWidget* parent, FileDialog& dialog, const Palette& palette, 
                    bool* diffuse = nullptr);
 
 // Asks for the pixels per cell, then for a file, and writes the design of
-// `s` (no grid) as an indexed PNG with the palette in use as its colour table.
-// `s` is read when the user has answered, so it must outlive the dialog, as
-// must `last_scale`, the dialog's first choice, which takes the pixels per
-// cell chosen.
-void ExportPng(QWidget* parent, FileDialog& dialog, const EditorState& s, int* last_scale);
+// `d` as shown (ShownDesign; no grid) as an indexed PNG with the palette in
+// use as its colour table. `d` is read when the user has answered, so it must
+// outlive the dialog, as must `last_scale`, the dialog's first choice, which
+// takes the pixels per cell chosen.
+void ExportPng(QWidget* parent, FileDialog& dialog, const Document& d, int* last_scale);
 
 // Files dropped on `window`: a .tsm file goes to `load_design`, any other
 // file to `import_picture`.

@@ -30,8 +30,8 @@ void RepeatRow(const Rows& rows, int from, int count, int width) {
   for (int row = from + 1; row <= from + count; ++row) std::copy_n(rows[from], width, rows[row]);
 }
 
-QRgb CellColor(const EditorState& s, int x, int y) {
-  return ToRgb(s.PalColor[static_cast<std::size_t>(s.NowPalette)][static_cast<std::size_t>(s.CellMap[x][y])]);
+QRgb CellColor(const CellStore& cells, const Palette& colors, int x, int y) {
+  return ToRgb(colors[static_cast<std::size_t>(cells[x][y])]);
 }
 
 QRect CanvasBox(CellAt c) { return {CellBoxStart(c.x), CellBoxStart(c.y), kCellBox, kCellBox}; }
@@ -43,18 +43,18 @@ QRect ThumbnailBox(CellAt c) {
 constexpr std::size_t kManyPieces = 8;
 
 // Redraws the `changed` cells (in `blocks`) on one surface, or all of it when `whole`.
-void Render(const EditorState& s, PictureSurface& surface, bool whole, const std::vector<CellAt>& changed,
-            const std::vector<CellBlock>& blocks, void (*draw_whole)(const EditorState&, SurfaceImage&),
-            QRect (*box)(CellAt)) {
+void Render(const CellStore& cells, const Palette& colors, PictureSurface& surface, bool whole,
+            const std::vector<CellAt>& changed, const std::vector<CellBlock>& blocks,
+            void (*draw_whole)(const CellStore&, const Palette&, SurfaceImage&), QRect (*box)(CellAt)) {
   if (whole) {
-    draw_whole(s, surface.surface);
+    draw_whole(cells, colors, surface.surface);
     surface.ShowAll();
     return;
   }
   const Rows rows = RowsOf(surface.surface, surface.surface.image.width());
   for (const CellAt c : changed) {
     const QRect r = box(c);
-    FillRows(rows, r.x(), r.y(), r.width(), r.height(), CellColor(s, c.x, c.y));
+    FillRows(rows, r.x(), r.y(), r.width(), r.height(), CellColor(cells, colors, c.x, c.y));
   }
   // Neighbouring boxes repaint as one piece, the grid lines between them included;
   // a scatter of pieces (a stamp or shape moved by a cell) as the box around them.
@@ -69,14 +69,17 @@ void Render(const EditorState& s, PictureSurface& surface, bool whole, const std
 
 }  // namespace
 
-void DrawCanvas(const EditorState& s, SurfaceImage& canvas) {
+void DrawCanvas(const EditorState& s, SurfaceImage& canvas) { DrawCanvas(s.CellMap, PaletteInUse(s), canvas); }
+
+void DrawCanvas(const CellStore& cells, const Palette& colors, SurfaceImage& canvas) {
   const Rows rows = RowsOf(canvas, kCanvasSize);
   const QRgb grid = ToRgb(kGridColor);
   // One pixel row per row of cells, copied down the box; then the grid rows.
   for (int y = 0; y < kDesignSize; ++y) {
     const int top = CellBoxStart(y);
     std::fill_n(rows[top], kCanvasSize, grid);
-    for (int x = 0; x < kDesignSize; ++x) std::fill_n(rows[top] + CellBoxStart(x), kCellBox, CellColor(s, x, y));
+    for (int x = 0; x < kDesignSize; ++x)
+      std::fill_n(rows[top] + CellBoxStart(x), kCellBox, CellColor(cells, colors, x, y));
     RepeatRow(rows, top, kCellBox - 1, kCanvasSize);
   }
   for (int base : {0, kCentreLine})
@@ -84,22 +87,26 @@ void DrawCanvas(const EditorState& s, SurfaceImage& canvas) {
 }
 
 void DrawThumbnail(const EditorState& s, SurfaceImage& thumbnail) {
+  DrawThumbnail(s.CellMap, PaletteInUse(s), thumbnail);
+}
+
+void DrawThumbnail(const CellStore& cells, const Palette& colors, SurfaceImage& thumbnail) {
   const Rows rows = RowsOf(thumbnail, kThumbnailSize);
   for (int y = 0; y < kDesignSize; ++y) {
     QRgb* row = rows[2 * y];
-    for (int x = 0; x < kDesignSize; ++x) row[2 * x] = row[2 * x + 1] = CellColor(s, x, y);
+    for (int x = 0; x < kDesignSize; ++x) row[2 * x] = row[2 * x + 1] = CellColor(cells, colors, x, y);
     RepeatRow(rows, 2 * y, 1, kThumbnailSize);
   }
 }
 
-void RenderDesign(const EditorState& s, PictureSurface& canvas, PictureSurface& thumbnail, ShownCells& shown) {
+void RenderDesign(const CellStore& cells, const Palette& colors, PictureSurface& canvas, PictureSurface& thumbnail,
+                  ShownCells& shown) {
   const bool whole = !shown.valid;
-  const std::vector<CellAt> changed =
-      TakeChangedCells(shown, s.CellMap, s.PalColor[static_cast<std::size_t>(s.NowPalette)]);
+  const std::vector<CellAt> changed = TakeChangedCells(shown, cells, colors);
   if (changed.empty()) return;
   const std::vector<CellBlock> blocks = whole ? std::vector<CellBlock>() : CellBlocks(changed);
-  Render(s, canvas, whole, changed, blocks, DrawCanvas, CanvasBox);
-  Render(s, thumbnail, whole, changed, blocks, DrawThumbnail, ThumbnailBox);
+  Render(cells, colors, canvas, whole, changed, blocks, DrawCanvas, CanvasBox);
+  Render(cells, colors, thumbnail, whole, changed, blocks, DrawThumbnail, ThumbnailBox);
 }
 
 std::vector<int> CanvasPixelSources(int image_size, int logical_size, double ratio, double phase) {

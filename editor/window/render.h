@@ -10,17 +10,20 @@
 
 inline constexpr ColorValue kGridColor = 13619151;  // red, green and blue 207
 
-// The canvas picture: grid lines, then every cell box in its colour.
-// `canvas` is made 290 x 290 if it is not.
+// The canvas picture: grid lines, then every cell box in its colour (of
+// `colors`, or of the state's palette in use). `canvas` is made 290 x 290 if it is not.
 void DrawCanvas(const EditorState& s, SurfaceImage& canvas);
+void DrawCanvas(const CellStore& cells, const Palette& colors, SurfaceImage& canvas);
 // The thumbnail: each cell as a 2 x 2 block. `thumbnail` is made 64 x 64 if it is not.
 void DrawThumbnail(const EditorState& s, SurfaceImage& thumbnail);
+void DrawThumbnail(const CellStore& cells, const Palette& colors, SurfaceImage& thumbnail);
 
-// Brings the canvas and the thumbnail, which show the same cells, up to the
-// state: only the cells whose colour differs from `shown` are redrawn and
-// repainted, so a render that changes no cell repaints nothing. Both are
-// drawn whole when `shown` is not valid.
-void RenderDesign(const EditorState& s, PictureSurface& canvas, PictureSurface& thumbnail, ShownCells& shown);
+// Brings the canvas and the thumbnail, which show the same cells, up to
+// `cells` in `colors`: only the cells whose colour differs from `shown` are
+// redrawn and repainted, so a render that changes no cell repaints nothing.
+// Both are drawn whole when `shown` is not valid.
+void RenderDesign(const CellStore& cells, const Palette& colors, PictureSurface& canvas, PictureSurface& thumbnail,
+                  ShownCells& shown);
 
 // Which canvas pixel each device pixel shows (PixelLayout, which see for the
 // arguments): plain, so that at whole scales the screen shows the picture

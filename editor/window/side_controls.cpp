@@ -59,7 +59,7 @@ SideControls MakeSideControls(QWidget* window, const SideChoices& choices) {
 
 void ShowPalette(SideControls& c, const EditorState& s) {
   c.lblPalette->setText(QString::fromStdString(PaletteLabel(s.NowPalette, s.PaletteCount)));
-  const Palette& colors = s.PalColor[static_cast<std::size_t>(s.NowPalette)];
+  const Palette& colors = PaletteInUse(s);
   for (std::size_t i = 0; i < kPaletteSize; ++i) c.picPalette[i]->SetBackColor(colors[i]);
 }
 

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "editor/document/region_tool.h"
 #include "toolkit/command_menu.h"
 #include "toolkit/qt_colors.h"
 
@@ -157,9 +158,9 @@ QPoint PlaceBeside(const QRect& editor, const QSize& frame, const QRect& availab
   return KeepInside(QRect(sides[0], frame), available);
 }
 
-TiledView::TiledView(QWidget* owner, const EditorState& state)
+TiledView::TiledView(QWidget* owner, const Document& document)
     : QWidget(owner, Qt::Window),
-      s_(state),
+      d_(document),
       tiles_(FrameCoalescer::Start::kAtOnce, [this] { return frameMs_ > 0 ? frameMs_ : ScreenFrameMs(screen()); },
              [this] { return ShowRendered(); }),
       counts_(FrameCoalescer::Start::kAfterFrame, [] { return kCountListDelayMs; },
@@ -303,10 +304,10 @@ void TiledView::Open(const QWidget& editor) {
   activateWindow();
 }
 
-void TiledView::Render() {
+void TiledView::Render(const CellStore& shown) {
   if (!isVisible()) return;
-  renderedCells_ = s_.CellMap;
-  renderedColors_ = s_.PalColor[static_cast<std::size_t>(s_.NowPalette)];
+  renderedCells_ = shown;
+  renderedColors_ = PaletteInUse(d_.s);
   tiles_.Request();
 }
 
@@ -358,14 +359,16 @@ void TiledView::ShowCounts() {
 }
 
 void TiledView::CopyCounts() {
-  // The design itself, never a preview still on the screen.
-  const Palette& colors = s_.PalColor[static_cast<std::size_t>(s_.NowPalette)];
-  QGuiApplication::clipboard()->setText(QString::fromStdString(ColorCountText(CountColors(s_), colors)));
+  // The design as shown, as the list counts it; never a preview still on the screen.
+  CellStore laid;
+  QGuiApplication::clipboard()->setText(
+      QString::fromStdString(ColorCountText(CountColors(ShownDesign(d_, laid)), PaletteInUse(d_.s))));
 }
 
 void TiledView::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   // Opened, the view catches up at once.
   tiles_.Reset();
-  Render();
+  CellStore laid;
+  Render(ShownDesign(d_, laid));
 }

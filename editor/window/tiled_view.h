@@ -11,6 +11,7 @@
 #include <array>
 #include <vector>
 
+#include "editor/document/document.h"
 #include "editor/model/color_count.h"
 #include "editor/model/editor_state.h"
 #include "editor/model/shown_cells.h"
@@ -63,20 +64,22 @@ QPoint KeepInside(const QRect& frame, const QRect& available);
 class TiledView : public QWidget {
   Q_OBJECT
  public:
-  // A window of `owner` (closed with it, never modal) over the state it shows.
-  TiledView(QWidget* owner, const EditorState& state);
+  // A window of `owner` (closed with it, never modal) over the document whose
+  // design it shows as the canvas does (ShownDesign).
+  TiledView(QWidget* owner, const Document& document);
 
   // Shows the view wholly inside the available area of the screen: beside
   // `editor` on its screen the first time, then where the user left it. Only
   // the sizes whose window fits that area are offered; the size in use
   // steps down to the largest that fits.
   void Open(const QWidget& editor);
-  // Takes the design and colours of the state as they are now (a preview
-  // included) and shows them: at once unless the tiles were repainted in the
+  // Takes the design as shown (ShownDesign, as the canvas renders it:
+  // floating cells and a preview included) and its colours as they are now,
+  // and shows them: at once unless the tiles were repainted in the
   // last screen frame, else at that frame's end, so that many renders within
   // one frame cost one update. The count list follows kCountListDelayMs later.
   // Nothing while hidden.
-  void Render();
+  void Render(const CellStore& shown);
   // Whether the count list shows the last render.
   bool CountsCurrent() const { return !counts_.Pending(); }
   // Updates the tiles at most once every `ms` milliseconds from now on; 0
@@ -89,7 +92,8 @@ class TiledView : public QWidget {
   void StepCellSize(int step);
   // The view's size (without the window frame) at `size` pixels per cell.
   QSize SizeAt(int size) const;
-  // Puts the colour count of the design (ColorCountText) on the clipboard.
+  // Puts the colour count of the design as shown (ColorCountText), floating
+  // cells included, on the clipboard.
   void CopyCounts();
 
   TileSurface* picTiles;
@@ -113,7 +117,7 @@ class TiledView : public QWidget {
   // offered size not above the one in use (the smallest when none fits).
   int OfferSizes(const QRect& available);
 
-  const EditorState& s_;
+  const Document& d_;
   int frameMs_ = 0;  // the shortest time between two updates; 0: a frame of the view's screen
   // The design and the colours in use at the last render: a preview leaves
   // the state once drawn.

@@ -42,13 +42,16 @@ class SelectionTest : public ::testing::Test {
         }
     });
   }
-  // The cells from (left, top), as Paint writes them.
+  // The cells from (left, top) of the design, or of `cells`, as Paint writes them.
   std::vector<std::string> Rows(int left, int top, int width, int height) const {
+    return Rows(left, top, width, height, d.s.CellMap);
+  }
+  static std::vector<std::string> Rows(int left, int top, int width, int height, const CellStore& cells) {
     std::vector<std::string> rows;
     for (int y = top; y < top + height; ++y) {
       std::string row;
       for (int x = left; x < left + width; ++x) {
-        const Int16 v = d.s.CellMap[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+        const Int16 v = cells[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
         row += v == kPaperIndex ? '.' : static_cast<char>(v < 10 ? '0' + v : 'a' + v - 10);
       }
       rows.push_back(row);
@@ -83,13 +86,14 @@ TEST_F(SelectionTest, MovingCellsLeavesPaperAndIsOneStep) {
   // While dragged the cells float: the design holds paper where they were.
   EXPECT_TRUE(d.selection.floating);
   EXPECT_EQ(Rows(4, 4, 2, 2), (std::vector<std::string>{"..", ".."}));
-  {
-    const FloatingFrame shown(d.s, d.selection);
-    EXPECT_EQ(Rows(4, 4, 4, 3), (std::vector<std::string>{"....", "..12", "..34"}));
-  }
+  // The design as shown has them over it.
+  CellStore laid;
+  EXPECT_EQ(Rows(4, 4, 4, 3, ShownDesign(d, laid)), (std::vector<std::string>{"....", "..12", "..34"}));
   MoveCanvas(d, At(7, 7));
   ReleaseCanvas(d, At(7, 7));
   EXPECT_EQ(Rows(4, 4, 5, 5), (std::vector<std::string>{".....", ".....", ".....", "...12", "...34"}));
+  // Put down, the design itself is what shows.
+  EXPECT_EQ(&ShownDesign(d, laid), &d.s.CellMap);
   EXPECT_EQ(Steps(), steps + 1);
   EXPECT_EQ(d.selection.rect, (CellRect{7, 7, 8, 8}));
   StepBack(d);
@@ -145,6 +149,42 @@ TEST_F(SelectionTest, DeleteAndTheArrowKeysEachAddOneStep) {
   EXPECT_EQ(Steps(), steps + 4);
   StepBack(d);
   EXPECT_EQ(Rows(31, 18, 1, 2), (std::vector<std::string>{"5", "7"}));
+}
+
+TEST_F(SelectionTest, CutClearsTheSelectionOrWithNoneSelectsAllFirstInOneStep) {
+  struct Case {
+    const char* name;
+    bool select;  // the top row's two cells selected first; else a drawing tool, nothing selected
+    CellRect rect;                   // what a copy before the cut takes, and the selection after it
+    std::vector<std::string> after;  // cells 0..1 of rows 0..1
+  };
+  const Case cases[] = {
+      {"a selection", true, {0, 0, 1, 0}, {"..", "34"}},
+      {"nothing selected", false, {0, 0, 31, 31}, {"..", ".."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartDocument(d);
+    ChooseRegionTool(d);
+    Paint(0, 0, {"12", "34"});
+    if (c.select)
+      Drag(0, 0, 1, 0);
+    else
+      ChooseTool(d, kToolDotPen);
+    const CellPatch taken = CopiedCells(d);
+    EXPECT_EQ(taken.width, c.rect.Width());
+    EXPECT_EQ(taken.height, c.rect.Height());
+    EXPECT_EQ(taken.cells[1][0], 2);
+    const std::size_t steps = Steps();
+    Cut(d);
+    EXPECT_EQ(Rows(0, 0, 2, 2), c.after);
+    EXPECT_TRUE(d.selection.tool);
+    EXPECT_TRUE(d.selection.selected);
+    EXPECT_EQ(d.selection.rect, c.rect);
+    EXPECT_EQ(Steps(), steps + 1);
+    StepBack(d);
+    EXPECT_EQ(Rows(0, 0, 2, 2), (std::vector<std::string>{"12", "34"}));
+  }
 }
 
 TEST_F(SelectionTest, TurnsAndFlipsActOnTheSelectionAboutItsCentre) {
@@ -208,6 +248,27 @@ TEST_F(SelectionTest, APasteFloatsUntilPutDownAndThenIsOneStep) {
   DropSelection(d);
   EXPECT_EQ(Steps(), steps + 1);
   EXPECT_EQ(Rows(25, 22, 2, 2), (std::vector<std::string>{"1.", ".2"}));
+}
+
+TEST_F(SelectionTest, FloatingCellsArePutDownBeforeAWriteAsOneStep) {
+  Paint(2, 2, {"1.", ".2"});
+  MarkSavedAs(d, "/designs/a.tsm");
+  Drag(2, 2, 3, 3);
+  const CellPatch patch = CopiedCells(d);
+  const std::size_t steps = Steps();
+  // Nothing floats: nothing to put down, no step.
+  EXPECT_EQ(PutDownBeforeWrite(d), kShowNothing);
+  EXPECT_EQ(Steps(), steps);
+  Paste(d, patch);
+  Drag(2, 2, 10, 12);  // the pasted cells float at (10, 12)
+  EXPECT_FALSE(IsModified(d));
+  EXPECT_EQ(PutDownBeforeWrite(d), kShowDesign | kShowSelection);
+  EXPECT_FALSE(d.selection.floating);
+  EXPECT_EQ(Rows(10, 12, 2, 2), (std::vector<std::string>{"1.", ".2"}));
+  EXPECT_TRUE(IsModified(d));  // what is written now holds them
+  EXPECT_EQ(Steps(), steps + 1);
+  StepBack(d);
+  EXPECT_EQ(Rows(10, 12, 2, 2), (std::vector<std::string>{"..", ".."}));
 }
 
 TEST_F(SelectionTest, ChoosingADrawingToolPutsCellsDownAndDropsTheSelection) {

@@ -170,7 +170,7 @@ TEST_F(SelectionCommands, ASaveWithCellsStillFloatingPutsThemDownFirst) {
   EXPECT_FALSE(window->isWindowModified());
 }
 
-TEST_F(SelectionCommands, ControlShiftCCopiesTheDesignAsAPictureOnly) {
+TEST_F(SelectionCommands, ControlShiftCCopiesTheDesignAsShownAsAPictureOnly) {
   StartActive();
   Dot(31, 31, 2);
   Key(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
@@ -180,6 +180,18 @@ TEST_F(SelectionCommands, ControlShiftCCopiesTheDesignAsAPictureOnly) {
   ASSERT_EQ(picture.size(), QSize(256, 256));  // the PNG export's scale, 8 until one is chosen
   EXPECT_EQ(picture.pixel(255, 255), ToRgb(TestColor(0, 2)));
   EXPECT_EQ(picture.pixel(0, 0), ToRgb(TestColor(0, kPaperIndex)));
+  // Cells floating over the design are in the picture, as the canvas shows them.
+  Key(Qt::Key_M);
+  Drag(31, 31, 31, 31);
+  Key(Qt::Key_C, Qt::ControlModifier);
+  Key(Qt::Key_Escape);
+  Key(Qt::Key_V, Qt::ControlModifier);  // floating at (0, 0)
+  ASSERT_TRUE(window->document().selection.floating);
+  Key(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  const QImage laid = QImage::fromData(QGuiApplication::clipboard()->mimeData()->data("image/png"), "PNG");
+  EXPECT_EQ(laid.pixel(7, 7), ToRgb(TestColor(0, 2)));
+  EXPECT_EQ(laid.pixel(8, 8), ToRgb(TestColor(0, kPaperIndex)));
+  EXPECT_EQ(s().CellMap[0][0], kPaperIndex);  // still floating, not put down
 }
 
 }  // namespace

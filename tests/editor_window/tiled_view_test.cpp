@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "editor/document/region_tool.h"
 #include "editor/window/mirror_mark.h"
 #include "editor/window/tiled_view.h"
 #include "tests/editor_window/window_fixture.h"
@@ -490,6 +491,34 @@ TEST_F(TiledViewTest, CopyPutsTheCountOfTheDesignOnTheClipboard) {
   EXPECT_EQ(QGuiApplication::clipboard()->text(), expected);
   // Colour 1001 = 0x0003E9 is red E9, green 03, blue 00.
   EXPECT_TRUE(expected.contains("\n2, #E90300, 0\n"));
+}
+
+TEST_F(TiledViewTest, TheListAndTheCopiedCountTakeFloatingCellsAsTheCanvasShowsThem) {
+  // Four cells of index 3 pasted and not yet put down float over the paper.
+  CellPatch patch;
+  patch.width = patch.height = 2;
+  for (auto& column : patch.cells) column.fill(3);
+  for (auto& column : patch.shown) column.fill(true);
+  QString expected;
+  for (int i = 0; i < 16; ++i) {
+    const int count = i == 3 ? 4 : i == 15 ? 1020 : 0;
+    expected += QString("%1, %2, %3\n").arg(i + 1).arg(QString::fromStdString(ColorHex(TestColor(0, i)))).arg(count);
+  }
+  for (const bool open_first : {true, false}) {
+    SCOPED_TRACE(open_first ? "the view open before the paste" : "the view opened after it");
+    Start();
+    if (open_first) Open();
+    window->Show(Paste(window->document(), patch));
+    ASSERT_TRUE(window->document().selection.floating);
+    if (!open_first) Open();
+    WaitForList();
+    EXPECT_TRUE(TilesShowCanvas());
+    EXPECT_EQ(view().lblCount[3]->text(), "4: 4 (0.4%)");
+    EXPECT_EQ(view().lblCount[15]->text(), "16: 1020 (99.6%)");
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(view().cmdCopy, Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), expected);
+  }
 }
 
 }  // namespace

@@ -282,7 +282,7 @@ TEST(PaletteMakerModified, DiffersFromThePaletteLastOpenedOrSaved) {
       {"another edit", [](PaletteMaker& m) { BoxEdited(m, B, "1"); }, true},
       {"a load", [](PaletteMaker& m) { LoadPalette(m, With({{4, 77}})); }, false},
       {"an edit of the loaded palette", [](PaletteMaker& m) { BoxEdited(m, R, "78"); }, true},
-      {"a save", [](PaletteMaker& m) { m.SavedValue = m.s.PalValue; }, false},
+      {"a save", [](PaletteMaker& m) { MarkSaved(m); }, false},
       {"back to the loaded value", [](PaletteMaker& m) { BoxEdited(m, R, "77"); }, true},
   };
   PaletteMaker m;
