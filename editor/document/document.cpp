@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "editor/canvas/mirror.h"
-#include "editor/document/region_tool.h"
 #include "editor/model/palette_set.h"
 
 void StartDocument(Document& d) {
@@ -17,28 +16,36 @@ void StartDocument(Document& d) {
   d.path.clear();
 }
 
-namespace {
-
-bool RegionDrag(const Document& d, const CanvasPointer& p) {
-  return d.selection.tool && p.button != kSecondaryButton;
+Shows PutDown(Document& d) {
+  Selection& sel = d.selection;
+  if (!sel.floating) return kShowNothing;
+  PutBlock(d.s.CellMap, sel.block, sel.x, sel.y);
+  sel.floating = false;
+  sel.pasted = false;
+  sel.drag = SelectionDrag::kNone;
+  if (RecordStep(d.history, d.s)) d.s.UndoMap = sel.before;
+  return kShowDesign | kShowSelection;
 }
 
-}  // namespace
+Shows PutDownBeforeWrite(Document& d) { return PutDown(d); }
 
-CanvasAnswer PressCanvas(Document& d, const CanvasPointer& p, bool copy) {
-  return RegionDrag(d, p) ? PressRegion(d, p, copy) : CanvasPress(d.s, p);
+const CellStore& ShownDesign(const Document& d, CellStore& laid) {
+  const Selection& sel = d.selection;
+  if (!sel.floating) return d.s.CellMap;
+  laid = d.s.CellMap;
+  PutBlock(laid, sel.block, sel.x, sel.y);
+  return laid;
 }
 
-CanvasAnswer MoveCanvas(Document& d, const CanvasPointer& p) {
-  return d.selection.tool ? MoveRegion(d, p) : CanvasMove(d.s, p);
+Shows DropSelection(Document& d) {
+  Selection& sel = d.selection;
+  if (sel.floating && !sel.pasted) CopyDesign(sel.before, d.s.CellMap);
+  const bool shown = sel.selected || sel.floating;
+  sel.floating = false;
+  sel.selected = false;
+  sel.drag = SelectionDrag::kNone;
+  return shown ? kShowDesign | kShowSelection : kShowNothing;
 }
-
-CanvasAnswer ReleaseCanvas(Document& d, const CanvasPointer& p) {
-  const CanvasAnswer answer = RegionDrag(d, p) ? ReleaseRegion(d, p) : CanvasRelease(d.s, p);
-  RecordStep(d.history, d.s);
-  return answer;
-}
-
 
 Shows ChangeDesign(Document& d, const std::function<void(EditorState&)>& change) {
   PutDown(d);

@@ -9,7 +9,6 @@
 #include <functional>
 #include <string>
 
-#include "editor/canvas/canvas_controller.h"
 #include "editor/document/history.h"
 #include "editor/document/selection.h"
 #include "editor/model/design_file.h"
@@ -37,13 +36,24 @@ inline constexpr Shows kShowSelection = 32;  // the selection's outline
 // (PalColor, PaletteCount) stay as loaded.
 void StartDocument(Document& d);
 
-// The canvas's mouse events. A release ends a whole stroke, shape, stamp,
-// fill, pattern or undo exchange: one step of the history. With the region
-// tool the primary button selects, or moves the selection's cells (copies
-// them, leaving the design as it is, when `copy` is held at the press).
-CanvasAnswer PressCanvas(Document& d, const CanvasPointer& p, bool copy = false);
-CanvasAnswer MoveCanvas(Document& d, const CanvasPointer& p);
-CanvasAnswer ReleaseCanvas(Document& d, const CanvasPointer& p);
+// Floating cells are put down before any other change of the design, a save
+// or a step through the history: one step of the history, UndoMap the design
+// from before they were lifted or pasted.
+Shows PutDown(Document& d);
+// Before the design is written (a save, an export) or judged unsaved (on
+// closing): floating cells are put down, as PutDown does, for they are part
+// of the design shown. Every writer calls this first.
+Shows PutDownBeforeWrite(Document& d);
+
+// The design as the canvas shows it: the design cells with the floating
+// cells laid over them. While nothing floats that is the design's own
+// CellMap, no copy; else `laid`, which takes the design with them over it.
+// The render, the tiled view, copy-as-picture and the exports all show this.
+const CellStore& ShownDesign(const Document& d, CellStore& laid);
+
+// Esc: floating cells go back (lifted ones to where they were, pasted ones
+// away), then the selection goes.
+Shows DropSelection(Document& d);
 
 // A change of the whole design as one step of the history. A stroke still
 // under way counts as a step of its own first; UndoMap takes the design from

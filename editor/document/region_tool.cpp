@@ -81,27 +81,6 @@ CanvasAnswer ReleaseRegion(Document& d, const CanvasPointer& p) {
   return put_down ? Answer(CanvasAction::kRender, answer.x, answer.y) : answer;
 }
 
-Shows PutDown(Document& d) {
-  Selection& sel = d.selection;
-  if (!sel.floating) return kShowNothing;
-  PutBlock(d.s.CellMap, sel.block, sel.x, sel.y);
-  sel.floating = false;
-  sel.pasted = false;
-  sel.drag = SelectionDrag::kNone;
-  if (RecordStep(d.history, d.s)) d.s.UndoMap = sel.before;
-  return kShowDesign | kShowSelection;
-}
-
-Shows PutDownBeforeWrite(Document& d) { return PutDown(d); }
-
-const CellStore& ShownDesign(const Document& d, CellStore& laid) {
-  const Selection& sel = d.selection;
-  if (!sel.floating) return d.s.CellMap;
-  laid = d.s.CellMap;
-  PutBlock(laid, sel.block, sel.x, sel.y);
-  return laid;
-}
-
 Shows ChooseRegionTool(Document& d) {
   d.selection.tool = true;
   return kShowTool | kShowSelection | kShowDesign;
@@ -112,16 +91,6 @@ Shows SelectAll(Document& d) {
   d.selection.selected = true;
   d.selection.rect = RectBetween(0, 0, kDesignSize - 1, kDesignSize - 1);
   return shows;
-}
-
-Shows DropSelection(Document& d) {
-  Selection& sel = d.selection;
-  if (sel.floating && !sel.pasted) CopyDesign(sel.before, d.s.CellMap);
-  const bool shown = sel.selected || sel.floating;
-  sel.floating = false;
-  sel.selected = false;
-  sel.drag = SelectionDrag::kNone;
-  return shown ? kShowDesign | kShowSelection : kShowNothing;
 }
 
 Shows DeleteSelection(Document& d) {

@@ -3,37 +3,20 @@
 // and copying the selected cells, the keys' commands on a selection, and
 // pasted cells floating until they are put down. Free of Qt.
 
+#include "editor/canvas/canvas_controller.h"
 #include "editor/document/document.h"
 
-// The canvas's events while the region tool is chosen (the document routes
+// The canvas's events while the region tool is chosen (canvas_events routes
 // them here): a drag selects, or moves the selection's cells (copies them
 // when `copy` is held at the press); the release puts moved cells down.
 CanvasAnswer PressRegion(Document& d, const CanvasPointer& p, bool copy);
 CanvasAnswer MoveRegion(Document& d, const CanvasPointer& p);
 CanvasAnswer ReleaseRegion(Document& d, const CanvasPointer& p);
 
-// Floating cells are put down before any other change of the design, a save
-// or a step through the history: one step of the history, UndoMap the design
-// from before they were lifted or pasted.
-Shows PutDown(Document& d);
-// Before the design is written (a save, an export) or judged unsaved (on
-// closing): floating cells are put down, as PutDown does, for they are part
-// of the design shown. Every writer calls this first.
-Shows PutDownBeforeWrite(Document& d);
-
-// The design as the canvas shows it: the design cells with the floating
-// cells laid over them. While nothing floats that is the design's own
-// CellMap, no copy; else `laid`, which takes the design with them over it.
-// The render, the tiled view, copy-as-picture and the exports all show this.
-const CellStore& ShownDesign(const Document& d, CellStore& laid);
-
 // The region tool (the drawing tools rest while it is chosen; choosing a
 // tool drops the selection). SelectAll chooses it and selects every cell.
 Shows ChooseRegionTool(Document& d);
 Shows SelectAll(Document& d);
-// Esc: floating cells go back (lifted ones to where they were, pasted ones
-// away), then the selection goes.
-Shows DropSelection(Document& d);
 // Delete: the selected cells take kPaperIndex (floating cells go with them).
 Shows DeleteSelection(Document& d);
 // Cut, once the window has copied CopiedCells: with nothing selected every

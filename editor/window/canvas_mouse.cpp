@@ -1,5 +1,5 @@
 // The canvas's three mouse events: the document answers, the window shows.
-#include "editor/document/region_tool.h"
+#include "editor/document/canvas_events.h"
 #include "editor/window/editor_window.h"
 #include "editor/window/selection_mark.h"
 

@@ -9,7 +9,7 @@
 
 #include "editor/canvas/canvas_geometry.h"
 #include "editor/canvas/tool_buttons.h"
-#include "editor/document/region_tool.h"
+#include "editor/document/document.h"
 #include "editor/window/file_commands.h"
 #include "editor/window/mirror_mark.h"
 #include "editor/window/palette_watch.h"

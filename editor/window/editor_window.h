@@ -13,6 +13,7 @@
 #include <optional>
 #include <span>
 
+#include "editor/document/canvas_events.h"
 #include "editor/document/commands.h"
 #include "editor/document/document.h"
 #include "editor/model/shown_cells.h"

@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-#include "editor/document/region_tool.h"
+#include "editor/document/document.h"
 #include "editor/model/design_file.h"
 #include "editor/window/render.h"
 #include "toolkit/file_dialog.h"

@@ -7,7 +7,7 @@
 #include <QMimeData>
 #include <QUrl>
 
-#include "editor/document/region_tool.h"
+#include "editor/document/document.h"
 #include "editor/window/picture_dialogs.h"
 #include "toolkit/file_dialog.h"
 #include "toolkit/message_box.h"

@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "editor/document/region_tool.h"
+#include "editor/document/document.h"
 #include "toolkit/command_menu.h"
 #include "toolkit/qt_colors.h"
 

@@ -9,6 +9,7 @@
 
 #include "editor/canvas/canvas_geometry.h"
 #include "editor/canvas/tool_buttons.h"
+#include "editor/document/canvas_events.h"
 #include "editor/document/commands.h"
 #include "tests/support/command_rows.h"
 #include "tests/support/tool_numbers.h"

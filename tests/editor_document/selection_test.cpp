@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "editor/canvas/canvas_geometry.h"
+#include "editor/document/canvas_events.h"
 #include "editor/document/clipboard_cells.h"
 #include "editor/document/document.h"
 #include "editor/document/region_tool.h"
