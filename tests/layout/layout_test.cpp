@@ -3,11 +3,12 @@
 // depend on each other's work in a circle.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <functional>
 #include <fstream>
 #include <map>
-#include <regex>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -41,16 +42,40 @@ struct Include {
   bool qt = false;     // a Qt header
 };
 
+// The header an #include line names and whether it is in quotes; nullopt
+// for any other line.
+std::optional<std::pair<std::string, bool>> IncludedBy(const std::string& line) {
+  std::size_t at = line.find_first_not_of(" \t");
+  if (at == std::string::npos || line[at] != '#') return std::nullopt;
+  at = line.find_first_not_of(" \t", at + 1);
+  if (at == std::string::npos || line.compare(at, 7, "include") != 0) return std::nullopt;
+  at = line.find_first_of("\"<", at + 7);
+  if (at == std::string::npos) return std::nullopt;
+  const char close = line[at] == '"' ? '"' : '>';
+  const std::size_t end = line.find(close, at + 1);
+  if (end == std::string::npos) return std::nullopt;
+  return std::pair{line.substr(at + 1, end - at - 1), close == '"'};
+}
+
 std::vector<Include> IncludesOf(const fs::path& file) {
-  static const std::regex kProject(R"re(^\s*#\s*include\s*"([a-z_/]+)/([a-z_0-9]+)\.h")re");
-  static const std::regex kSystem(R"re(^\s*#\s*include\s*<(Q[A-Za-z]*|Qt[A-Za-z]*/)[^>]*>)re");
   std::vector<Include> found;
   std::ifstream in(file);
   std::string line;
-  std::smatch m;
   while (std::getline(in, line)) {
-    if (std::regex_search(line, m, kProject)) found.push_back({m[1], m[1].str() + "/" + m[2].str(), false});
-    else if (std::regex_search(line, m, kSystem)) found.push_back({"", "", true});
+    const auto included = IncludedBy(line);
+    if (!included) continue;
+    const auto& [header, quoted] = *included;
+    if (!quoted) {
+      // Qt's headers: <QWidget>, <QtCore/...>.
+      if (header.size() > 1 && header[0] == 'Q' && std::isupper(static_cast<unsigned char>(header[1])))
+        found.push_back({"", "", true});
+      else if (header.rfind("Qt", 0) == 0)
+        found.push_back({"", "", true});
+      continue;
+    }
+    const std::size_t slash = header.rfind('/');
+    if (slash == std::string::npos || header.size() < 2 || header.compare(header.size() - 2, 2, ".h") != 0) continue;
+    found.push_back({header.substr(0, slash), header.substr(0, header.size() - 2), false});
   }
   return found;
 }
