@@ -34,7 +34,8 @@ const std::map<std::string, std::set<std::string>> kMayInclude = {
 
 // Folders whose code is free of Qt, and the Qt-free files of the others.
 const std::set<std::string> kQtFreeFolders = {"editor/model", "editor/draw", "editor/canvas", "editor/document"};
-const std::set<std::string> kQtFreeFiles = {"palettemaker/palette_maker", "palettemaker/component_number"};
+const std::set<std::string> kQtFreeFiles = {"palettemaker/palette_maker", "palettemaker/component_number",
+                                            "palettemaker/palette_commands", "palettemaker/palette_import"};
 
 struct Include {
   std::string folder;  // e.g. "editor/model"; empty for a system header
