@@ -26,7 +26,7 @@
 
 PaletteWindow::PaletteWindow(FileDialog& dialog, const QString& program_folder, const QString& user_folder,
                              const QString& bundled_folder, Settings* settings)
-    : WindowFrame(362, 276, kPaletteMakerCaption), CMD(files_), userFolder(user_folder), bundledFolder(bundled_folder),
+    : WindowFrame(362, 276, kPaletteMakerCaption), fileDialog_(files_), userFolder_(user_folder), bundledFolder_(bundled_folder),
       ownSettings_(settings ? nullptr : std::make_unique<Settings>(QString(), std::cerr)),
       settings_(settings ? *settings : *ownSettings_),
       files_(dialog, settings_, {{kPaletteFilter, kPaletteFolderSetting}},
@@ -58,8 +58,8 @@ PaletteWindow::PaletteWindow(FileDialog& dialog, const QString& program_folder, 
     row.bar = MakeScrollBar(this, QRect(160, row.top, 137, 17), 0, 255, 1, 10);
     row.bar->setObjectName(row.bar_name);
     row.bar->setAccessibleName(QString::fromUtf8(row.accessible));
-    boxes[static_cast<std::size_t>(row.component)] = row.box;
-    bars[static_cast<std::size_t>(row.component)] = row.bar;
+    boxes_[static_cast<std::size_t>(row.component)] = row.box;
+    bars_[static_cast<std::size_t>(row.component)] = row.bar;
   }
 
   txtValue = MakeTextBox(this, QRect(180, 88, 117, 18), "0");
@@ -88,12 +88,12 @@ PaletteWindow::PaletteWindow(FileDialog& dialog, const QString& program_folder, 
   for (const Row& row : rows) {
     const Component k = row.component;
     connect(row.box, &QLineEdit::textChanged, this, [this, k](const QString& text) {
-      if (showing) return;
+      if (showing_) return;
       BoxEdited(maker, k, text.toStdString());
       ShowModified();
     });
     connect(row.bar, &QScrollBar::valueChanged, this, [this, k](int position) {
-      if (showing) return;
+      if (showing_) return;
       BarMoved(maker, k, position);
       ShowModified();
     });
@@ -218,7 +218,7 @@ bool PaletteWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void PaletteWindow::TakePictureColors() {
-  if (const std::optional<QString> path = CMD.Show(FileDialogMode::kOpen, PictureFilter()))
+  if (const std::optional<QString> path = fileDialog_.Show(FileDialogMode::kOpen, PictureFilter()))
     TakePictureColorsFile(*path);
 }
 
@@ -232,15 +232,15 @@ void PaletteWindow::TakePictureColorsFile(const QString& path) {
 
 void PaletteWindow::ShowControl(ControlChange change) {
   const auto at = static_cast<std::size_t>(change.index);
-  showing = true;
+  showing_ = true;
   switch (change.control) {
-    case Control::kText: SetText(*boxes[at], QString::fromStdString(maker.shown.text[at])); break;
-    case Control::kBar: SetValue(*bars[at], maker.shown.bar[at]); break;
+    case Control::kText: SetText(*boxes_[at], QString::fromStdString(maker.shown.text[at])); break;
+    case Control::kBar: SetValue(*bars_[at], maker.shown.bar[at]); break;
     case Control::kPreview: picDisp->SetBackColor(maker.shown.preview); break;
     case Control::kValue: SetText(*txtValue, QString::number(maker.shown.value)); break;
     case Control::kSwatch: picPalette[at]->SetBackColor(maker.s.PalValue[at]); break;
   }
-  showing = false;
+  showing_ = false;
 }
 
 void PaletteWindow::ShowCaption() {
@@ -255,7 +255,7 @@ void PaletteWindow::ShowModified() {
 }
 
 void PaletteWindow::OpenPalette() {
-  if (const std::optional<QString> path = CMD.Show(FileDialogMode::kOpen, kPaletteFilter)) OpenPaletteFile(*path);
+  if (const std::optional<QString> path = fileDialog_.Show(FileDialogMode::kOpen, kPaletteFilter)) OpenPaletteFile(*path);
 }
 
 void PaletteWindow::OpenPaletteFile(const QString& path) {
@@ -278,20 +278,20 @@ bool PaletteWindow::SavePalette() {
   // The dialog offers the palette's own file, else the folder's next free name,
   // else the folder palettes were last opened from or saved to (files_).
   QString error;
-  if (!userFolder.isEmpty() && !MakeUserPaletteFolder(userFolder, bundledFolder, &error)) {
-    ShowFileWarning(this, FileAction::kSavePalette, userFolder, error);
+  if (!userFolder_.isEmpty() && !MakeUserPaletteFolder(userFolder_, bundledFolder_, &error)) {
+    ShowFileWarning(this, FileAction::kSavePalette, userFolder_, error);
     error.clear();
   } else if (!file.isEmpty()) {
-    CMD.folder = QFileInfo(file).absolutePath();
-    CMD.name = QFileInfo(file).fileName();
-  } else if (!userFolder.isEmpty()) {
-    CMD.folder = userFolder;
-    if (const int free = NextFreePaletteNumber(userFolder); free >= 0)
-      CMD.name = QString::fromStdString(PaletteFileName(free));
+    fileDialog_.folder = QFileInfo(file).absolutePath();
+    fileDialog_.name = QFileInfo(file).fileName();
+  } else if (!userFolder_.isEmpty()) {
+    fileDialog_.folder = userFolder_;
+    if (const int free = NextFreePaletteNumber(userFolder_); free >= 0)
+      fileDialog_.name = QString::fromStdString(PaletteFileName(free));
   }
-  if (!userFolder.isEmpty() && QFileInfo(files_.FolderFor(kPaletteFilter)) == QFileInfo(userFolder))
-    CMD.caption = PaletteSaveCaption();
-  const std::optional<QString> path = CMD.Show(FileDialogMode::kSave, kPaletteFilter);
+  if (!userFolder_.isEmpty() && QFileInfo(files_.FolderFor(kPaletteFilter)) == QFileInfo(userFolder_))
+    fileDialog_.caption = PaletteSaveCaption();
+  const std::optional<QString> path = fileDialog_.Show(FileDialogMode::kSave, kPaletteFilter);
   if (!path) return false;
   if (!SaveFileAtomically(*path, QByteArray::fromStdString(PaletteFileText(maker.s.PalValue)), &error)) {
     ShowFileWarning(this, FileAction::kSavePalette, *path, error);

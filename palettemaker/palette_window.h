@@ -57,9 +57,9 @@ class PaletteWindow : public WindowFrame {
   QPushButton* cmdOpen;
   QPushButton* cmdSave;
   std::array<PictureBox*, kPaletteSize> picPalette{};
-  FileDialog& CMD;  // the dialog the commands show: files_
-  QString userFolder;
-  QString bundledFolder;
+  FileDialog& fileDialog_;  // the dialog the commands show: files_
+  QString userFolder_;
+  QString bundledFolder_;
 
   // The palette's menu (a secondary click on the window, the menu key, F10):
   // undo and redo, the colours of a picture, the well-known palettes, open
@@ -106,7 +106,7 @@ class PaletteWindow : public WindowFrame {
   // The given dialog, opening in the palettes' folder for palettes (where it
   // last opened while there is none).
   FolderPerKindDialog files_;
-  std::array<QLineEdit*, 3> boxes{};  // txtR, txtG, txtB, by Component
-  std::array<QScrollBar*, 3> bars{};  // SCR, SCG, SCB
-  bool showing = false;  // a control is being set to what the core shows
+  std::array<QLineEdit*, 3> boxes_{};  // txtR, txtG, txtB, by Component
+  std::array<QScrollBar*, 3> bars_{};  // SCR, SCG, SCB
+  bool showing_ = false;  // a control is being set to what the core shows
 };

@@ -188,8 +188,8 @@ void PictureSurface::paintEvent(QPaintEvent* event) {
 int ButtonCode(Qt::MouseButton button) { return button == Qt::RightButton ? kSecondaryButton : kPrimaryButton; }
 
 int ShiftState(Qt::KeyboardModifiers modifiers) {
-  return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
-         (modifiers & Qt::AltModifier ? 4 : 0);
+  return (modifiers & Qt::ShiftModifier ? kShiftKey : 0) | (modifiers & Qt::ControlModifier ? kCtrlKey : 0) |
+         (modifiers & Qt::AltModifier ? kAltKey : 0);
 }
 
 SurfaceMouse PictureSurface::Mouse(const QMouseEvent* e, Qt::MouseButton button) const {

@@ -22,8 +22,13 @@ struct SurfaceImage {
 
 SurfaceImage MakeSurfaceImage(int width, int height, ColorValue background);
 
+// The bits of a surface mouse event's shift state, one per key held.
+inline constexpr int kShiftKey = 1;
+inline constexpr int kCtrlKey = 2;
+inline constexpr int kAltKey = 4;
+
 // What a mouse event on a surface carries. Button 2 is the secondary button;
-// every other button reports 1. Shift: 1 shift, 2 control, 4 alt.
+// every other button reports 1. Shift: kShiftKey | kCtrlKey | kAltKey, as held.
 struct SurfaceMouse {
   int button = 1;
   int shift = 0;

@@ -38,7 +38,7 @@ void EditorWindow::ShowAnswer(const CanvasAnswer& answer) {
 
 void EditorWindow::CanvasMouseDown(const SurfaceMouse& m) {
   // Alt held at the press copies the selection's cells instead of moving them.
-  ShowAnswer(PressCanvas(document_, Pointer(m), (m.shift & 4) != 0));
+  ShowAnswer(PressCanvas(document_, Pointer(m), (m.shift & kAltKey) != 0));
   if (document_.selection.tool) picSelection->Show();
 }
 

@@ -32,7 +32,7 @@ EditorWindow::EditorWindow(FileDialog& dialog, const QString& program_folder, st
               {PictureFilter(), kPictureFolderSetting},
               {kBmpFilter, kBmpFolderSetting},
               {kPngFilter, kPngFolderSetting}}),
-      CMD(files_), pngScale_(kClipboardPictureScale),
+      fileDialog_(files_), pngScale_(kClipboardPictureScale),
       folder_(program_folder),
       userFolder_(user_folder), problems_(problems) {
   setObjectName("frmMain");
@@ -168,7 +168,7 @@ void EditorWindow::DrawPic() {
   // changed since the last render are redrawn.
   CellStore laid;
   const CellStore& shown = ShownDesign(document_, laid);
-  RenderDesign(shown, PaletteInUse(document_.s), *picMain, *picSmall, shownCells);
+  RenderDesign(shown, PaletteInUse(document_.s), *picMain, *picSmall, shownCells_);
   if (frmTiles) frmTiles->Render(shown);
 }
 

@@ -125,12 +125,12 @@ class EditorWindow : public WindowFrame {
   std::unique_ptr<Settings> ownSettings_;  // when the window was given none
   Settings& settings_;
   FolderPerKindDialog files_;  // the given dialog, opening in the folder of each kind of file
-  FileDialog& CMD;
+  FileDialog& fileDialog_;
 
   PictureSurface* picMain;
   PictureSurface* picSmall;
   // What both surfaces show; not valid: the next render draws them whole.
-  ShownCells shownCells;
+  ShownCells shownCells_;
   SideControls side_;
   Label* lblPos;
   QPushButton* cmdDataOpen;

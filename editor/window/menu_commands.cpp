@@ -33,7 +33,7 @@ ImportApply EditorWindow::ImportAction() {
 
 bool EditorWindow::Save(bool (*save)(QWidget*, FileDialog&, Document&)) {
   Show(PutDownBeforeWrite(document_));
-  const bool saved = save(this, CMD, document_);
+  const bool saved = save(this, fileDialog_, document_);
   if (saved) AddRecentDesign();
   Show(kShowDesign);
   return saved;
@@ -59,7 +59,7 @@ std::function<void()> EditorWindow::WindowCommand(CommandId id) {
   switch (id) {
     case CommandId::kOpenDesign:
       return [this] {
-        const Shows shows = LoadDesign(this, CMD, document_);
+        const Shows shows = LoadDesign(this, fileDialog_, document_);
         if (shows != kShowNothing) AddRecentDesign();
         Show(shows);
       };
@@ -70,17 +70,17 @@ std::function<void()> EditorWindow::WindowCommand(CommandId id) {
     case CommandId::kExportBmp:
       return [this] {
         Show(PutDownBeforeWrite(document_));
-        ExportBmp(this, CMD, document_);
+        ExportBmp(this, fileDialog_, document_);
         DrawPic();
       };
     case CommandId::kTiledView:
       return [this] { ToggleTiledView(); };
     case CommandId::kImportPicture:
-      return [this] { ImportPicture(this, CMD, PaletteInUse(document_.s), ImportAction(), &diffuse_); };
+      return [this] { ImportPicture(this, fileDialog_, PaletteInUse(document_.s), ImportAction(), &diffuse_); };
     case CommandId::kExportPng:
       return [this] {
         Show(PutDownBeforeWrite(document_));
-        ExportPng(this, CMD, document_, &pngScale_);
+        ExportPng(this, fileDialog_, document_, &pngScale_);
       };
     case CommandId::kCopy:
       return [this] { CopyCells({CopiedCells(document_), PaletteInUse(document_.s)}); };

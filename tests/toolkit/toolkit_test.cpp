@@ -197,7 +197,7 @@ TEST(Surface, ReportsButtonsAndRealPositions) {
   ASSERT_EQ(seen.size(), 3u);
   EXPECT_EQ(seen[0].first, 'd');
   EXPECT_EQ(seen[0].second.button, 2);
-  EXPECT_EQ(seen[0].second.shift, 1);
+  EXPECT_EQ(seen[0].second.shift, kShiftKey);
   EXPECT_DOUBLE_EQ(seen[0].second.x, 3);
   EXPECT_DOUBLE_EQ(seen[0].second.y, 4);
   EXPECT_EQ(seen[1].first, 'u');
