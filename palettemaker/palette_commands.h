@@ -7,6 +7,7 @@
 
 #include <span>
 
+#include "common/command_row.h"
 #include "palettemaker/palette_maker.h"
 
 enum class PaletteCommandId {
@@ -26,15 +27,7 @@ enum class PaletteSubmenu {
   kRecent,         // the palettes last opened or saved
 };
 
-struct PaletteCommand {
-  PaletteCommandId id;
-  const char* name;            // UTF-8, the menu's text
-  const char* key;             // a QKeySequence text; nullptr for a submenu
-  const char* other_key;       // a second key, or nullptr
-  void (*run)(PaletteMaker&);  // the action; nullptr: the window carries it out or fills the submenu
-  bool separator_after;        // the menu draws a line after this entry
-  PaletteSubmenu submenu;      // what the row holds when it is a submenu
-};
+using PaletteCommand = CommandRow<PaletteCommandId, PaletteMaker, void, PaletteSubmenu>;
 
 // Every command of the menu, in menu order.
 std::span<const PaletteCommand> PaletteCommands();

@@ -116,16 +116,13 @@ void PaletteWindow::RememberFile(const QString& path) {
   AddRecentFile(settings_, kRecentPalettesSetting, path);
 }
 
-QAction* PaletteWindow::AddEntry(QMenu& menu, const QString& text, const QList<QKeySequence>& keys,
-                                 std::function<void()> run) {
+std::function<void()> PaletteWindow::ThenShowModified(std::function<void()> run) {
   // Every command may change the palette; the caption's mark follows.
-  std::function<void()> then_show;
-  if (run)
-    then_show = [this, run = std::move(run)] {
-      run();
-      ShowModified();
-    };
-  return AddMenuCommand(*this, menu, text, keys, std::move(then_show));
+  if (!run) return run;
+  return [this, run = std::move(run)] {
+    run();
+    ShowModified();
+  };
 }
 
 std::function<void()> PaletteWindow::WindowCommand(PaletteCommandId id) {
@@ -154,8 +151,8 @@ void PaletteWindow::FillSubmenu(PaletteSubmenu kind, QMenu& menu) {
       menu.setObjectName("mnuKnownPalettes");
       for (int i = 0; i < kKnownPaletteCount; ++i) {
         const KnownPalette& p = kKnownPalettes[static_cast<std::size_t>(i)];
-        AddEntry(menu, QString::fromUtf8(p.name), KeysOf(KnownPaletteKey(i)),
-                 [this, &p] { SetPalette(maker, p.colors); });
+        AddMenuCommand(*this, menu, QString::fromUtf8(p.name), KeysOf(KnownPaletteKey(i)),
+                       ThenShowModified([this, &p] { SetPalette(maker, p.colors); }));
       }
       break;
     case PaletteSubmenu::kRecent:
@@ -174,17 +171,13 @@ void PaletteWindow::FillSubmenu(PaletteSubmenu kind, QMenu& menu) {
 void PaletteWindow::BuildMenu() {
   mnuPalette = new QMenu(this);
   mnuPalette->setObjectName("mnuPalette");
-  for (const PaletteCommand& c : PaletteCommands()) {
-    if (c.submenu != PaletteSubmenu::kNone) {
-      FillSubmenu(c.submenu, *mnuPalette->addMenu(QString::fromUtf8(c.name)));
-    } else {
-      std::function<void()> run = WindowCommand(c.id);
-      if (c.run && run) qFatal("command \"%s\" has an action in the table and in the window", c.name);
-      if (c.run) run = [this, action = c.run] { action(maker); };
-      AddEntry(*mnuPalette, QString::fromUtf8(c.name), KeysOf(c.key, c.other_key), std::move(run));
-    }
-    if (c.separator_after) mnuPalette->addSeparator();
-  }
+  AddTableRows(
+      *this, *mnuPalette, PaletteCommands(),
+      [this](const PaletteCommand& c) {
+        return ThenShowModified(
+            RowAction(c.name, c.run != nullptr, [this, run = c.run] { run(maker); }, WindowCommand(c.id)));
+      },
+      [this](PaletteSubmenu kind, QMenu& submenu) { FillSubmenu(kind, submenu); });
   // F10 opens the menu, as in the editor.
   AddMenuKey(*this, "openPaletteMenu", [this] { PopUpMenu(); });
 }

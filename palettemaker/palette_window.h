@@ -91,8 +91,8 @@ class PaletteWindow : public WindowFrame {
   void ShowModified();
   // The menu and its shortcuts (active in the whole window), from the command table.
   void BuildMenu();
-  // Adds an entry to `menu` whose action `run` is followed by the caption's modified mark.
-  QAction* AddEntry(QMenu& menu, const QString& text, const QList<QKeySequence>& keys, std::function<void()> run);
+  // `run` followed by the caption's modified mark; empty when `run` is.
+  std::function<void()> ThenShowModified(std::function<void()> run);
   // What a command without an action in the table does here; empty for the
   // rows with one and for submenus.
   std::function<void()> WindowCommand(PaletteCommandId id);

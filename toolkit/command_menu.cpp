@@ -21,6 +21,12 @@ QAction* AddMenuCommand(QWidget& window, QMenu& menu, const QString& text, const
   return action;
 }
 
+std::function<void()> RowAction(const char* name, bool in_table, std::function<void()> table_action,
+                                std::function<void()> handler) {
+  if (in_table && handler) qFatal("command \"%s\" has an action in the table and in the window", name);
+  return in_table ? std::move(table_action) : std::move(handler);
+}
+
 QAction* AddMenuKey(QWidget& window, const QString& name, std::function<void()> pop_up) {
   auto* open_menu = new QAction(&window);
   open_menu->setObjectName(name);

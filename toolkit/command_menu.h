@@ -1,7 +1,8 @@
 #pragma once
-// The command menus of both programs: each entry an action of the window with
-// its text and keys, the keys active anywhere in the window and the first one
-// shown beside the text; and F10, which pops the menu up.
+// The command menus of both programs, built from their command tables: each
+// entry an action of the window with its text and keys, the keys active
+// anywhere in the window and the first one shown beside the text; and F10,
+// which pops the menu up.
 
 #include <QAction>
 #include <QKeySequence>
@@ -10,6 +11,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <span>
 
 // The keys of a table row from their QKeySequence texts (UTF-8), each of them
 // nullptr for none.
@@ -20,6 +22,26 @@ QList<QKeySequence> KeysOf(const char* key, const char* other_key = nullptr);
 // stops with its text rather than show an entry that does nothing.
 QAction* AddMenuCommand(QWidget& window, QMenu& menu, const QString& text, const QList<QKeySequence>& keys,
                         std::function<void()> run);
+
+// What a row of a command table runs: its action in the table (`in_table`,
+// run by `table_action`) or the window's `handler` for its id. A row with
+// both is a fault of its table: the program stops with the row's text.
+std::function<void()> RowAction(const char* name, bool in_table, std::function<void()> table_action,
+                                std::function<void()> handler);
+
+// Adds the rows of a command table (CommandRow) to `menu`: an entry for each
+// row, running `action(row)`, or a submenu that `fill(row.submenu, submenu)`
+// fills; a line after the rows that ask for one.
+template <typename Row, typename Action, typename Fill>
+void AddTableRows(QWidget& window, QMenu& menu, std::span<const Row> rows, const Action& action, const Fill& fill) {
+  for (const Row& row : rows) {
+    if (row.submenu == decltype(row.submenu){})
+      AddMenuCommand(window, menu, QString::fromUtf8(row.name), KeysOf(row.key, row.other_key), action(row));
+    else
+      fill(row.submenu, *menu.addMenu(QString::fromUtf8(row.name)));
+    if (row.separator_after) menu.addSeparator();
+  }
+}
 
 // F10 anywhere in `window` runs `pop_up`, as the menu bar key of most desktop
 // programs does; the action is named `name`.

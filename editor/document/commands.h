@@ -7,6 +7,7 @@
 
 #include <span>
 
+#include "common/command_row.h"
 #include "editor/document/document.h"
 
 enum class CommandId {
@@ -66,15 +67,7 @@ enum class Submenu {
   kSelection,  // the rows of SelectionCommands
 };
 
-struct Command {
-  CommandId id;
-  const char* name;        // UTF-8, the menu's text
-  const char* key;         // a QKeySequence text; nullptr for a submenu
-  const char* other_key;   // a second key, or nullptr
-  Shows (*run)(Document&);  // the action; nullptr: the window carries it out or fills the submenu
-  bool separator_after;    // the menu draws a line after this entry
-  Submenu submenu;         // what the row holds when it is a submenu
-};
+using Command = CommandRow<CommandId, Document, Shows, Submenu>;
 
 // Every command of the menu, in menu order, and those of its selection submenu.
 std::span<const Command> Commands();

@@ -95,8 +95,6 @@ class EditorWindow : public WindowFrame {
   // Adds the rows of a command table to `menu`, entries and submenus, each
   // followed by its separator.
   void AddTableRows(QMenu& menu, std::span<const Command> rows);
-  // Adds an entry row of the command table to `menu`.
-  void AddTableCommand(QMenu& menu, const Command& c);
   // Fills the submenu `menu` of a row that holds `kind`.
   void FillSubmenu(Submenu kind, QMenu& menu);
   // What a command without an action in the table does here; empty for the

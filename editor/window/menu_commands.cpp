@@ -139,21 +139,13 @@ std::function<void()> EditorWindow::WindowCommand(CommandId id) {
   return {};  // a row without an action here stops the program as the menu is built (AddMenuCommand)
 }
 
-void EditorWindow::AddTableCommand(QMenu& menu, const Command& c) {
-  std::function<void()> run = WindowCommand(c.id);
-  if (c.run && run) qFatal("command \"%s\" has an action in the table and in the window", c.name);
-  if (c.run) run = [this, action = c.run] { Show(action(document_)); };
-  AddMenuCommand(*this, menu, QString::fromUtf8(c.name), KeysOf(c.key, c.other_key), std::move(run));
-}
-
 void EditorWindow::AddTableRows(QMenu& menu, std::span<const Command> rows) {
-  for (const Command& c : rows) {
-    if (c.submenu == Submenu::kNone)
-      AddTableCommand(menu, c);
-    else
-      FillSubmenu(c.submenu, *menu.addMenu(QString::fromUtf8(c.name)));
-    if (c.separator_after) menu.addSeparator();
-  }
+  ::AddTableRows(
+      *this, menu, rows,
+      [this](const Command& c) {
+        return RowAction(c.name, c.run != nullptr, [this, run = c.run] { Show(run(document_)); }, WindowCommand(c.id));
+      },
+      [this](Submenu kind, QMenu& submenu) { FillSubmenu(kind, submenu); });
 }
 
 void EditorWindow::FillSubmenu(Submenu kind, QMenu& menu) {

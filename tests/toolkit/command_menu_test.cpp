@@ -4,7 +4,12 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <span>
+#include <vector>
+
 #include "tests/support/test_support.h"
+#include "common/command_row.h"
 #include "toolkit/command_menu.h"
 
 namespace {
@@ -50,6 +55,54 @@ TEST(CommandMenu, F10PopsTheMenuUp) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   QTest::keyClick(&window, Qt::Key_F10);
   EXPECT_EQ(pops, 1);
+}
+
+// A table of two entries and a submenu, as both programs' tables are.
+enum class RowId { kTable, kWindow, kMore };
+enum class RowSubmenu { kNone, kMore };
+struct Core {
+  int runs = 0;
+};
+using Row = CommandRow<RowId, Core, void, RowSubmenu>;
+constexpr Row kRows[] = {
+    {RowId::kTable, "表の動作", "Ctrl+1", nullptr, [](Core& core) { ++core.runs; }, true, RowSubmenu::kNone},
+    {RowId::kWindow, "窓の動作", "Ctrl+2", "Ctrl+3", nullptr, false, RowSubmenu::kNone},
+    {RowId::kMore, "その他", nullptr, nullptr, nullptr, false, RowSubmenu::kMore},
+};
+
+TEST(CommandMenu, TableRowsBecomeEntriesSubmenusAndSeparators) {
+  QWidget window;
+  QMenu menu(&window);
+  Core core;
+  int window_runs = 0;
+  std::vector<RowSubmenu> filled;
+  AddTableRows(
+      window, menu, std::span<const Row>(kRows),
+      [&](const Row& row) {
+        return RowAction(row.name, row.run != nullptr, [&core, run = row.run] { run(core); },
+                         row.id == RowId::kWindow ? std::function<void()>([&] { ++window_runs; }) : nullptr);
+      },
+      [&](RowSubmenu kind, QMenu& submenu) {
+        filled.push_back(kind);
+        submenu.addAction("中身");
+      });
+  const QList<QAction*> entries = menu.actions();
+  ASSERT_EQ(entries.size(), 4);
+  EXPECT_EQ(entries[0]->text(), "表の動作");
+  EXPECT_TRUE(entries[1]->isSeparator());
+  EXPECT_EQ(entries[2]->shortcuts(), (QList<QKeySequence>{QKeySequence("Ctrl+2"), QKeySequence("Ctrl+3")}));
+  ASSERT_NE(entries[3]->menu(), nullptr);
+  EXPECT_EQ(entries[3]->text(), "その他");
+  EXPECT_EQ(filled, std::vector<RowSubmenu>{RowSubmenu::kMore});
+  entries[0]->trigger();
+  entries[2]->trigger();
+  EXPECT_EQ(core.runs, 1);
+  EXPECT_EQ(window_runs, 1);
+}
+
+TEST(CommandMenuDeathTest, ARowWithAnActionInTheTableAndInTheWindowStopsTheProgram) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(RowAction("twice done", true, [] {}, [] {}), "twice done");
 }
 
 TEST(CommandMenuDeathTest, AnEntryWithoutAnActionStopsTheProgramWithItsText) {
