@@ -3,7 +3,7 @@
 #include <utility>
 
 FrameCoalescer::FrameCoalescer(Start start, std::function<int()> frame_ms, std::function<bool()> action)
-    : start_(start), frame_ms_(std::move(frame_ms)), action_(std::move(action)) {
+    : start_(start), frameMs_(std::move(frame_ms)), action_(std::move(action)) {
   timer_.setSingleShot(true);
   timer_.setTimerType(Qt::PreciseTimer);
   QObject::connect(&timer_, &QTimer::timeout, [this] { Run(); });
@@ -11,7 +11,7 @@ FrameCoalescer::FrameCoalescer(Start start, std::function<int()> frame_ms, std::
 
 void FrameCoalescer::Request() {
   if (timer_.isActive()) return;
-  const int frame = frame_ms_();
+  const int frame = frameMs_();
   if (start_ == Start::kAfterFrame) {
     timer_.start(frame);
     return;
@@ -24,7 +24,7 @@ void FrameCoalescer::Request() {
 }
 
 bool FrameCoalescer::Quiet() const {
-  return start_ == Start::kAtOnce && !timer_.isActive() && (!used_.isValid() || used_.elapsed() >= frame_ms_());
+  return start_ == Start::kAtOnce && !timer_.isActive() && (!used_.isValid() || used_.elapsed() >= frameMs_());
 }
 
 void FrameCoalescer::Reset() {

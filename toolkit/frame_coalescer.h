@@ -31,7 +31,7 @@ class FrameCoalescer {
   void Run();
 
   const Start start_;
-  const std::function<int()> frame_ms_;
+  const std::function<int()> frameMs_;
   const std::function<bool()> action_;
   QTimer timer_;
   QElapsedTimer used_;  // since the last run that used its frame
