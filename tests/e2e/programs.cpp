@@ -90,9 +90,40 @@ std::vector<ScreenArea> SwatchAreas(const Palette& colors, int selected, QRect (
   return areas;
 }
 
-bool SwatchBordered(const QImage& shot, QPoint origin, QRect swatch) {
-  const QRect r = swatch.translated(origin);
-  return shot.pixel(r.topLeft()) != shot.pixel(r.center());
+bool SwatchBordered(const QImage& shot, QPoint origin, QRect swatch, double scale) {
+  return shot.pixel(origin + DevicePixel(swatch.topLeft(), scale)) !=
+         shot.pixel(origin + DevicePixel(swatch.center(), scale));
+}
+
+std::vector<ScreenArea> AtScale(const std::vector<ScreenArea>& areas, double scale) {
+  if (scale == 1) return areas;
+  const int whole = static_cast<int>(scale);
+  if (whole != scale) return {};
+  std::vector<ScreenArea> scaled;
+  for (const ScreenArea& area : areas)
+    scaled.push_back({area.name, area.at * whole,
+                      area.want.scaled(area.want.size() * whole, Qt::IgnoreAspectRatio, Qt::FastTransformation)});
+  return scaled;
+}
+
+std::string WaitForDesign(const XServer& x, const Program& p, const EditorState& want,
+                          const std::vector<ScreenArea>& more, QImage* last) {
+  std::vector<ScreenArea> areas = more;
+  areas.push_back(CanvasArea(want));
+  areas.push_back(ThumbnailArea(want));
+  areas = AtScale(areas, p.scale);
+  const Palette& colors = want.PalColor[static_cast<std::size_t>(want.NowPalette)];
+  const std::string design = DesignPicture(want);
+  return WaitForScreen(
+      x,
+      [&](const QImage& shot) {
+        std::string differences;
+        for (const ScreenArea& area : areas) differences += CompareArea(shot, p.origin, area);
+        const std::string shown = ShownDesign(shot, p.origin, colors, p.scale);
+        if (shown != design) differences += "canvas: the design shown is\n" + shown;
+        return differences;
+      },
+      last);
 }
 
 void PutCells(EditorState& s, int left, int top, Int16 color, const std::vector<std::string>& rows) {
@@ -131,11 +162,11 @@ std::string DesignPicture(const EditorState& s) {
   return picture;
 }
 
-std::string ShownDesign(const QImage& shot, QPoint origin, const Palette& colors) {
+std::string ShownDesign(const QImage& shot, QPoint origin, const Palette& colors, double scale) {
   std::string picture;
   for (int y = 0; y < kDesignSize; ++y) {
     for (int x = 0; x < kDesignSize; ++x) {
-      const QPoint at = origin + kCanvasAt + QPoint(CellBoxStart(x) + 3, CellBoxStart(y) + 3);
+      const QPoint at = origin + DevicePixel(kCanvasAt + QPoint(CellBoxStart(x) + 3, CellBoxStart(y) + 3), scale);
       const ColorValue shown = shot.rect().contains(at) ? FromRgb(shot.pixel(at)) : -1;
       char digit = '?';
       for (int i = 0; i < kPaletteSize; ++i)

@@ -72,7 +72,22 @@ ScreenArea ThumbnailArea(const EditorState& s);
 // covers its outer two pixel rings, so only its middle is checked.
 std::vector<ScreenArea> SwatchAreas(const Palette& colors, int selected, QRect (*rect)(int));
 // Whether the swatch's outer ring differs from its middle: the selection mark.
-bool SwatchBordered(const QImage& shot, QPoint origin, QRect swatch);
+// `swatch` is in logical pixels, on a screen of `scale`.
+bool SwatchBordered(const QImage& shot, QPoint origin, QRect swatch, double scale = 1);
+
+// The areas as a screen of `scale` shows them: at a whole scale each pixel a
+// square of scale x scale device pixels at scaled positions. At other scales
+// a program spreads its pixels over the device pixels by its own layout, so
+// there are no areas to compare pixel by pixel (ShownDesign still reads the
+// cells there).
+std::vector<ScreenArea> AtScale(const std::vector<ScreenArea>& areas, double scale);
+
+// Waits until p's canvas shows the design of `want`, read cell by cell, and
+// at a whole scale the canvas, the thumbnail and `more` (logical areas) show
+// every pixel as drawn; an empty text then, else what differs. The last
+// screenshot goes to `last`.
+std::string WaitForDesign(const XServer& x, const Program& p, const EditorState& want,
+                          const std::vector<ScreenArea>& more = {}, QImage* last = nullptr);
 
 // Sets to `color` the cells marked '#' in the picture `rows`, whose first
 // character stands for cell (left, top); other characters leave their cells
@@ -89,5 +104,7 @@ std::string DesignFileBytes(const EditorState& s);
 // The design as 32 rows of 32 hex digits, row 0 first.
 std::string DesignPicture(const EditorState& s);
 // The same picture read off the canvas of a screenshot: each cell box's
-// colour as its index in `colors`, "?" for a colour the palette lacks.
-std::string ShownDesign(const QImage& shot, QPoint origin, const Palette& colors);
+// colour as its index in `colors`, "?" for a colour the palette lacks. On a
+// screen of `scale`, read at the device pixel showing a logical pixel inside
+// each box.
+std::string ShownDesign(const QImage& shot, QPoint origin, const Palette& colors, double scale = 1);
