@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <cmath>
 
 #include "common/palette_file.h"
 #include "editor/model/palette_set.h"
@@ -95,15 +96,38 @@ bool SwatchBordered(const QImage& shot, QPoint origin, QRect swatch, double scal
          shot.pixel(origin + DevicePixel(swatch.center(), scale));
 }
 
-std::vector<ScreenArea> AtScale(const std::vector<ScreenArea>& areas, double scale) {
-  if (scale == 1) return areas;
+std::string CompareAreaAtScale(const QImage& shot, QPoint origin, const ScreenArea& area, double scale) {
+  if (scale == 1) return CompareArea(shot, origin, area);
   const int whole = static_cast<int>(scale);
-  if (whole != scale) return {};
-  std::vector<ScreenArea> scaled;
-  for (const ScreenArea& area : areas)
-    scaled.push_back({area.name, area.at * whole,
-                      area.want.scaled(area.want.size() * whole, Qt::IgnoreAspectRatio, Qt::FastTransformation)});
-  return scaled;
+  if (whole == scale)
+    return CompareArea(shot, origin,
+                       {area.name, area.at * whole,
+                        area.want.scaled(area.want.size() * whole, Qt::IgnoreAspectRatio, Qt::FastTransformation)});
+  const QImage& want = area.want;
+  auto inner = [&](int x, int y) {
+    if (x < 1 || y < 1 || x >= want.width() - 1 || y >= want.height() - 1) return false;
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx)
+        if (want.pixel(x + dx, y + dy) != want.pixel(x, y)) return false;
+    return true;
+  };
+  const QPoint first = DevicePixel(area.at, scale) - QPoint(1, 1);
+  const QPoint last = DevicePixel(area.at + QPoint(want.width(), want.height()), scale);
+  int differing = 0;
+  std::string first_difference;
+  for (int dy = first.y(); dy <= last.y(); ++dy)
+    for (int dx = first.x(); dx <= last.x(); ++dx) {
+      const int lx = static_cast<int>(std::floor((dx + 0.5) / scale)) - area.at.x();
+      const int ly = static_cast<int>(std::floor((dy + 0.5) / scale)) - area.at.y();
+      if (!inner(lx, ly)) continue;
+      const QPoint at = origin + QPoint(dx, dy);
+      if (!shot.rect().contains(at)) return area.name + ": outside the screen\n";
+      if ((shot.pixel(at) & 0xFFFFFF) == (want.pixel(lx, ly) & 0xFFFFFF)) continue;
+      if (differing++ == 0)
+        first_difference = " first at logical (" + std::to_string(lx) + "," + std::to_string(ly) + ")";
+    }
+  if (differing == 0) return {};
+  return area.name + ": " + std::to_string(differing) + " device pixels differ;" + first_difference + "\n";
 }
 
 std::string WaitForDesign(const XServer& x, const Program& p, const EditorState& want,
@@ -111,14 +135,13 @@ std::string WaitForDesign(const XServer& x, const Program& p, const EditorState&
   std::vector<ScreenArea> areas = more;
   areas.push_back(CanvasArea(want));
   areas.push_back(ThumbnailArea(want));
-  areas = AtScale(areas, p.scale);
   const Palette& colors = want.PalColor[static_cast<std::size_t>(want.NowPalette)];
   const std::string design = DesignPicture(want);
   return WaitForScreen(
       x,
       [&](const QImage& shot) {
         std::string differences;
-        for (const ScreenArea& area : areas) differences += CompareArea(shot, p.origin, area);
+        for (const ScreenArea& area : areas) differences += CompareAreaAtScale(shot, p.origin, area, p.scale);
         const std::string shown = ShownDesign(shot, p.origin, colors, p.scale);
         if (shown != design) differences += "canvas: the design shown is\n" + shown;
         return differences;

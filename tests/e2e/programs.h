@@ -75,17 +75,18 @@ std::vector<ScreenArea> SwatchAreas(const Palette& colors, int selected, QRect (
 // `swatch` is in logical pixels, on a screen of `scale`.
 bool SwatchBordered(const QImage& shot, QPoint origin, QRect swatch, double scale = 1);
 
-// The areas as a screen of `scale` shows them: at a whole scale each pixel a
-// square of scale x scale device pixels at scaled positions. At other scales
-// a program spreads its pixels over the device pixels by its own layout, so
-// there are no areas to compare pixel by pixel (ShownDesign still reads the
-// cells there).
-std::vector<ScreenArea> AtScale(const std::vector<ScreenArea>& areas, double scale);
+// Empty when the area (logical pixels) shows as a screen of `scale` must
+// show it, else what differs. At a whole scale each pixel is a square of
+// scale x scale device pixels, compared pixel by pixel. At other scales a
+// program spreads its pixels over the device pixels by its own layout, so
+// only the device pixels whose centres lie in a pixel that has its own
+// colour all around it are compared: whatever the layout, they show it.
+std::string CompareAreaAtScale(const QImage& shot, QPoint origin, const ScreenArea& area, double scale);
 
 // Waits until p's canvas shows the design of `want`, read cell by cell, and
-// at a whole scale the canvas, the thumbnail and `more` (logical areas) show
-// every pixel as drawn; an empty text then, else what differs. The last
-// screenshot goes to `last`.
+// the canvas, the thumbnail and `more` (logical areas) show as drawn at p's
+// scale (CompareAreaAtScale); an empty text then, else what differs. The
+// last screenshot goes to `last`.
 std::string WaitForDesign(const XServer& x, const Program& p, const EditorState& want,
                           const std::vector<ScreenArea>& more = {}, QImage* last = nullptr);
 

@@ -31,8 +31,8 @@ class TessimoSession : public ::testing::Test {
   void ClickCell(int cx, int cy, int button = 1) { Click(Cell(cx, cy), button); }
   void Input(const QStringList& words) { ASSERT_TRUE(Xdo(x, words)); }
 
-  // Waits until the canvas shows the design of `want`, and at whole scales
-  // the canvas, thumbnail and any further areas show every pixel as drawn.
+  // Waits until the canvas shows the design of `want`, and the canvas,
+  // thumbnail and any further areas show as drawn at the scale.
   void ExpectShown(const EditorState& want, const std::string& step, const std::vector<ScreenArea>& more = {}) {
     EXPECT_EQ(WaitForDesign(x, tessimo, want, more, &shot), "") << step;
   }
