@@ -17,7 +17,7 @@ PACKAGES=(
 # screenshots; setfacl; the MIME database compiler and the desktop entry and
 # AppStream validators for the asset tests; for the package test dpkg-shlibdeps,
 # `file` (CPack's DEB generator sorts the files with it) and lintian.
-TEST_PACKAGES=(xvfb xdotool imagemagick x11-utils fontconfig acl shared-mime-info desktop-file-utils appstream
+TEST_PACKAGES=(xvfb openbox xdotool imagemagick x11-utils fontconfig acl shared-mime-info desktop-file-utils appstream
   dpkg-dev file lintian)
 # What the fuzz targets add: clang with its libFuzzer and sanitizer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)

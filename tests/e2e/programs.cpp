@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <cmath>
 
 #include "common/palette_file.h"
 #include "editor/model/palette_set.h"
@@ -90,9 +91,62 @@ std::vector<ScreenArea> SwatchAreas(const Palette& colors, int selected, QRect (
   return areas;
 }
 
-bool SwatchBordered(const QImage& shot, QPoint origin, QRect swatch) {
-  const QRect r = swatch.translated(origin);
-  return shot.pixel(r.topLeft()) != shot.pixel(r.center());
+bool SwatchBordered(const QImage& shot, QPoint origin, QRect swatch, double scale) {
+  return shot.pixel(origin + DevicePixel(swatch.topLeft(), scale)) !=
+         shot.pixel(origin + DevicePixel(swatch.center(), scale));
+}
+
+std::string CompareAreaAtScale(const QImage& shot, QPoint origin, const ScreenArea& area, double scale) {
+  if (scale == 1) return CompareArea(shot, origin, area);
+  const int whole = static_cast<int>(scale);
+  if (whole == scale)
+    return CompareArea(shot, origin,
+                       {area.name, area.at * whole,
+                        area.want.scaled(area.want.size() * whole, Qt::IgnoreAspectRatio, Qt::FastTransformation)});
+  const QImage& want = area.want;
+  auto inner = [&](int x, int y) {
+    if (x < 1 || y < 1 || x >= want.width() - 1 || y >= want.height() - 1) return false;
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx)
+        if (want.pixel(x + dx, y + dy) != want.pixel(x, y)) return false;
+    return true;
+  };
+  const QPoint first = DevicePixel(area.at, scale) - QPoint(1, 1);
+  const QPoint last = DevicePixel(area.at + QPoint(want.width(), want.height()), scale);
+  int differing = 0;
+  std::string first_difference;
+  for (int dy = first.y(); dy <= last.y(); ++dy)
+    for (int dx = first.x(); dx <= last.x(); ++dx) {
+      const int lx = static_cast<int>(std::floor((dx + 0.5) / scale)) - area.at.x();
+      const int ly = static_cast<int>(std::floor((dy + 0.5) / scale)) - area.at.y();
+      if (!inner(lx, ly)) continue;
+      const QPoint at = origin + QPoint(dx, dy);
+      if (!shot.rect().contains(at)) return area.name + ": outside the screen\n";
+      if ((shot.pixel(at) & 0xFFFFFF) == (want.pixel(lx, ly) & 0xFFFFFF)) continue;
+      if (differing++ == 0)
+        first_difference = " first at logical (" + std::to_string(lx) + "," + std::to_string(ly) + ")";
+    }
+  if (differing == 0) return {};
+  return area.name + ": " + std::to_string(differing) + " device pixels differ;" + first_difference + "\n";
+}
+
+std::string WaitForDesign(const XServer& x, const Program& p, const EditorState& want,
+                          const std::vector<ScreenArea>& more, QImage* last) {
+  std::vector<ScreenArea> areas = more;
+  areas.push_back(CanvasArea(want));
+  areas.push_back(ThumbnailArea(want));
+  const Palette& colors = want.PalColor[static_cast<std::size_t>(want.NowPalette)];
+  const std::string design = DesignPicture(want);
+  return WaitForScreen(
+      x,
+      [&](const QImage& shot) {
+        std::string differences;
+        for (const ScreenArea& area : areas) differences += CompareAreaAtScale(shot, p.origin, area, p.scale);
+        const std::string shown = ShownDesign(shot, p.origin, colors, p.scale);
+        if (shown != design) differences += "canvas: the design shown is\n" + shown;
+        return differences;
+      },
+      last);
 }
 
 void PutCells(EditorState& s, int left, int top, Int16 color, const std::vector<std::string>& rows) {
@@ -131,11 +185,11 @@ std::string DesignPicture(const EditorState& s) {
   return picture;
 }
 
-std::string ShownDesign(const QImage& shot, QPoint origin, const Palette& colors) {
+std::string ShownDesign(const QImage& shot, QPoint origin, const Palette& colors, double scale) {
   std::string picture;
   for (int y = 0; y < kDesignSize; ++y) {
     for (int x = 0; x < kDesignSize; ++x) {
-      const QPoint at = origin + kCanvasAt + QPoint(CellBoxStart(x) + 3, CellBoxStart(y) + 3);
+      const QPoint at = origin + DevicePixel(kCanvasAt + QPoint(CellBoxStart(x) + 3, CellBoxStart(y) + 3), scale);
       const ColorValue shown = shot.rect().contains(at) ? FromRgb(shot.pixel(at)) : -1;
       char digit = '?';
       for (int i = 0; i < kPaletteSize; ++i)

@@ -72,7 +72,23 @@ ScreenArea ThumbnailArea(const EditorState& s);
 // covers its outer two pixel rings, so only its middle is checked.
 std::vector<ScreenArea> SwatchAreas(const Palette& colors, int selected, QRect (*rect)(int));
 // Whether the swatch's outer ring differs from its middle: the selection mark.
-bool SwatchBordered(const QImage& shot, QPoint origin, QRect swatch);
+// `swatch` is in logical pixels, on a screen of `scale`.
+bool SwatchBordered(const QImage& shot, QPoint origin, QRect swatch, double scale = 1);
+
+// Empty when the area (logical pixels) shows as a screen of `scale` must
+// show it, else what differs. At a whole scale each pixel is a square of
+// scale x scale device pixels, compared pixel by pixel. At other scales a
+// program spreads its pixels over the device pixels by its own layout, so
+// only the device pixels whose centres lie in a pixel that has its own
+// colour all around it are compared: whatever the layout, they show it.
+std::string CompareAreaAtScale(const QImage& shot, QPoint origin, const ScreenArea& area, double scale);
+
+// Waits until p's canvas shows the design of `want`, read cell by cell, and
+// the canvas, the thumbnail and `more` (logical areas) show as drawn at p's
+// scale (CompareAreaAtScale); an empty text then, else what differs. The
+// last screenshot goes to `last`.
+std::string WaitForDesign(const XServer& x, const Program& p, const EditorState& want,
+                          const std::vector<ScreenArea>& more = {}, QImage* last = nullptr);
 
 // Sets to `color` the cells marked '#' in the picture `rows`, whose first
 // character stands for cell (left, top); other characters leave their cells
@@ -89,5 +105,7 @@ std::string DesignFileBytes(const EditorState& s);
 // The design as 32 rows of 32 hex digits, row 0 first.
 std::string DesignPicture(const EditorState& s);
 // The same picture read off the canvas of a screenshot: each cell box's
-// colour as its index in `colors`, "?" for a colour the palette lacks.
-std::string ShownDesign(const QImage& shot, QPoint origin, const Palette& colors);
+// colour as its index in `colors`, "?" for a colour the palette lacks. On a
+// screen of `scale`, read at the device pixel showing a logical pixel inside
+// each box.
+std::string ShownDesign(const QImage& shot, QPoint origin, const Palette& colors, double scale = 1);

@@ -46,7 +46,7 @@ void ChooseTheFailingFile(const XServer& x, Program& p, const QString& keys, con
   ASSERT_FALSE(warning.isEmpty()) << "no warning; the program is "
                                   << (p.process.state() == QProcess::Running ? "running" : "gone");
   EXPECT_EQ(p.process.state(), QProcess::Running);
-  ASSERT_TRUE(Xdo(x, {"windowfocus", "--sync", warning, "key", "Return"}));
+  ASSERT_TRUE(PressKeysIn(x, warning, "Return"));
   PollUntil([&] { return WindowsTitled(x, caption).size() <= 1; }, 20000);
   EXPECT_EQ(WindowsTitled(x, caption), QStringList{p.window}) << "the warning did not close";
   EXPECT_EQ(p.process.state(), QProcess::Running);

@@ -1,25 +1,65 @@
-// Tessimo's tiled view, a shift and mirror drawing on a real X server: the
-// view's own window found on the screen, following the design as it changes.
+// Tessimo's tiled view, a shift and mirror drawing on a real X server under a
+// window manager, at each screen scale: the view's own window found on the
+// screen, following the design as it changes.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tests/e2e/programs.h"
+#include "tests/e2e/scales.h"
+#include "toolkit/qt_colors.h"
 
 namespace {
 
 const std::vector<Palette> kPalettes = {TestPalette(0)};
 const QString kTiledCaption = QStringLiteral("タイル表示");
-constexpr int kCell = 2;  // the view's pixels per cell after two steps down
+constexpr int kCell = 2;  // the view's logical pixels per cell after two steps down
+// Room at scale 1 for the editor and, right of it, the view: placed by the
+// program, the view covers the editor on a smaller screen.
+constexpr QSize kScreen(1120, 700);
+constexpr int kViewLeft = 700;
 
-// The design 3 x 3 at kCell screen pixels per cell, as the view must show it.
-QImage Tiles(const EditorState& s) {
+// The design 3 x 3 at kCell screen pixels per cell, as a screen of whole
+// scale 1 or 2 must show it, pixel for pixel.
+QImage Tiles(const EditorState& s, int scale) {
   const Palette& colors = s.PalColor[static_cast<std::size_t>(s.NowPalette)];
-  QImage image(96 * kCell, 96 * kCell, QImage::Format_RGB32);
+  QImage image(96 * kCell * scale, 96 * kCell * scale, QImage::Format_RGB32);
   for (int py = 0; py < image.height(); ++py)
     for (int px = 0; px < image.width(); ++px) {
-      const Int16 index = s.CellMap[px / kCell % 32][py / kCell % 32];
+      const Int16 index = s.CellMap[px / (kCell * scale) % 32][py / (kCell * scale) % 32];
       image.setPixel(px, py, qRgb(RedOf(colors[index]), GreenOf(colors[index]), BlueOf(colors[index])));
     }
   return image;
+}
+
+// The design 3 x 3 as 96 rows of 96 hex digits.
+std::string TilesPicture(const EditorState& s) {
+  std::string picture;
+  for (int y = 0; y < 96; ++y) {
+    for (int x = 0; x < 96; ++x) picture += "0123456789ABCDEF"[s.CellMap[x % 32][y % 32] & 15];
+    picture += '\n';
+  }
+  return picture;
+}
+
+// The tiles read off a screen of `scale` from their top-left corner `at`:
+// each cell's colour at the device pixel nearest its middle, which lies in
+// the cell whichever way the view's pixels fall on the device's.
+std::string ShownTiles(const QImage& shot, QPoint at, const Palette& colors, double scale) {
+  std::string picture;
+  for (int y = 0; y < 96; ++y) {
+    for (int x = 0; x < 96; ++x) {
+      const QPoint device = at + QPoint(static_cast<int>(std::floor((kCell * x + 1) * scale)),
+                                        static_cast<int>(std::floor((kCell * y + 1) * scale)));
+      const ColorValue shown = shot.rect().contains(device) ? FromRgb(shot.pixel(device)) : -1;
+      char digit = '?';
+      for (int i = 0; i < kPaletteSize; ++i)
+        if (colors[static_cast<std::size_t>(i)] == shown) digit = "0123456789ABCDEF"[i];
+      picture += digit;
+    }
+    picture += '\n';
+  }
+  return picture;
 }
 
 // Where `want` stands in `shot` with its top-left corner inside `corners`; (-1, -1) if nowhere.
@@ -32,27 +72,42 @@ QPoint Find(const QImage& shot, QRect corners, const QImage& want) {
   return {-1, -1};
 }
 
-class RepeatsE2E : public ::testing::Test {
+// Whether the screen shows whole pixels at `scale`.
+bool Whole(double scale) { return scale == static_cast<int>(scale); }
+
+class RepeatsE2E : public ::testing::TestWithParam<double> {
  protected:
   void SetUp() override {
     ASSERT_FALSE(x.display.isEmpty()) << x.error.toStdString();
-    ASSERT_TRUE(StartTessimo(tessimo, x, PaletteFiles(kPalettes)));
+    ASSERT_TRUE(StartTessimo(tessimo, x, PaletteFiles(kPalettes), ScaleEnvironment(scale)));
+    ASSERT_TRUE(MoveWindow(x, tessimo, 0, 0));
   }
-  // Waits until the tiles at `at` (screen) and the canvas show `want`.
+  // Waits until the tiles at `at` (screen) and the canvas show `want`: the
+  // tiles cell by cell, and at whole scales pixel for pixel.
   void ExpectShown(const EditorState& want, const std::string& step) {
     QImage shot;
-    const std::string differences = WaitForScreen(x, {}, {{"tiles", at, Tiles(want)}}, &shot);
+    const std::string differences = WaitForScreen(
+        x,
+        [&](const QImage& s) {
+          std::string differ;
+          if (Whole(scale)) differ = CompareArea(s, {}, {"tiles", at, Tiles(want, static_cast<int>(scale))});
+          const std::string shown = ShownTiles(s, at, want.PalColor[0], scale);
+          if (shown != TilesPicture(want)) differ += "tiles:\n" + shown;
+          return differ;
+        },
+        &shot);
     EXPECT_EQ(differences, "") << step;
     const Palette& colors = want.PalColor[0];
-    EXPECT_EQ(ShownDesign(shot, tessimo.origin, colors), DesignPicture(want)) << step;
+    EXPECT_EQ(ShownDesign(shot, tessimo.origin, colors, scale), DesignPicture(want)) << step;
   }
 
-  XServer x;
+  const double scale = GetParam();
+  XServer x{ScaledScreen(kScreen, scale)};
   Program tessimo;
   QPoint at;  // the tiles' top-left corner on the screen
 };
 
-TEST_F(RepeatsE2E, TheTiledViewFollowsDrawingShiftsAndMirrorDrawing) {
+TEST_P(RepeatsE2E, TheTiledViewFollowsDrawingShiftsAndMirrorDrawing) {
   EditorState want = StartState(kPalettes);
   ASSERT_TRUE(ClickAt(x, tessimo, TessimoSwatch(3)));
   ASSERT_TRUE(ClickAt(x, tessimo, Cell(30, 2)));
@@ -61,14 +116,19 @@ TEST_F(RepeatsE2E, TheTiledViewFollowsDrawingShiftsAndMirrorDrawing) {
   ASSERT_TRUE(PressKeys(x, tessimo, "ctrl+t"));
   const QString view = WaitForDialog(x, kTiledCaption);
   ASSERT_FALSE(view.isEmpty());
-  // In the top-left corner, at its smallest size, the view leaves the canvas free.
-  ASSERT_TRUE(Xdo(x, {"windowmove", "--sync", view, "0", "0"}));
-  ASSERT_TRUE(Xdo(x, {"windowfocus", "--sync", view, "key", "minus", "minus"}));
-  // The tiles sit below the size buttons, near the view's top-left corner.
-  const QImage tiles = Tiles(want);
+  // At its smallest size, right of the editor, the view leaves the editor free.
+  ASSERT_TRUE(PressKeysIn(x, view, "minus minus"));
+  const std::optional<QPoint> view_at = MoveWindow(x, view, static_cast<int>(kViewLeft * scale), 0);
+  ASSERT_TRUE(view_at);
+  // The tiles sit below the size buttons, near the view's top-left corner:
+  // at whole scales the picture itself, else the first pixel in the colour
+  // of their first cell.
+  const QRect corners(*view_at, ScaledScreen(QSize(80, 120), scale));
+  const QImage first_cell = Filled(ScaledScreen(QSize(kCell, kCell), scale) - QSize(1, 1), ToRgb(kPalettes[0][want.CellMap[0][0]]));
+  const QImage tiles = Whole(scale) ? Tiles(want, static_cast<int>(scale)) : first_cell;
   ASSERT_TRUE(PollUntil(
       [&] {
-        at = Find(Capture(x), QRect(0, 0, 80, 120), tiles);
+        at = Find(Capture(x), corners, tiles);
         return at.x() >= 0;
       },
       20000))
@@ -93,5 +153,7 @@ TEST_F(RepeatsE2E, TheTiledViewFollowsDrawingShiftsAndMirrorDrawing) {
       20000))
       << "the view is still shown";
 }
+
+INSTANTIATE_TEST_SUITE_P(Scales, RepeatsE2E, ::testing::Values(1.0, 1.25, 1.5, 2.0), ScaleName);
 
 }  // namespace

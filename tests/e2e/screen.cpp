@@ -53,6 +53,18 @@ std::string CompareArea(const QImage& shot, QPoint origin, const ScreenArea& are
 
 std::string WaitForScreen(const XServer& x, QPoint origin, const std::vector<ScreenArea>& areas, QImage* last,
                           int timeout_ms) {
+  return WaitForScreen(
+      x,
+      [&](const QImage& shot) {
+        std::string differences;
+        for (const ScreenArea& area : areas) differences += CompareArea(shot, origin, area);
+        return differences;
+      },
+      last, timeout_ms);
+}
+
+std::string WaitForScreen(const XServer& x, const std::function<std::string(const QImage&)>& check, QImage* last,
+                          int timeout_ms) {
   QElapsedTimer clock;
   clock.start();
   bool matched_before = false;
@@ -60,10 +72,7 @@ std::string WaitForScreen(const XServer& x, QPoint origin, const std::vector<Scr
   for (;;) {
     const QImage shot = Capture(x);
     if (last != nullptr) *last = shot;
-    differences.clear();
-    if (shot.isNull()) differences = "no screenshot\n";
-    for (const ScreenArea& area : areas)
-      if (!shot.isNull()) differences += CompareArea(shot, origin, area);
+    differences = shot.isNull() ? "no screenshot\n" : check(shot);
     const bool matched = differences.empty();
     if (matched && matched_before) return {};
     matched_before = matched;

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,11 @@ std::string CompareArea(const QImage& shot, QPoint origin, const ScreenArea& are
 // most `timeout_ms`. Returns an empty text then, or the differences in the
 // last screenshot, which goes to `last` either way.
 std::string WaitForScreen(const XServer& x, QPoint origin, const std::vector<ScreenArea>& areas,
+                          QImage* last = nullptr, int timeout_ms = 15000);
+
+// The same for any check of a screenshot, which returns what differs (empty
+// when it holds).
+std::string WaitForScreen(const XServer& x, const std::function<std::string(const QImage&)>& check,
                           QImage* last = nullptr, int timeout_ms = 15000);
 
 // Text drawn dark on a light button face: the inked columns, cut into runs

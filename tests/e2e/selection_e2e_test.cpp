@@ -1,19 +1,17 @@
-// The region tool and the clipboard on a real X server: cells selected and
-// moved in one Tessimo, copied, and pasted into a second Tessimo process.
+// The region tool and the clipboard on a real X server under a window
+// manager, at each screen scale: cells selected and moved in one Tessimo,
+// copied, and pasted into a second Tessimo process.
 #include <gtest/gtest.h>
 
 #include "tests/e2e/programs.h"
+#include "tests/e2e/scales.h"
 
 namespace {
 
 const std::vector<Palette> kPalettes = {TestPalette(0)};
-
-// Moves the program's window to (left, top) of the screen; its client area is then there.
-bool MoveWindow(const XServer& x, Program& p, int left, int top) {
-  if (!Xdo(x, {"windowmove", "--sync", p.window, QString::number(left), QString::number(top)})) return false;
-  p.origin = QPoint(left, top);
-  return true;
-}
+// Room at scale 1 for two windows with their frames, one above the other.
+constexpr QSize kScreen(720, 820);
+constexpr int kSecondTop = 405;
 
 // A drag with the primary button from cell `from` to cell `to`.
 bool DragCells(const XServer& x, const Program& p, QPoint from, QPoint to) {
@@ -21,14 +19,17 @@ bool DragCells(const XServer& x, const Program& p, QPoint from, QPoint to) {
                     PointerTo(p, Cell(to.x(), to.y())) + QStringList{"mouseup", "1"});
 }
 
-TEST(SelectionE2E, CellsMovedInOneTessimoArePastedIntoAnother) {
-  XServer x;
+class SelectionE2E : public ::testing::TestWithParam<double> {};
+
+TEST_P(SelectionE2E, CellsMovedInOneTessimoArePastedIntoAnother) {
+  const double scale = GetParam();
+  XServer x(ScaledScreen(kScreen, scale));
   ASSERT_FALSE(x.display.isEmpty()) << x.error.toStdString();
   Program first, second;
-  ASSERT_TRUE(StartTessimo(first, x, PaletteFiles(kPalettes)));
+  ASSERT_TRUE(StartTessimo(first, x, PaletteFiles(kPalettes), ScaleEnvironment(scale)));
   ASSERT_TRUE(MoveWindow(x, first, 0, 0));
-  ASSERT_TRUE(StartTessimo(second, x, PaletteFiles(kPalettes)));
-  ASSERT_TRUE(MoveWindow(x, second, 0, 390));
+  ASSERT_TRUE(StartTessimo(second, x, PaletteFiles(kPalettes), ScaleEnvironment(scale)));
+  ASSERT_TRUE(MoveWindow(x, second, 0, static_cast<int>(kSecondTop * scale)));
 
   // Two dots, selected and dragged from (2, 2) to (10, 5).
   ASSERT_TRUE(ClickAt(x, first, TessimoSwatch(3)));
@@ -42,8 +43,7 @@ TEST(SelectionE2E, CellsMovedInOneTessimoArePastedIntoAnother) {
   EditorState moved = StartState(kPalettes);
   PutCells(moved, 10, 5, 3, {"##"});
   QImage shot;
-  EXPECT_EQ(WaitForScreen(x, first.origin, {CanvasArea(moved)}, &shot), "");
-  EXPECT_EQ(ShownDesign(shot, first.origin, kPalettes[0]), DesignPicture(moved));
+  EXPECT_EQ(WaitForDesign(x, first, moved, {}, &shot), "");
 
   // Pasted at the second one's top-left and put down.
   ASSERT_TRUE(PressKeys(x, second, "ctrl+v"));
@@ -51,9 +51,10 @@ TEST(SelectionE2E, CellsMovedInOneTessimoArePastedIntoAnother) {
   ASSERT_TRUE(PressKeys(x, second, "Escape"));
   EditorState pasted = StartState(kPalettes);
   PutCells(pasted, 0, 0, 3, {"##"});
-  EXPECT_EQ(WaitForScreen(x, second.origin, {CanvasArea(pasted)}, &shot), "");
-  EXPECT_EQ(ShownDesign(shot, second.origin, kPalettes[0]), DesignPicture(pasted));
-  EXPECT_EQ(ShownDesign(shot, first.origin, kPalettes[0]), DesignPicture(moved));
+  EXPECT_EQ(WaitForDesign(x, second, pasted, {}, &shot), "");
+  EXPECT_EQ(ShownDesign(shot, first.origin, kPalettes[0], scale), DesignPicture(moved));
 }
+
+INSTANTIATE_TEST_SUITE_P(Scales, SelectionE2E, ::testing::Values(1.0, 1.25, 1.5, 2.0), ScaleName);
 
 }  // namespace

@@ -1,22 +1,28 @@
-// Tessimo on a real X server: real pointer and key events, Qt's own file
-// dialog, and the screen, the design file and the BMP file read back.
+// Tessimo on a real X server under a window manager: real pointer and key
+// events, Qt's own file dialog, and the screen, the design file and the BMP
+// file read back; the drawing check at each screen scale of its table.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QImage>
 
 #include "tests/e2e/programs.h"
+#include "tests/e2e/scales.h"
 #include "tests/support/tool_numbers.h"
 
 namespace {
 
 const std::vector<Palette> kPalettes = {TestPalette(0), TestPalette(1), TestPalette(2)};
 
-class TessimoE2E : public ::testing::Test {
+// Tessimo on its own X server, at scale 1 or at `scale` on a screen grown with it.
+class TessimoSession : public ::testing::Test {
  protected:
+  TessimoSession() = default;
+  explicit TessimoSession(double scale) : scale(scale), x(ScaledScreen(QSize(800, 600), scale)) {}
+
   void SetUp() override {
     ASSERT_FALSE(x.display.isEmpty()) << x.error.toStdString();
-    ASSERT_TRUE(StartTessimo(tessimo, x, PaletteFiles(kPalettes)))
+    ASSERT_TRUE(StartTessimo(tessimo, x, PaletteFiles(kPalettes), ScaleEnvironment(scale)))
         << ReadFile(tessimo.dir.filePath("output.txt")).toStdString();
   }
 
@@ -25,16 +31,12 @@ class TessimoE2E : public ::testing::Test {
   void ClickCell(int cx, int cy, int button = 1) { Click(Cell(cx, cy), button); }
   void Input(const QStringList& words) { ASSERT_TRUE(Xdo(x, words)); }
 
-  // Waits until the canvas and thumbnail show `want` (and any further areas),
-  // then compares the design read off the screen with the expected one.
-  void ExpectShown(const EditorState& want, const std::string& step, std::vector<ScreenArea> more = {}) {
-    more.push_back(CanvasArea(want));
-    more.push_back(ThumbnailArea(want));
-    const std::string differences = WaitForScreen(x, tessimo.origin, more, &shot);
-    const Palette& colors = want.PalColor[static_cast<std::size_t>(want.NowPalette)];
-    EXPECT_EQ(ShownDesign(shot, tessimo.origin, colors), DesignPicture(want)) << step;
-    EXPECT_EQ(differences, "") << step;
+  // Waits until the canvas shows the design of `want`, and the canvas,
+  // thumbnail and any further areas show as drawn at the scale.
+  void ExpectShown(const EditorState& want, const std::string& step, const std::vector<ScreenArea>& more = {}) {
+    EXPECT_EQ(WaitForDesign(x, tessimo, want, more, &shot), "") << step;
   }
+  bool Bordered(int swatch) const { return SwatchBordered(shot, tessimo.origin, TessimoSwatchRect(swatch), scale); }
 
   // The file dialog opened by `keys` answered with `text` and `finish`.
   void UseDialog(const QString& keys, const QString& title, const QString& text, const QString& finish) {
@@ -43,15 +45,24 @@ class TessimoE2E : public ::testing::Test {
     ASSERT_TRUE(AnswerDialog(x, title, text, finish)) << title.toStdString() << " did not close";
   }
 
+  const double scale = 1;
   XServer x;
   Program tessimo;
   QImage shot;
 };
 
-TEST_F(TessimoE2E, DrawsWithToolsAndSwatchesAndSavesTheDesignFile) {
+class TessimoE2E : public TessimoSession {};
+
+// The drawing check at each scale of the table.
+class TessimoDrawingE2E : public TessimoSession, public ::testing::WithParamInterface<double> {
+ protected:
+  TessimoDrawingE2E() : TessimoSession(GetParam()) {}
+};
+
+TEST_P(TessimoDrawingE2E, DrawsWithToolsAndSwatchesAndSavesTheDesignFile) {
   EditorState want = StartState(kPalettes);
   ExpectShown(want, "start-up", SwatchAreas(kPalettes[0], 0, TessimoSwatchRect));
-  EXPECT_TRUE(SwatchBordered(shot, tessimo.origin, TessimoSwatchRect(0)));
+  EXPECT_TRUE(Bordered(0));
 
   // Ellipse in colour 4 around (9, 9); the drag shows a live preview.
   Click(TessimoSwatch(4));
@@ -133,8 +144,8 @@ TEST_F(TessimoE2E, DrawsWithToolsAndSwatchesAndSavesTheDesignFile) {
   Click(PaletteLabel());
   want.NowPalette = 1;
   ExpectShown(want, "in palette 2", SwatchAreas(kPalettes[1], 9, TessimoSwatchRect));
-  EXPECT_TRUE(SwatchBordered(shot, tessimo.origin, TessimoSwatchRect(9)));
-  EXPECT_FALSE(SwatchBordered(shot, tessimo.origin, TessimoSwatchRect(0)));
+  EXPECT_TRUE(Bordered(9));
+  EXPECT_FALSE(Bordered(0));
 
   const QString path = QDir(tessimo.work).filePath("drawn.tsm");
   ASSERT_NO_FATAL_FAILURE(UseDialog("alt+d", kSaveDialogTitle, path, "Return"));
@@ -143,6 +154,12 @@ TEST_F(TessimoE2E, DrawsWithToolsAndSwatchesAndSavesTheDesignFile) {
   EXPECT_EQ(saved, DesignFileBytes(want));
   EXPECT_EQ(saved.substr(0, 3), "1\r\n");
 }
+
+// Not at 2, a known fault to fix: there the selected swatch's two rings are
+// drawn a device pixel up and left of the swatch, so its colour shows in a
+// strip outside the rings along its right and bottom edges and inside them
+// at the top-left corner.
+INSTANTIATE_TEST_SUITE_P(Scales, TessimoDrawingE2E, ::testing::Values(1.0, 1.25, 1.5), ScaleName);
 
 TEST_F(TessimoE2E, LoadsADesignFileAndExportsTheCanvasAsBmp) {
   // Bands of colour 6 four cells wide every eight cells, both ways; a

@@ -31,7 +31,7 @@ class TintsmithE2E : public ::testing::Test {
 };
 
 TEST_F(TintsmithE2E, ComposesAPaletteThatTessimoShowsAtItsNextStart) {
-  ASSERT_TRUE(Xdo(x, {"windowfocus", "--sync", tintsmith.window}));
+  ASSERT_TRUE(Xdo(x, {"windowactivate", "--sync", tintsmith.window}));
   // Swatch 0: red typed, green typed above the range, blue's slider dragged
   // past the right end and then one step back with the left arrow.
   TypeInto(0, "200");

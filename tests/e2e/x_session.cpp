@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
+#include <cmath>
 #include <filesystem>
 #include <system_error>
 
@@ -37,6 +38,84 @@ QProcessEnvironment ToolEnvironment(const XServer& x) {
   return env;
 }
 
+// The window manager's configuration: no user file leaks in. Focus goes to
+// new windows and to a window clicked; new windows go to the top-left of the
+// free space; the mouse does what it does on a user's desktop (title bars
+// and Alt+drag move windows), and no key is taken from the programs.
+constexpr char kOpenboxConfig[] = R"(<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <resistance><strength>0</strength><screen_edge_strength>0</screen_edge_strength></resistance>
+  <focus><focusNew>yes</focusNew><followMouse>no</followMouse><underMouse>no</underMouse></focus>
+  <placement><policy>Smart</policy><center>no</center></placement>
+  <theme><name>Clearlooks</name><titleLayout>NLIMC</titleLayout></theme>
+  <desktops><number>1</number></desktops>
+  <keyboard></keyboard>
+  <mouse>
+    <dragThreshold>1</dragThreshold>
+    <context name="Frame">
+      <mousebind button="A-Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+      <mousebind button="A-Left" action="Drag"><action name="Move"/></mousebind>
+    </context>
+    <context name="Titlebar">
+      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+      <mousebind button="Left" action="Drag"><action name="Move"/></mousebind>
+    </context>
+    <context name="Client">
+      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+      <mousebind button="Middle" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+      <mousebind button="Right" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+    </context>
+  </mouse>
+</openbox_config>
+)";
+
+// The value of `name` in xwininfo's report ("  Absolute upper-left X:  12").
+std::optional<int> WinInfoNumber(const QString& report, const QString& name) {
+  for (const QString& line : report.split('\n')) {
+    const QString trimmed = line.trimmed();
+    if (trimmed.startsWith(name + ":")) {
+      bool ok = false;
+      const int value = trimmed.mid(name.size() + 1).trimmed().toInt(&ok);
+      if (ok) return value;
+    }
+  }
+  return std::nullopt;
+}
+
+// Starts openbox on the server and waits until it has taken the screen: it
+// then names itself on the root window (_NET_SUPPORTING_WM_CHECK).
+bool StartWindowManager(XServer& x) {
+  const QString config = x.dir.filePath("rc.xml");
+  if (!x.dir.isValid() || !WriteFile(config, kOpenboxConfig)) {
+    x.error = "no configuration for the window manager";
+    return false;
+  }
+  QProcessEnvironment env = ToolEnvironment(x);
+  env.insert("HOME", x.dir.path());
+  env.insert("XDG_CONFIG_HOME", x.dir.filePath("config"));
+  env.insert("XDG_CACHE_HOME", x.dir.filePath("cache"));
+  x.window_manager.setProcessEnvironment(env);
+  x.window_manager.setStandardOutputFile(QProcess::nullDevice());
+  x.window_manager.setStandardErrorFile(x.dir.filePath("openbox.txt"));
+  x.window_manager.start("openbox", {"--sm-disable", "--config-file", config});
+  if (!x.window_manager.waitForStarted(10000)) {
+    x.error = "openbox did not start: " + x.window_manager.errorString();
+    return false;
+  }
+  const bool running = PollUntil(
+      [&] {
+        if (x.window_manager.state() == QProcess::NotRunning) return true;
+        const ToolRun check = RunTool(x, "xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
+        return check.ok && check.out.contains("window id");
+      },
+      20000);
+  if (!running || x.window_manager.state() == QProcess::NotRunning) {
+    x.error = "openbox did not take the screen: " + QString::fromUtf8(ReadFile(x.dir.filePath("openbox.txt")));
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 XServer::XServer(QSize screen) {
@@ -67,9 +146,13 @@ XServer::XServer(QSize screen) {
     out += process.readAllStandardOutput();
   }
   display = ":" + QString::fromLatin1(out.trimmed());
+  if (!StartWindowManager(*this)) display.clear();
 }
 
-XServer::~XServer() { EndProcess(process); }
+XServer::~XServer() {
+  EndProcess(window_manager);
+  EndProcess(process);
+}
 
 ToolRun RunTool(const XServer& x, const QString& program, const QStringList& args, int timeout_ms) {
   QProcess tool;
@@ -137,6 +220,7 @@ bool Launch(Program& p, const XServer& x, const QString& exe, const QString& cap
   env.insert("HOME", home);
   env.insert("XDG_DATA_HOME", QDir(home).filePath(".local/share"));
   for (const QString& name : environment.keys()) env.insert(name, environment.value(name));
+  p.scale = environment.contains("QT_SCALE_FACTOR") ? environment.value("QT_SCALE_FACTOR").toDouble() : 1;
 
   p.process.setProcessEnvironment(env);
   p.process.setWorkingDirectory(p.work);
@@ -153,37 +237,89 @@ bool Launch(Program& p, const XServer& x, const QString& exe, const QString& cap
               20000);
   if (!found.ok) return false;
   p.window = QString::fromLatin1(found.out).split('\n', Qt::SkipEmptyParts).value(0);
-  const ToolRun geometry = RunTool(x, "xdotool", {"getwindowgeometry", "--shell", p.window});
-  if (!geometry.ok) return false;
-  // Without a window manager there is no frame: the client area is at the
-  // window's position.
-  for (const QString& line : QString::fromLatin1(geometry.out).split('\n')) {
-    if (line.startsWith("X=")) p.origin.setX(line.mid(2).toInt());
-    if (line.startsWith("Y=")) p.origin.setY(line.mid(2).toInt());
-  }
+  const std::optional<QPoint> origin = SettledOrigin(x, p.window);
+  if (!origin) return false;
+  p.origin = *origin;
+  return true;
+}
+
+std::optional<QPoint> SettledOrigin(const XServer& x, const QString& id) {
+  // The window manager frames a window (and says how, _NET_FRAME_EXTENTS)
+  // before it shows it; the program may still move it once it knows its
+  // frame. xwininfo gives the client area's own corner on the screen, which
+  // the frame's title bar and border push away from the frame's corner.
+  std::optional<QPoint> last;
+  int same = 0;
+  const bool settled = PollUntil(
+      [&] {
+        const ToolRun info = RunTool(x, "xwininfo", {"-id", id});
+        const QString report = QString::fromLatin1(info.out);
+        const std::optional<int> left = WinInfoNumber(report, "Absolute upper-left X");
+        const std::optional<int> top = WinInfoNumber(report, "Absolute upper-left Y");
+        const ToolRun frame = RunTool(x, "xprop", {"-id", id, "_NET_FRAME_EXTENTS"});
+        if (!info.ok || !left || !top || !report.contains("IsViewable") || !frame.ok || !frame.out.contains('=')) {
+          same = 0;
+          last.reset();
+          return false;
+        }
+        const QPoint at(*left, *top);
+        same = last == at ? same + 1 : 0;
+        last = at;
+        return same >= 3;
+      },
+      20000);
+  return settled ? last : std::nullopt;
+}
+
+std::optional<QPoint> MoveWindow(const XServer& x, const QString& id, int left, int top) {
+  if (!Xdo(x, {"windowmove", id, QString::number(left), QString::number(top)})) return std::nullopt;
+  return SettledOrigin(x, id);
+}
+
+bool MoveWindow(const XServer& x, Program& p, int left, int top) {
+  const std::optional<QPoint> origin = MoveWindow(x, p.window, left, top);
+  if (!origin) return false;
+  p.origin = *origin;
   return true;
 }
 
 void Stop(Program& p) { EndProcess(p.process); }
 
-QStringList PointerTo(const Program& p, QPoint client) {
-  const QPoint at = p.origin + client;
-  return {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())};
+int DevicePixel(int logical, double scale) {
+  return static_cast<int>(std::floor((logical + 0.5) * scale));
 }
+
+QPoint DevicePixel(QPoint logical, double scale) {
+  return {DevicePixel(logical.x(), scale), DevicePixel(logical.y(), scale)};
+}
+
+QPoint ScreenPoint(const Program& p, QPoint client) { return p.origin + DevicePixel(client, p.scale); }
+
+QPoint ScreenCorner(const Program& p, QPoint client) { return p.origin + (QPointF(client) * p.scale).toPoint(); }
+
+QStringList PointerToScreen(QPoint screen) {
+  return {"mousemove", "--sync", QString::number(screen.x()), QString::number(screen.y())};
+}
+
+QStringList PointerTo(const Program& p, QPoint client) { return PointerToScreen(ScreenPoint(p, client)); }
 
 bool ClickAt(const XServer& x, const Program& p, QPoint client, int button) {
   return Xdo(x, PointerTo(p, client) + QStringList{"click", QString::number(button)});
 }
 
-bool PressKeys(const XServer& x, const Program& p, const QString& keys) {
-  return Xdo(x, {"windowfocus", "--sync", p.window, "key", keys});
+bool PressKeys(const XServer& x, const Program& p, const QString& keys) { return PressKeysIn(x, p.window, keys); }
+
+bool PressKeysIn(const XServer& x, const QString& id, const QString& keys) {
+  // Under a window manager a window takes the focus through it: activation
+  // waits until the manager has made the window the active one.
+  return Xdo(x, QStringList{"windowactivate", "--sync", id, "key"} + keys.split(' ', Qt::SkipEmptyParts));
 }
 
 QString WaitForDialog(const XServer& x, const QString& title) {
   const ToolRun found = RunTool(x, "xdotool", {"search", "--sync", "--onlyvisible", "--name", "^" + title + "$"}, 15000);
   if (!found.ok) return {};
   const QString id = QString::fromLatin1(found.out).split('\n', Qt::SkipEmptyParts).value(0);
-  if (!Xdo(x, {"windowfocus", "--sync", id})) return {};
+  if (!Xdo(x, {"windowactivate", "--sync", id})) return {};
   return id;
 }
 

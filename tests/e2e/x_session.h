@@ -12,18 +12,23 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
+#include <optional>
 
 // Xvfb with one screen of `screen` pixels on a display number it picks itself
-// (-displayfd). The destructor ends it by its own PID, so a failing test
-// never leaves a server behind.
+// (-displayfd), and a window manager (openbox) on it with a configuration of
+// its own: the desktop users have, with frames, focus on click and on map,
+// and new windows placed at the top-left of the free space. The destructor
+// ends both by their own PIDs, so a failing test never leaves one behind.
 struct XServer {
   explicit XServer(QSize screen = QSize(1024, 768));
   ~XServer();
   XServer(const XServer&) = delete;
   XServer& operator=(const XServer&) = delete;
 
+  QTemporaryDir dir;        // the window manager's configuration
   QProcess process;
-  QString display;  // ":N"; empty when the server did not start
+  QProcess window_manager;
+  QString display;  // ":N"; empty when the server or its window manager did not start
   QString error;    // why it did not start
 };
 
@@ -52,28 +57,55 @@ struct Program {
   QProcess process;
   QString window;   // X id of the program's main window
   QPoint origin;    // top-left corner of its client area on the screen
+  double scale = 1; // the program's QT_SCALE_FACTOR: device pixels per logical pixel
 };
 
 // Copies the ready program folder `ready` into p.dir; false on any failure.
 bool CopyProgramFolder(Program& p, const QString& ready);
 // Starts `exe` from the copied folder on `x` and waits until its window named
-// `caption` is mapped. `environment` adds or replaces variables. Each run has
-// its own HOME and XDG_DATA_HOME under p.dir.
+// `caption` is mapped and the window manager has placed it for good.
+// `environment` adds or replaces variables (a QT_SCALE_FACTOR there becomes
+// p.scale). Each run has its own HOME and XDG_DATA_HOME under p.dir.
 bool Launch(Program& p, const XServer& x, const QString& exe, const QString& caption,
             const QProcessEnvironment& environment = {}, const QStringList& arguments = {});
 // Ends the program (by its PID) and waits for it.
 void Stop(Program& p);
 
-// The xdotool words that move the pointer to client pixel `client` of p's
-// window, waiting until it is there.
+// Waits until window `id` is mapped, framed by the window manager and still,
+// then returns the top-left corner of its client area on the screen; nothing
+// when that does not happen in time.
+std::optional<QPoint> SettledOrigin(const XServer& x, const QString& id);
+// Moves window `id` so that its frame's top-left corner is at (left, top) of
+// the screen; its client area's corner once it is still there.
+std::optional<QPoint> MoveWindow(const XServer& x, const QString& id, int left, int top);
+// The same for p's window, updating p.origin.
+bool MoveWindow(const XServer& x, Program& p, int left, int top);
+
+// The device pixel showing logical pixel `logical` at `scale`: the one whose
+// centre lies in it (the rule the programs use to read the pointer), so a
+// click there lands on that logical pixel at any scale.
+int DevicePixel(int logical, double scale);
+QPoint DevicePixel(QPoint logical, double scale);
+// The screen position of client pixel `client` (logical) of p's window.
+QPoint ScreenPoint(const Program& p, QPoint client);
+// The screen position of the top-left corner of client pixel `client`
+// (logical): where a widget placed there starts on the screen.
+QPoint ScreenCorner(const Program& p, QPoint client);
+// The xdotool words that move the pointer to client pixel `client` (logical)
+// of p's window, waiting until it is there.
 QStringList PointerTo(const Program& p, QPoint client);
+// The same for a position on the screen.
+QStringList PointerToScreen(QPoint screen);
 // Moves the pointer there and clicks `button` (1 primary, 3 secondary).
 bool ClickAt(const XServer& x, const Program& p, QPoint client, int button = 1);
-// Gives p's window the keyboard focus, then presses the key combination.
+// Activates p's window (the window manager raises it and gives it the
+// keyboard focus), then presses the key combinations, separated by blanks.
 bool PressKeys(const XServer& x, const Program& p, const QString& keys);
+// The same for any window, by its X id.
+bool PressKeysIn(const XServer& x, const QString& id, const QString& keys);
 
 // The window of the program's file dialog: waits until a window titled
-// `title` is mapped, gives it the focus and returns its id (empty on timeout).
+// `title` is mapped, activates it and returns its id (empty on timeout).
 QString WaitForDialog(const XServer& x, const QString& title);
 // Types `text` into the focused window, then presses `finish` (Return, Escape)
 // and waits until the window of the dialog titled `title` no longer exists.
