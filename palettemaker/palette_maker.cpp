@@ -9,6 +9,7 @@
 namespace {
 
 std::size_t At(Component k) { return static_cast<std::size_t>(k); }
+using ::At;  // the element accessors of common/numeric.h beside this one
 
 Int16& ComponentOf(PaletteMakerState& s, Component k) {
   switch (k) {
@@ -44,7 +45,7 @@ void ComponentChange(PaletteMaker& m, Component k) {
   const ColorValue c = MakeColorValue(m.s.ColR, m.s.ColG, m.s.ColB);
   m.shown.preview = c;
   Show(m, Control::kPreview);
-  m.s.PalValue[static_cast<std::size_t>(m.s.SelIndex)] = c;
+  At(m.s.PalValue, m.s.SelIndex) = c;
   Show(m, Control::kSwatch, m.s.SelIndex);
   m.shown.value = c;
   Show(m, Control::kValue);
@@ -98,7 +99,7 @@ void SelectSwatch(PaletteMaker& m, Int16 i) {
 }
 
 void SetColor(PaletteMaker& m) {
-  const ColorValue v = m.s.PalValue[static_cast<std::size_t>(m.s.SelIndex)];
+  const ColorValue v = At(m.s.PalValue, m.s.SelIndex);
   m.shown.preview = v;
   Show(m, Control::kPreview);
   // The parts come from this copy: the component changes below rewrite

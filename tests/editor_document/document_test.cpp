@@ -32,7 +32,7 @@ class DocumentTest : public ::testing::Test {
     PressDot(x, y, color);
     ReleaseCanvas(d, At(x, y));
   }
-  Int16 Cell(int x, int y) const { return d.s.CellMap[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]; }
+  Int16 Cell(int x, int y) const { return ::Cell(d.s, x, y); }
   DesignCells Cells() const {
     DesignCells c;
     CopyDesign(d.s.CellMap, c);
