@@ -79,7 +79,7 @@ PaletteWindow::PaletteWindow(FileDialog& dialog, const QString& program_folder, 
       SelectSwatch(maker, static_cast<Int16>(i));
       ShowModified();
     };
-    picPalette[static_cast<std::size_t>(i)] = b;
+    At(picPalette, i) = b;
   }
 
   // The user's edits go to the core, which runs the whole chain of updates
@@ -153,7 +153,7 @@ void PaletteWindow::FillSubmenu(PaletteSubmenu kind, QMenu& menu) {
     case PaletteSubmenu::kKnownPalettes:
       menu.setObjectName("mnuKnownPalettes");
       for (int i = 0; i < kKnownPaletteCount; ++i) {
-        const KnownPalette& p = kKnownPalettes[static_cast<std::size_t>(i)];
+        const KnownPalette& p = At(kKnownPalettes, i);
         AddEntry(menu, QString::fromUtf8(p.name), KeysOf(KnownPaletteKey(i)),
                  [this, &p] { SetPalette(maker, p.colors); });
       }
