@@ -58,8 +58,8 @@ PaletteWindow::PaletteWindow(FileDialog& dialog, const QString& program_folder, 
     row.bar = MakeScrollBar(this, QRect(160, row.top, 137, 17), 0, 255, 1, 10);
     row.bar->setObjectName(row.bar_name);
     row.bar->setAccessibleName(QString::fromUtf8(row.accessible));
-    boxes[static_cast<std::size_t>(row.component)] = row.box;
-    bars[static_cast<std::size_t>(row.component)] = row.bar;
+    At(boxes, row.component) = row.box;
+    At(bars, row.component) = row.bar;
   }
 
   txtValue = MakeTextBox(this, QRect(180, 88, 117, 18), "0");
