@@ -42,7 +42,7 @@ class DocumentTest : public ::testing::Test {
   static DesignCells PaperWith(int x, int y, Int16 color) {
     DesignCells c;
     for (auto& column : c) column.fill(kPaperIndex);
-    c[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = color;
+    ::Cell(c, x, y) = color;
     return c;
   }
 
