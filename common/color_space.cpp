@@ -30,8 +30,7 @@ const std::array<double, 256>& LinearTable() {
 
 LinearColor LinearOf(ColorValue c) {
   const auto& t = LinearTable();
-  return {t[static_cast<std::size_t>(RedOf(c))], t[static_cast<std::size_t>(GreenOf(c))],
-          t[static_cast<std::size_t>(BlueOf(c))]};
+  return {At(t, RedOf(c)), At(t, GreenOf(c)), At(t, BlueOf(c))};
 }
 
 OkLab OkLabOf(const LinearColor& c) {

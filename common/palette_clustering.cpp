@@ -84,7 +84,7 @@ std::vector<Sample> BoxSamples(const SrgbPicture& picture) {
   for (int y = 0; y < picture.height; ++y) {
     const std::uint8_t* pixel = picture.bytes + y * picture.stride;
     for (int x = 0; x < picture.width; ++x, pixel += 3) {
-      Box& box = boxes[static_cast<std::size_t>((pixel[0] >> 3) << 10 | (pixel[1] >> 3) << 5 | pixel[2] >> 3)];
+      Box& box = At(boxes, (pixel[0] >> 3) << 10 | (pixel[1] >> 3) << 5 | pixel[2] >> 3);
       box.r += linear[pixel[0]];
       box.g += linear[pixel[1]];
       box.b += linear[pixel[2]];
@@ -224,6 +224,6 @@ DerivedPalette DerivePalette(const SrgbPicture& picture) {
   }
   std::sort(found.begin(), found.end());
   found.erase(std::unique(found.begin(), found.end()), found.end());
-  for (const auto& [lightness, color] : found) result.colors[static_cast<std::size_t>(result.count++)] = color;
+  for (const auto& [lightness, color] : found) At(result.colors, result.count++) = color;
   return result;
 }

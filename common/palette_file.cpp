@@ -48,7 +48,7 @@ void ReadValues(std::streambuf& buf, PaletteReadResult& result) {
     if (!digits) return fail(PaletteReadStop::kNotAnInteger);
     if (negative) value = -value;
     if (value > std::numeric_limits<std::int32_t>::max()) return fail(PaletteReadStop::kTooLarge);
-    result.values[static_cast<std::size_t>(i)] = static_cast<ColorValue>(value);
+    At(result.values, i) = static_cast<ColorValue>(value);
     result.count = i + 1;
   }
 }

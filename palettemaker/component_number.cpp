@@ -91,7 +91,7 @@ std::optional<Int16> ReadComponent(std::string_view utf8_text) {
 
   if (negative) return Int16{0};  // every negative number, and -0, gives 0
   if (whole > 255) return Int16{255};
-  const double rounded = RoundHalfEven(whole + kFractionStandIn[static_cast<std::size_t>(fraction)]);
+  const double rounded = RoundHalfEven(whole + At(kFractionStandIn, fraction));
   // 255.5 and above round to 256, which is still above 255.
   if (rounded > 255) return Int16{255};
   return static_cast<Int16>(rounded);

@@ -28,5 +28,5 @@ std::span<const PaletteCommand> PaletteCommands() { return kPaletteCommands; }
 const char* KnownPaletteKey(int index) {
   static constexpr std::array<const char*, kKnownPaletteCount> kKeys = {"Ctrl+1", "Ctrl+2", "Ctrl+3", "Ctrl+4",
                                                                         "Ctrl+5"};
-  return kKeys[static_cast<std::size_t>(index)];
+  return At(kKeys, index);
 }

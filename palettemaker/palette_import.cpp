@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "common/input_file.h"
+#include "common/numeric.h"
 #include "common/palette_file.h"
 
 namespace {
@@ -103,7 +104,7 @@ std::optional<ColorValue> ParseHex(std::string_view s) {
 bool HasHexLetter(std::string_view s) { return s.find_first_not_of("0123456789") != std::string_view::npos; }
 
 void Add(ImportedPalette& p, ColorValue c) {
-  if (p.colors < kPaletteSize) p.values[static_cast<std::size_t>(p.colors)] = c;
+  if (p.colors < kPaletteSize) At(p.values, p.colors) = c;
   ++p.colors;  // at most one a line, and the file is at most 1 MiB
 }
 

@@ -8,8 +8,6 @@
 
 namespace {
 
-std::size_t At(Component k) { return static_cast<std::size_t>(k); }
-
 Int16& ComponentOf(PaletteMakerState& s, Component k) {
   switch (k) {
     case Component::kRed: return s.ColR;
@@ -26,11 +24,11 @@ void Show(const PaletteMaker& m, Control control, int index = 0) {
 void SetText(PaletteMaker& m, Component k, std::string text);
 
 // The position of a bar changed: its box shows it.
-void ScrollChange(PaletteMaker& m, Component k) { SetText(m, k, std::to_string(m.shown.bar[At(k)])); }
+void ScrollChange(PaletteMaker& m, Component k) { SetText(m, k, std::to_string(At(m.shown.bar, k))); }
 
 void SetBar(PaletteMaker& m, Component k, int position) {
-  if (m.shown.bar[At(k)] == position) return;
-  m.shown.bar[At(k)] = position;
+  if (At(m.shown.bar, k) == position) return;
+  At(m.shown.bar, k) = position;
   ScrollChange(m, k);
   Show(m, Control::kBar, static_cast<int>(k));
 }
@@ -38,13 +36,13 @@ void SetBar(PaletteMaker& m, Component k, int position) {
 // The text of a box changed. A text that is not a number (an emptied box, a
 // lone sign) changes nothing until it is one.
 void ComponentChange(PaletteMaker& m, Component k) {
-  const std::optional<Int16> n = ReadComponent(m.shown.text[At(k)]);
+  const std::optional<Int16> n = ReadComponent(At(m.shown.text, k));
   if (!n) return;
   ComponentOf(m.s, k) = *n;
   const ColorValue c = MakeColorValue(m.s.ColR, m.s.ColG, m.s.ColB);
   m.shown.preview = c;
   Show(m, Control::kPreview);
-  m.s.PalValue[static_cast<std::size_t>(m.s.SelIndex)] = c;
+  At(m.s.PalValue, m.s.SelIndex) = c;
   Show(m, Control::kSwatch, m.s.SelIndex);
   m.shown.value = c;
   Show(m, Control::kValue);
@@ -52,8 +50,8 @@ void ComponentChange(PaletteMaker& m, Component k) {
 }
 
 void SetText(PaletteMaker& m, Component k, std::string text) {
-  if (m.shown.text[At(k)] == text) return;
-  m.shown.text[At(k)] = std::move(text);
+  if (At(m.shown.text, k) == text) return;
+  At(m.shown.text, k) = std::move(text);
   ComponentChange(m, k);
   Show(m, Control::kText, static_cast<int>(k));
 }
@@ -98,7 +96,7 @@ void SelectSwatch(PaletteMaker& m, Int16 i) {
 }
 
 void SetColor(PaletteMaker& m) {
-  const ColorValue v = m.s.PalValue[static_cast<std::size_t>(m.s.SelIndex)];
+  const ColorValue v = At(m.s.PalValue, m.s.SelIndex);
   m.shown.preview = v;
   Show(m, Control::kPreview);
   // The parts come from this copy: the component changes below rewrite
@@ -110,13 +108,13 @@ void SetColor(PaletteMaker& m) {
 }
 
 void BoxEdited(PaletteMaker& m, Component k, std::string_view utf8_text) {
-  m.shown.text[At(k)] = std::string(utf8_text);
+  At(m.shown.text, k) = std::string(utf8_text);
   ComponentChange(m, k);
   Record(m, EditRun(m, k));
 }
 
 void BarMoved(PaletteMaker& m, Component k, int position) {
-  m.shown.bar[At(k)] = position;
+  At(m.shown.bar, k) = position;
   ScrollChange(m, k);
   Record(m, EditRun(m, k));
 }

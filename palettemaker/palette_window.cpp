@@ -58,8 +58,8 @@ PaletteWindow::PaletteWindow(FileDialog& dialog, const QString& program_folder, 
     row.bar = MakeScrollBar(this, QRect(160, row.top, 137, 17), 0, 255, 1, 10);
     row.bar->setObjectName(row.bar_name);
     row.bar->setAccessibleName(QString::fromUtf8(row.accessible));
-    boxes_[static_cast<std::size_t>(row.component)] = row.box;
-    bars_[static_cast<std::size_t>(row.component)] = row.bar;
+    At(boxes_, row.component) = row.box;
+    At(bars_, row.component) = row.bar;
   }
 
   txtValue = MakeTextBox(this, QRect(180, 88, 117, 18), "0");
@@ -79,7 +79,7 @@ PaletteWindow::PaletteWindow(FileDialog& dialog, const QString& program_folder, 
       SelectSwatch(maker, static_cast<Int16>(i));
       ShowModified();
     };
-    picPalette[static_cast<std::size_t>(i)] = b;
+    At(picPalette, i) = b;
   }
 
   // The user's edits go to the core, which runs the whole chain of updates
@@ -150,7 +150,7 @@ void PaletteWindow::FillSubmenu(PaletteSubmenu kind, QMenu& menu) {
     case PaletteSubmenu::kKnownPalettes:
       menu.setObjectName("mnuKnownPalettes");
       for (int i = 0; i < kKnownPaletteCount; ++i) {
-        const KnownPalette& p = kKnownPalettes[static_cast<std::size_t>(i)];
+        const KnownPalette& p = At(kKnownPalettes, i);
         AddMenuCommand(*this, menu, QString::fromUtf8(p.name), KeysOf(KnownPaletteKey(i)),
                        ThenShowModified([this, &p] { SetPalette(maker, p.colors); }));
       }

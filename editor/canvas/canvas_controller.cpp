@@ -21,7 +21,7 @@ CanvasAnswer Answer(CanvasAction action, Int16 x, Int16 y) { return {action, x, 
 // The colour pick of the secondary button; off the grid it picks nothing.
 CanvasAnswer PickColor(const EditorState& s, Int16 x, Int16 y) {
   if (!InDesign(x, y)) return Answer(CanvasAction::kNothing, x, y);
-  return {CanvasAction::kChooseColor, x, y, s.CellMap[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]};
+  return {CanvasAction::kChooseColor, x, y, Cell(s, x, y)};
 }
 
 }  // namespace

@@ -58,4 +58,4 @@ inline constexpr std::array<Tool, kToolCount> kTools = {{
 }};
 
 // The tool of tool number `mode` (0..18).
-inline const Tool& ToolOf(Int16 mode) { return kTools[static_cast<std::size_t>(mode)]; }
+inline const Tool& ToolOf(Int16 mode) { return At(kTools, mode); }

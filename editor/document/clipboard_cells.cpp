@@ -9,7 +9,7 @@ namespace {
 
 constexpr std::string_view kHeader = "tessimo-cells 1";
 
-std::size_t At(int v) { return static_cast<std::size_t>(v); }
+std::size_t Unsigned(int v) { return static_cast<std::size_t>(v); }
 
 // Splits `text` at `separator`; the last piece is what follows the last separator.
 std::vector<std::string_view> Split(std::string_view text, char separator) {
@@ -42,8 +42,8 @@ std::string CellsClipboardText(const ClipboardCells& c) {
   for (int y = 0; y < c.patch.height; ++y) {
     for (int x = 0; x < c.patch.width; ++x) {
       if (x) out << ',';
-      if (c.patch.shown[At(x)][At(y)])
-        out << c.patch.cells[At(x)][At(y)];
+      if (At(c.patch.shown, x, y))
+        out << Cell(c.patch.cells, x, y);
       else
         out << '-';
     }
@@ -71,14 +71,14 @@ std::optional<ClipboardCells> ReadCellsClipboard(std::string_view text) {
     c.palette[i] = static_cast<ColorValue>(*v);
   }
   for (int y = 0; y < c.patch.height; ++y) {
-    const std::vector<std::string_view> row = Split(lines[3 + At(y)], ',');
-    if (row.size() != At(c.patch.width)) return std::nullopt;
+    const std::vector<std::string_view> row = Split(At(lines, 3 + y), ',');
+    if (row.size() != Unsigned(c.patch.width)) return std::nullopt;
     for (int x = 0; x < c.patch.width; ++x) {
-      if (row[At(x)] == "-") continue;
-      const auto index = Number(row[At(x)], 0, kPaletteSize - 1);
+      if (At(row, x) == "-") continue;
+      const auto index = Number(At(row, x), 0, kPaletteSize - 1);
       if (!index) return std::nullopt;
-      c.patch.cells[At(x)][At(y)] = static_cast<Int16>(*index);
-      c.patch.shown[At(x)][At(y)] = true;
+      Cell(c.patch.cells, x, y) = static_cast<Int16>(*index);
+      At(c.patch.shown, x, y) = true;
     }
   }
   return c;
@@ -87,16 +87,16 @@ std::optional<ClipboardCells> ReadCellsClipboard(std::string_view text) {
 std::optional<CellPatch> PatchFromPixels(int width, int height, const std::vector<std::uint32_t>& argb,
                                          const Palette& palette) {
   if (width < 1 || height < 1 || width > kDesignSize || height > kDesignSize ||
-      argb.size() != At(width) * At(height))
+      argb.size() != Unsigned(width) * Unsigned(height))
     return std::nullopt;
   // The pixels as a picture already at one pixel per cell.
   ScaledPicture scaled;
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
-      const std::uint32_t p = argb[At(y) * At(width) + At(x)];
+      const std::uint32_t p = At(argb, y * width + x);
       const auto component = [p](int shift) { return static_cast<int>((p >> shift) & 0xFFu); };
-      scaled.cells[At(x)][At(y)] = LinearOf(MakeColorValue(component(16), component(8), component(0)));
-      scaled.inside[At(x)][At(y)] = true;
+      At(scaled.cells, x, y) = LinearOf(MakeColorValue(component(16), component(8), component(0)));
+      At(scaled.inside, x, y) = true;
     }
   const DesignCells chosen = ChooseColors(scaled, palette, false);
   CellPatch patch;
@@ -104,8 +104,8 @@ std::optional<CellPatch> PatchFromPixels(int width, int height, const std::vecto
   patch.height = height;
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
-      patch.cells[At(x)][At(y)] = chosen[At(x)][At(y)];
-      patch.shown[At(x)][At(y)] = (argb[At(y) * At(width) + At(x)] >> 24) >= 128;
+      Cell(patch.cells, x, y) = Cell(chosen, x, y);
+      At(patch.shown, x, y) = (At(argb, y * width + x) >> 24) >= 128;
     }
   return patch;
 }

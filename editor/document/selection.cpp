@@ -4,12 +4,6 @@
 
 #include "editor/draw/transforms.h"
 
-namespace {
-
-std::size_t At(int v) { return static_cast<std::size_t>(v); }
-
-}  // namespace
-
 CellRect RectBetween(int x1, int y1, int x2, int y2) {
   auto cut = [](int v) { return std::clamp(v, 0, kDesignSize - 1); };
   return {cut(std::min(x1, x2)), cut(std::min(y1, y2)), cut(std::max(x1, x2)), cut(std::max(y1, y2))};
@@ -21,8 +15,8 @@ CellPatch BlockOf(const EditorState& s, const CellRect& rect) {
   b.height = rect.Height();
   for (int x = 0; x < b.width; ++x)
     for (int y = 0; y < b.height; ++y) {
-      b.cells[At(x)][At(y)] = s.CellMap[At(rect.x1 + x)][At(rect.y1 + y)];
-      b.shown[At(x)][At(y)] = true;
+      Cell(b.cells, x, y) = Cell(s, rect.x1 + x, rect.y1 + y);
+      At(b.shown, x, y) = true;
     }
   return b;
 }
@@ -30,12 +24,12 @@ CellPatch BlockOf(const EditorState& s, const CellRect& rect) {
 void PutBlock(CellStore& cells, const CellPatch& block, int x, int y) {
   for (int i = 0; i < block.width; ++i)
     for (int j = 0; j < block.height; ++j)
-      if (block.shown[At(i)][At(j)] && InDesign(x + i, y + j)) cells[At(x + i)][At(y + j)] = block.cells[At(i)][At(j)];
+      if (At(block.shown, i, j) && InDesign(x + i, y + j)) Cell(cells, x + i, y + j) = Cell(block.cells, i, j);
 }
 
 void ClearRect(EditorState& s, const CellRect& rect) {
   for (int x = rect.x1; x <= rect.x2; ++x)
-    for (int y = rect.y1; y <= rect.y2; ++y) s.CellMap[At(x)][At(y)] = kPaperIndex;
+    for (int y = rect.y1; y <= rect.y2; ++y) Cell(s, x, y) = kPaperIndex;
 }
 
 CellPatch TurnBlock(const CellPatch& block, bool right) {

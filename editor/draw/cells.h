@@ -9,7 +9,7 @@
 // the spare columns and rows included, is left alone.
 inline void Plot(EditorState& s, int x, int y) {
   if (!InDesign(x, y)) return;
-  s.CellMap[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = s.PenColor;
+  Cell(s, x, y) = s.PenColor;
 }
 
 // Clamps a cell coordinate into the design, 0..31.

@@ -112,8 +112,8 @@ void DrawFillCircle(EditorState& s, Int16 x1, Int16 y1, Int16 x2, Int16 y2) {
   // so the colours already present neither stop nor widen the fill.
   std::array<std::array<bool, kDesignSize>, kDesignSize> shape{};
   const auto take = [&](int x, int y) {
-    shape[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = true;
-    s.CellMap[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = s.PenColor;
+    At(shape, x, y) = true;
+    Cell(s, x, y) = s.PenColor;
   };
   WalkOutline(x1, y1, width, height, [&](int x, int y) {
     if (InDesign(x, y)) take(x, y);
@@ -122,7 +122,7 @@ void DrawFillCircle(EditorState& s, Int16 x1, Int16 y1, Int16 x2, Int16 y2) {
   // the design leaves the clipped outline unfilled.
   if (!InDesign(x1, y1)) return;
   FloodFrom(x1, y1, [&](int x, int y) {
-    if (shape[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]) return false;
+    if (At(shape, x, y)) return false;
     take(x, y);
     return true;
   });

@@ -3,11 +3,11 @@
 void Paint(EditorState& s, Int16 x, Int16 y) {
   if (!InDesign(x, y)) return;
   const Int16 pen = s.PenColor;
-  const Int16 old = s.CellMap[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+  const Int16 old = Cell(s, x, y);
   if (old == pen) return;
   // A cell is recoloured when it is taken, so none is taken twice.
   FloodFrom(x, y, [&s, pen, old](int cx, int cy) {
-    Int16& cell = s.CellMap[static_cast<std::size_t>(cx)][static_cast<std::size_t>(cy)];
+    Int16& cell = Cell(s, cx, cy);
     if (cell != old) return false;
     cell = pen;
     return true;

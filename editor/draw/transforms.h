@@ -35,8 +35,7 @@ void MoveBlockCells(const From& from, To& to, int width, int height, Where where
   for (int x = 0; x < width; ++x) {
     for (int y = 0; y < height; ++y) {
       const BlockCell t = where(x, y);
-      to[static_cast<std::size_t>(t.x)][static_cast<std::size_t>(t.y)] =
-          from[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+      At(to, t.x, t.y) = At(from, x, y);
     }
   }
 }

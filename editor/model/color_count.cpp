@@ -8,7 +8,7 @@
 ColorCounts CountColors(const CellStore& cells) {
   ColorCounts counts{};
   for (std::size_t x = 0; x < kDesignSize; ++x)
-    for (std::size_t y = 0; y < kDesignSize; ++y) ++counts[static_cast<std::size_t>(cells[x][y])];
+    for (std::size_t y = 0; y < kDesignSize; ++y) ++At(counts, cells[x][y]);
   return counts;
 }
 

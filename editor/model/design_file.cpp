@@ -74,7 +74,7 @@ void ReadValues(std::streambuf& buf, DesignReadResult& result, int& line) {
       result.design.palette = *v;
     } else {
       const int cell = i - 1;
-      result.design.cells[static_cast<std::size_t>(cell % kDesignSize)][static_cast<std::size_t>(cell / kDesignSize)] = *v;
+      Cell(result.design.cells, cell % kDesignSize, cell / kDesignSize) = *v;
     }
     result.values_read = i + 1;
   }
@@ -117,7 +117,7 @@ std::string DesignFileText(const EditorState& s) {
   for (int y = 0; y < kDesignSize; ++y) {
     for (int x = 0; x < kDesignSize; ++x) {
       if (x > 0) text += ',';
-      AppendValue(text, s.CellMap[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]);
+      AppendValue(text, Cell(s, x, y));
     }
     text += "\r\n";
   }

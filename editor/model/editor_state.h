@@ -18,6 +18,12 @@ inline constexpr Int16 kPaperIndex = 15;  // the colour index of every cell of a
 using CellStore = std::array<std::array<Int16, kCellStorage>, kCellStorage>;
 using DesignCells = std::array<std::array<Int16, kDesignSize>, kDesignSize>;
 
+// Cell (x, y) of a cell map or a 32 x 32 design; callers keep x and y in range.
+inline Int16& Cell(CellStore& c, int x, int y) { return At(c, x, y); }
+inline const Int16& Cell(const CellStore& c, int x, int y) { return At(c, x, y); }
+inline Int16& Cell(DesignCells& c, int x, int y) { return At(c, x, y); }
+inline const Int16& Cell(const DesignCells& c, int x, int y) { return At(c, x, y); }
+
 // Whether cell (x, y) lies in the design, columns and rows 0..31.
 constexpr bool InDesign(int x, int y) { return x >= 0 && x < kDesignSize && y >= 0 && y < kDesignSize; }
 
@@ -48,8 +54,12 @@ struct EditorState {
   Int16 MirrorMode = kMirrorOff;  // cells the tools write are also written at their mirror images
 };
 
+// Cell (x, y) of the design: s.CellMap[x][y].
+inline Int16& Cell(EditorState& s, int x, int y) { return Cell(s.CellMap, x, y); }
+inline const Int16& Cell(const EditorState& s, int x, int y) { return Cell(s.CellMap, x, y); }
+
 // The palette the design shows in: PalColor[NowPalette].
-inline const Palette& PaletteInUse(const EditorState& s) { return s.PalColor[static_cast<std::size_t>(s.NowPalette)]; }
+inline const Palette& PaletteInUse(const EditorState& s) { return At(s.PalColor, s.NowPalette); }
 
 // The design of a new start: every design cell kPaperIndex; the spare cells
 // keep what they hold (0).

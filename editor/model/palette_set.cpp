@@ -21,13 +21,13 @@ std::string ReadStartupPalette(std::istream& in, Palette& entries) {
   entries.fill(0);
   const PaletteReadResult read = ReadPalette(in);
   int good = 0;
-  while (good < read.count && read.values[static_cast<std::size_t>(good)] >= kMinColorValue &&
-         read.values[static_cast<std::size_t>(good)] <= kMaxColorValue) {
-    entries[static_cast<std::size_t>(good)] = read.values[static_cast<std::size_t>(good)];
+  while (good < read.count && At(read.values, good) >= kMinColorValue &&
+         At(read.values, good) <= kMaxColorValue) {
+    At(entries, good) = At(read.values, good);
     ++good;
   }
   if (good < read.count)
-    return ValueOrdinal(good + 1) + " " + std::to_string(read.values[static_cast<std::size_t>(good)]) +
+    return ValueOrdinal(good + 1) + " " + std::to_string(At(read.values, good)) +
            " は色の値 " + std::to_string(kMinColorValue) + "〜" + std::to_string(kMaxColorValue) + " の範囲外です" +
            BlackFrom(good);
   if (!read.Complete()) return DescribeStop(read) + BlackFrom(good);
@@ -41,7 +41,7 @@ void LoadStartupPalettes(EditorState& s, const std::filesystem::path& folder, st
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) break;
 
-    Palette& entries = s.PalColor[static_cast<std::size_t>(n)];
+    Palette& entries = At(s.PalColor, n);
     std::ifstream file;
     std::string problem = OpenInputFile(path, file);
     if (problem.empty()) {

@@ -25,7 +25,7 @@ std::vector<Span> Spans(int pixels, int cells) {
   for (int i = 0; i < cells; ++i) {
     const double begin = step * i;
     const double end = i + 1 == cells ? pixels : step * (i + 1);
-    Span& span = spans[static_cast<std::size_t>(i)];
+    Span& span = At(spans, i);
     span.first = static_cast<int>(std::floor(begin));
     const int last = std::min(pixels, static_cast<int>(std::ceil(end)));
     for (int p = span.first; p < last; ++p)
@@ -65,17 +65,17 @@ std::vector<LinearColor> AreaAverages(const SrgbPicture& picture, int columns, i
   const auto& linear = LinearTable();
   std::vector<double> part_areas(static_cast<std::size_t>(columns));
   for (int i = 0; i < columns; ++i)
-    for (double w : across[static_cast<std::size_t>(i)].weights) part_areas[static_cast<std::size_t>(i)] += w;
+    for (double w : At(across, i).weights) At(part_areas, i) += w;
   std::vector<LinearColor> averages(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows));
   // One row of parts at a time: sum each pixel row into the parts' columns.
   for (int j = 0; j < rows; ++j) {
     LinearColor* sums = averages.data() + static_cast<std::ptrdiff_t>(j) * columns;
-    const Span& span = down[static_cast<std::size_t>(j)];
+    const Span& span = At(down, j);
     double area = 0;
     for (std::size_t r = 0; r < span.weights.size(); ++r) {
       const std::uint8_t* line = picture.bytes + (span.first + static_cast<std::ptrdiff_t>(r)) * picture.stride;
       for (int i = 0; i < columns; ++i) {
-        const Span& part = across[static_cast<std::size_t>(i)];
+        const Span& part = At(across, i);
         LinearColor& sum = sums[i];
         for (std::size_t c = 0; c < part.weights.size(); ++c) {
           const std::uint8_t* pixel = line + 3 * (part.first + static_cast<std::ptrdiff_t>(c));
@@ -88,7 +88,7 @@ std::vector<LinearColor> AreaAverages(const SrgbPicture& picture, int columns, i
       area += span.weights[r];
     }
     for (int i = 0; i < columns; ++i) {
-      const double total = area * part_areas[static_cast<std::size_t>(i)];
+      const double total = area * At(part_areas, i);
       LinearColor& sum = sums[i];
       sum = {sum.r / total, sum.g / total, sum.b / total};
     }
@@ -111,10 +111,9 @@ ScaledPicture ScaleToDesign(const SrgbPicture& picture) {
   const std::vector<LinearColor> averages = AreaAverages(picture, scaled.columns, scaled.rows);
   for (int j = 0; j < scaled.rows; ++j)
     for (int i = 0; i < scaled.columns; ++i) {
-      const auto x = static_cast<std::size_t>(scaled.left + i);
-      const auto y = static_cast<std::size_t>(scaled.top + j);
-      scaled.cells[x][y] = averages[static_cast<std::size_t>(j * scaled.columns + i)];
-      scaled.inside[x][y] = true;
+      const int x = scaled.left + i, y = scaled.top + j;
+      At(scaled.cells, x, y) = At(averages, j * scaled.columns + i);
+      At(scaled.inside, x, y) = true;
     }
   return scaled;
 }
@@ -125,28 +124,26 @@ DesignCells ChooseColors(const ScaledPicture& scaled, const Palette& palette, bo
   std::array<std::array<LinearColor, kDesignSize>, kDesignSize> wanted = scaled.cells;
   auto pass_on = [&](int x, int y, const LinearColor& error, double share) {
     if (x < 0 || x >= kDesignSize || y >= kDesignSize) return;
-    const auto ux = static_cast<std::size_t>(x), uy = static_cast<std::size_t>(y);
-    if (!scaled.inside[ux][uy]) return;
-    LinearColor& w = wanted[ux][uy];
+    if (!At(scaled.inside, x, y)) return;
+    LinearColor& w = At(wanted, x, y);
     w.r += error.r * share;
     w.g += error.g * share;
     w.b += error.b * share;
   };
   for (int y = 0; y < kDesignSize; ++y) {
     for (int x = 0; x < kDesignSize; ++x) {
-      const auto ux = static_cast<std::size_t>(x), uy = static_cast<std::size_t>(y);
-      if (!scaled.inside[ux][uy]) {
-        cells[ux][uy] = kPaperIndex;
+      if (!At(scaled.inside, x, y)) {
+        Cell(cells, x, y) = kPaperIndex;
         continue;
       }
       // Errors passed on can push a component out of 0..1; the choice uses the
       // nearest colour that exists.
-      const LinearColor& w = wanted[ux][uy];
+      const LinearColor& w = At(wanted, x, y);
       const LinearColor target{Clamp01(w.r), Clamp01(w.g), Clamp01(w.b)};
       const Int16 index = Nearest(OkLabOf(target), labs);
-      cells[ux][uy] = index;
+      Cell(cells, x, y) = index;
       if (!diffuse) continue;
-      const LinearColor got = LinearOf(palette[static_cast<std::size_t>(index)]);
+      const LinearColor got = LinearOf(At(palette, index));
       const LinearColor error{target.r - got.r, target.g - got.g, target.b - got.b};
       pass_on(x + 1, y, error, 7.0 / 16);
       pass_on(x - 1, y + 1, error, 3.0 / 16);

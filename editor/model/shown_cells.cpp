@@ -14,7 +14,7 @@ std::vector<CellAt> TakeChangedCells(ShownCells& shown, const CellStore& cells, 
     for (std::size_t y = 0; y < kDesignSize; ++y) {
       const Int16 i = now[y];
       const bool differs =
-          !shown.valid || shown.colors[static_cast<std::size_t>(before[y])] != colors[static_cast<std::size_t>(i)];
+          !shown.valid || At(shown.colors, before[y]) != At(colors, i);
       before[y] = i;
       if (differs) changed.push_back({static_cast<Int16>(x), static_cast<Int16>(y)});
     }
@@ -28,16 +28,16 @@ std::vector<CellBlock> CellBlocks(const std::vector<CellAt>& cells) {
   std::array<std::array<bool, kDesignSize>, kDesignSize> marked{};  // [y][x]
   for (const CellAt c : cells)
     if (InDesign(c.x, c.y))
-      marked[static_cast<std::size_t>(c.y)][static_cast<std::size_t>(c.x)] = true;
+      At(marked, c.y, c.x) = true;
   std::vector<CellBlock> blocks;
   std::size_t last_row_first = 0;  // blocks that reached the row above start here
   for (Int16 y = 0; y < kDesignSize; ++y) {
     const std::size_t this_row_first = blocks.size();
-    const auto& row = marked[static_cast<std::size_t>(y)];
+    const auto& row = At(marked, y);
     for (Int16 x = 0; x < kDesignSize; ++x) {
-      if (!row[static_cast<std::size_t>(x)]) continue;
+      if (!At(row, x)) continue;
       Int16 end = x;
-      while (end + 1 < kDesignSize && row[static_cast<std::size_t>(end + 1)]) ++end;
+      while (end + 1 < kDesignSize && At(row, end + 1)) ++end;
       bool joined = false;
       for (std::size_t i = last_row_first; i < this_row_first && !joined; ++i) {
         CellBlock& b = blocks[i];

@@ -34,8 +34,8 @@ QImage CellsPicture(const CellPatch& patch, const Palette& palette, int scale) {
   for (int y = 0; y < picture.height(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
     for (int x = 0; x < picture.width(); ++x) {
-      const auto cx = static_cast<std::size_t>(x / scale), cy = static_cast<std::size_t>(y / scale);
-      line[x] = patch.shown[cx][cy] ? ToRgb(palette[static_cast<std::size_t>(patch.cells[cx][cy])]) : qRgba(0, 0, 0, 0);
+      const int cx = x / scale, cy = y / scale;
+      line[x] = At(patch.shown, cx, cy) ? ToRgb(At(palette, Cell(patch.cells, cx, cy))) : qRgba(0, 0, 0, 0);
     }
   }
   return picture;

@@ -175,7 +175,7 @@ void EditorWindow::FillSubmenu(Submenu kind, QMenu& menu) {
                                         [this, mode] { Show(SetMirrorMode(document_, mode)); });
         entry->setCheckable(true);
         group->addAction(entry);
-        picMirror->mnuMirror[static_cast<std::size_t>(mode)] = entry;
+        At(picMirror->mnuMirror, mode) = entry;
       }
       break;
     }

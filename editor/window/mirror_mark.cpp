@@ -29,7 +29,7 @@ QRegion AxisLines(Int16 mode) {
 void MirrorMark::Show() {
   const Int16 mode = s_.MirrorMode;
   thumbnail_->setToolTip(kCommandMenuHint + "\n" + MirrorText(mode));
-  if (QAction* entry = mnuMirror[static_cast<std::size_t>(mode)]) entry->setChecked(true);
+  if (QAction* entry = At(mnuMirror, mode)) entry->setChecked(true);
   // Hidden while off, and masked to its lines while on: a canvas repaint
   // away from the axes paints no mark.
   const QRegion lines = AxisLines(mode);

@@ -34,7 +34,7 @@ QImage FittedView(const QImage& rgb888, int side) {
   for (int y = 0; y < size.height; ++y) {
     uchar* pixel = view.scanLine(y);
     for (int x = 0; x < size.width; ++x, pixel += 3) {
-      const LinearColor& c = averages[static_cast<std::size_t>(y * size.width + x)];
+      const LinearColor& c = At(averages, y * size.width + x);
       pixel[0] = static_cast<uchar>(ByteOfLinear(c.r));
       pixel[1] = static_cast<uchar>(ByteOfLinear(c.g));
       pixel[2] = static_cast<uchar>(ByteOfLinear(c.b));
@@ -53,7 +53,7 @@ QImage DesignImage(const DesignCells& cells, const Palette& palette, int scale) 
   for (int y = 0; y < image.height(); ++y) {
     uchar* line = image.scanLine(y);
     for (int x = 0; x < image.width(); ++x)
-      line[x] = static_cast<uchar>(cells[static_cast<std::size_t>(x / scale)][static_cast<std::size_t>(y / scale)]);
+      line[x] = static_cast<uchar>(Cell(cells, x / scale, y / scale));
   }
   return image;
 }

@@ -31,7 +31,7 @@ void RepeatRow(const Rows& rows, int from, int count, int width) {
 }
 
 QRgb CellColor(const CellStore& cells, const Palette& colors, int x, int y) {
-  return ToRgb(colors[static_cast<std::size_t>(cells[x][y])]);
+  return ToRgb(At(colors, Cell(cells, x, y)));
 }
 
 QRect CanvasBox(CellAt c) { return {CellBoxStart(c.x), CellBoxStart(c.y), kCellBox, kCellBox}; }

@@ -23,14 +23,14 @@ SideControls MakeSideControls(QWidget* window, const SideChoices& choices) {
   SideControls c;
   for (int i = 0; i < kToolCount; ++i) {
     const PanelPoint corner = ToolButtonCorner(i);
-    const ToolButton& tool = kToolButtons[static_cast<std::size_t>(i)];
+    const ToolButton& tool = At(kToolButtons, i);
     auto* b = new PictureBox(window, QRect(corner.x, corner.y, kToolButtonSize, kToolButtonSize));
     b->setObjectName(QString("picPen%1").arg(i));
     const QString name = QString::fromUtf8(tool.name);
     b->setAccessibleName(name);
     b->setToolTip(QString("%1 (%2)").arg(name, QString::fromUtf8(tool.key)));
     b->onRelease = [choose = choices.tool, i](int) { choose(static_cast<Int16>(i)); };
-    c.picPen[static_cast<std::size_t>(i)] = b;
+    At(c.picPen, i) = b;
   }
 
   c.lblPalette = new Label(window, QRect(544, 8, 49, 21), "0 / 0");
@@ -50,7 +50,7 @@ SideControls MakeSideControls(QWidget* window, const SideChoices& choices) {
     b->setObjectName(QString("picPalette%1").arg(i));
     b->setAccessibleName(QString("色 %1").arg(i + 1));
     b->onClick = [choose = choices.color, i] { choose(static_cast<Int16>(i)); };
-    c.picPalette[static_cast<std::size_t>(i)] = b;
+    At(c.picPalette, i) = b;
   }
   c.picPen[0]->SetBorder(1);
   c.picPalette[0]->SetBorder(1);

@@ -207,8 +207,8 @@ TiledView::TiledView(QWidget* owner, const Document& document)
     const int row = i / kCountColumns, column = 2 * (i % kCountColumns);
     counts->addWidget(swatch, row, column);
     counts->addWidget(count, row, column + 1);
-    picSwatch[static_cast<std::size_t>(i)] = swatch;
-    lblCount[static_cast<std::size_t>(i)] = count;
+    At(picSwatch, i) = swatch;
+    At(lblCount, i) = count;
   }
 
   cmdCopy = new QPushButton("色数をコピー(&C)");
@@ -235,7 +235,7 @@ TiledView::TiledView(QWidget* owner, const Document& document)
 void TiledView::SetCellSize(int size) {
   const auto at = std::find(kTileCellSizes.begin(), kTileCellSizes.end(), size);
   if (at == kTileCellSizes.end()) return;
-  QPushButton* button = cmdSize[static_cast<std::size_t>(at - kTileCellSizes.begin())];
+  QPushButton* button = At(cmdSize, at - kTileCellSizes.begin());
   if (!button->isEnabled()) return;
   button->setChecked(true);
   picTiles->SetCellSize(size);
@@ -249,8 +249,8 @@ void TiledView::StepCellSize(int step) {
   const auto at = std::find(kTileCellSizes.begin(), kTileCellSizes.end(), picTiles->cellSize);
   const std::ptrdiff_t count = static_cast<std::ptrdiff_t>(kTileCellSizes.size());
   for (std::ptrdiff_t i = at - kTileCellSizes.begin() + step; i >= 0 && i < count; i += step) {
-    if (cmdSize[static_cast<std::size_t>(i)]->isEnabled()) {
-      SetCellSize(kTileCellSizes[static_cast<std::size_t>(i)]);
+    if (At(cmdSize, i)->isEnabled()) {
+      SetCellSize(At(kTileCellSizes, i));
       return;
     }
   }
@@ -290,7 +290,7 @@ void TiledView::Open(const QWidget& editor) {
   const int size = OfferSizes(available);
   if (size != picTiles->cellSize) {
     const auto at = std::find(kTileCellSizes.begin(), kTileCellSizes.end(), size);
-    cmdSize[static_cast<std::size_t>(at - kTileCellSizes.begin())]->setChecked(true);
+    At(cmdSize, at - kTileCellSizes.begin())->setChecked(true);
     picTiles->SetCellSize(size);
   }
   layout()->activate();
@@ -333,7 +333,7 @@ void TiledView::ShowChangedCells(const std::vector<CellAt>& changed) {
   int left = kDesignSize, top = kDesignSize, right = -1, bottom = -1;
   for (const CellAt c : changed) {
     reinterpret_cast<QRgb*>(bits + stride * c.y)[c.x] =
-        ToRgb(renderedColors_[static_cast<std::size_t>(renderedCells_[c.x][c.y])]);
+        ToRgb(At(renderedColors_, renderedCells_[c.x][c.y]));
     left = std::min<int>(left, c.x);
     top = std::min<int>(top, c.y);
     right = std::max<int>(right, c.x);

@@ -33,7 +33,7 @@ class DocumentTest : public ::testing::Test {
     PressDot(x, y, color);
     ReleaseCanvas(d, At(x, y));
   }
-  Int16 Cell(int x, int y) const { return d.s.CellMap[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]; }
+  Int16 Cell(int x, int y) const { return ::Cell(d.s, x, y); }
   DesignCells Cells() const {
     DesignCells c;
     CopyDesign(d.s.CellMap, c);
@@ -43,7 +43,7 @@ class DocumentTest : public ::testing::Test {
   static DesignCells PaperWith(int x, int y, Int16 color) {
     DesignCells c;
     for (auto& column : c) column.fill(kPaperIndex);
-    c[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = color;
+    ::Cell(c, x, y) = color;
     return c;
   }
 

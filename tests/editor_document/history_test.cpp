@@ -25,7 +25,7 @@ class HistoryTest : public ::testing::Test {
     CanvasRelease(s, {kPrimaryButton, px, py});
     RecordStep(h, s);
   }
-  Int16 At(int x) const { return s.CellMap[static_cast<std::size_t>(x)][0]; }
+  Int16 At(int x) const { return Cell(s, x, 0); }
 
   EditorState s;
   History h;

@@ -52,7 +52,7 @@ class SelectionTest : public ::testing::Test {
     for (int y = top; y < top + height; ++y) {
       std::string row;
       for (int x = left; x < left + width; ++x) {
-        const Int16 v = cells[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+        const Int16 v = Cell(cells, x, y);
         row += v == kPaperIndex ? '.' : static_cast<char>(v < 10 ? '0' + v : 'a' + v - 10);
       }
       rows.push_back(row);

@@ -23,14 +23,6 @@ struct Run {
   int row, from, to;  // columns from..to of one row
 };
 
-inline Int16 Cell(const EditorState& s, int x, int y) {
-  return s.CellMap[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
-}
-
-inline Int16& Cell(EditorState& s, int x, int y) {
-  return s.CellMap[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
-}
-
 // Every design cell set to `fill`, spare cells 0, pen colour `pen`.
 inline EditorState Filled(Int16 fill, Int16 pen) {
   EditorState s;

@@ -38,7 +38,6 @@ Palette PaletteWith(std::initializer_list<std::pair<int, ColorValue>> entries) {
   return p;
 }
 
-Int16 Cell(const DesignCells& d, int x, int y) { return d[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]; }
 
 TEST(PictureImport, FourFlatQuartersGiveFourFlatQuarters) {
   const Palette palette = PaletteWith({{1, MakeColorValue(200, 30, 30)},

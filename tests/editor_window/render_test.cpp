@@ -22,7 +22,7 @@ class CanvasRender : public ::testing::Test {
     DrawCanvas(s, canvas);
     DrawThumbnail(s, thumb);
   }
-  QRgb Cell(int x, int y) const { return ToRgb(s.PalColor[2][static_cast<std::size_t>(s.CellMap[x][y])]); }
+  QRgb Cell(int x, int y) const { return ToRgb(At(s.PalColor[2], ::Cell(s, x, y))); }
 
   EditorState s;
   SurfaceImage canvas, thumb;
