@@ -224,14 +224,14 @@ void PaletteWindow::TakePictureColorsFile(const QString& path) {
 }
 
 void PaletteWindow::ShowControl(ControlChange change) {
-  const auto at = static_cast<std::size_t>(change.index);
+  const int at = change.index;
   showing_ = true;
   switch (change.control) {
-    case Control::kText: SetText(*boxes_[at], QString::fromStdString(maker.shown.text[at])); break;
-    case Control::kBar: SetValue(*bars_[at], maker.shown.bar[at]); break;
+    case Control::kText: SetText(*At(boxes_, at), QString::fromStdString(At(maker.shown.text, at))); break;
+    case Control::kBar: SetValue(*At(bars_, at), At(maker.shown.bar, at)); break;
     case Control::kPreview: picDisp->SetBackColor(maker.shown.preview); break;
     case Control::kValue: SetText(*txtValue, QString::number(maker.shown.value)); break;
-    case Control::kSwatch: picPalette[at]->SetBackColor(maker.s.PalValue[at]); break;
+    case Control::kSwatch: At(picPalette, at)->SetBackColor(At(maker.s.PalValue, at)); break;
   }
   showing_ = false;
 }

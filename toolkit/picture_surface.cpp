@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "common/buttons.h"
+#include "common/numeric.h"
 #include "toolkit/qt_colors.h"
 
 SurfaceImage MakeSurfaceImage(int width, int height, ColorValue background) {
@@ -90,7 +91,7 @@ QRect DeviceRectOfImage(const DeviceCopy& copy, const QRect& image_rect) {
 std::optional<int> ImagePixelAt(const std::vector<int>& from, double at, double ratio, double phase) {
   const double d = std::floor(at * ratio - phase);
   if (!(d >= 0 && d < static_cast<double>(from.size()))) return std::nullopt;
-  return from[static_cast<std::size_t>(d)];
+  return At(from, d);
 }
 
 double PointerPixelAt(const std::vector<int>& from, double at, double ratio, double phase,
@@ -102,7 +103,7 @@ double PointerPixelAt(const std::vector<int>& from, double at, double ratio, dou
   const double first = std::max(0.0, std::ceil((at - 0.5) * ratio - phase - 1e-9));
   const double end = std::min(static_cast<double>(from.size()), std::ceil((at + 0.5) * ratio - phase - 1e-9));
   for (double d = first; d < end; ++d)
-    if (const int pixel = from[static_cast<std::size_t>(d)]; layout.preferred(pixel)) return pixel;
+    if (const int pixel = At(from, d); layout.preferred(pixel)) return pixel;
   return *under;
 }
 
@@ -116,7 +117,7 @@ void SampleDevicePixels(DeviceCopy& copy, const QImage& image, QRect device_rect
   QRgb* last_row = nullptr;
   for (int y = r.top(); y <= r.bottom(); ++y) {
     const QRgb* source =
-        reinterpret_cast<const QRgb*>(image.constScanLine(copy.from_y[static_cast<std::size_t>(y)]));
+        reinterpret_cast<const QRgb*>(image.constScanLine(At(copy.from_y, y)));
     QRgb* row = reinterpret_cast<QRgb*>(bits + stride * y);
     if (source == last_source) {
       // The same image row again: copy the device row just made.
