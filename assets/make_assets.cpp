@@ -181,8 +181,10 @@ QImage Background() {
       for (const Panel& p : kPanels) {
         if (x < p.left || x > p.right || y < p.top || y > p.bottom) continue;
         c = Shift(row, kPanelLift);
-        if (x == p.left || y == p.top) c = Shift(row, -kEdgeShade);
-        else if (x == p.right || y == p.bottom) c = Shift(row, kPanelLift + kEdgeShade);
+        if (x == p.left || y == p.top)
+          c = Shift(row, -kEdgeShade);
+        else if (x == p.right || y == p.bottom)
+          c = Shift(row, kPanelLift + kEdgeShade);
       }
       image.setPixelColor(x, y, QColor(c.r, c.g, c.b));
     }
@@ -200,10 +202,12 @@ constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
 
 // The grid as SVG: one rectangle per run of equal pixels in a row, transparent ones left out.
 QByteArray GridSvg(const QImage& grid) {
+  // clang-format off
   QByteArray svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 " +
                    QByteArray::number(grid.width()) + " " + QByteArray::number(grid.height()) +
                    "\" shape-rendering=\"crispEdges\">\n";
+  // clang-format on
   for (int y = 0; y < grid.height(); ++y)
     for (int x = 0; x < grid.width();) {
       const QRgb c = grid.pixel(x, y);

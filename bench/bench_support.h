@@ -2,8 +2,8 @@
 // What the editor's benchmarks share: a design to draw on, a tool set up for
 // drawing moves, and the main of a benchmark on real widgets.
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
+#include <QApplication>
 
 #include <cstdlib>
 

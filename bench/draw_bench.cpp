@@ -119,8 +119,9 @@ void BM_ToolShapeMirrored(benchmark::State& state) {
 
 // A pen press in mirror mode range(1), which paints the pen's square at once.
 void BM_PenPressMirrored(benchmark::State& state) {
-  RepeatWithTool(state, static_cast<Int16>(state.range(1)),
-                 [](EditorState& s) { CanvasPress(s, {kPrimaryButton, Middle(20), Middle(9)}); });
+  RepeatWithTool(state, static_cast<Int16>(state.range(1)), [](EditorState& s) {
+    CanvasPress(s, {kPrimaryButton, Middle(20), Middle(9)});
+  });
 }
 
 // Pen moves between a pointer far beyond the left edge and one beyond the
@@ -129,8 +130,8 @@ void BM_PenStrokeFromFarOutside(benchmark::State& state) {
   RepeatWithTool(state, kMirrorOff, [flip = false](EditorState& s) mutable {
     if (!s.PenDown) CanvasPress(s, {kPrimaryButton, Middle(3), Middle(3)});
     flip = !flip;
-    CanvasMove(s, flip ? CanvasPointer{kPrimaryButton, -1e9, Middle(3)}
-                       : CanvasPointer{kPrimaryButton, 300, Middle(28)});
+    CanvasMove(s,
+               flip ? CanvasPointer{kPrimaryButton, -1e9, Middle(3)} : CanvasPointer{kPrimaryButton, 300, Middle(28)});
   });
 }
 

@@ -57,7 +57,10 @@ void BM_MoveAllocations(benchmark::State& state) {
   int x = 0, y = 0, direction = 1;
   for (auto _ : state) {
     // A staircase over 280 pixels from (5, 5), as the drag benchmark moves.
-    if (moves % 2 == 0) x += direction; else y += direction;
+    if (moves % 2 == 0)
+      x += direction;
+    else
+      y += direction;
     if (x >= 280 || y >= 280) direction = -1;
     if (x <= 0 && y <= 0) direction = 1;
     const SurfaceMouse m{kPrimaryButton, 0, 5.0 + x, 5.0 + y};

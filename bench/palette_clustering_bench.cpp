@@ -34,7 +34,8 @@ std::vector<std::uint8_t> Picture(int size, Kind kind) {
         const unsigned n = h * 2654435761u;
         r = static_cast<int>(n >> 24), g = static_cast<int>(n >> 16 & 0xFF), b = static_cast<int>(n >> 8 & 0xFF);
       } else {
-        r = static_cast<int>(h % 16) * 17, g = static_cast<int>(h / 16 % 16) * 17, b = static_cast<int>(h / 256 % 16) * 17;
+        r = static_cast<int>(h % 16) * 17, g = static_cast<int>(h / 16 % 16) * 17,
+        b = static_cast<int>(h / 256 % 16) * 17;
       }
       bytes[at] = static_cast<std::uint8_t>(r);
       bytes[at + 1] = static_cast<std::uint8_t>(g);

@@ -6,14 +6,14 @@
 // dialog at the pixel limit, with its peak memory per pixel above the idle
 // program's.
 
-#include <QImage>
-#include <QImageWriter>
-#include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <QFile>
+#include <QImage>
+#include <QImageWriter>
+#include <QTemporaryDir>
 
 #include <chrono>
 #include <cstdint>
@@ -129,6 +129,7 @@ struct ImportCase {
   const char* format;
   QImage::Format pixels;
 };
+// clang-format off
 constexpr ImportCase kImportCases[] = {
     {"png_rgb", "png", QImage::Format_RGB32},
     {"png_alpha", "png", QImage::Format_ARGB32},
@@ -136,6 +137,7 @@ constexpr ImportCase kImportCases[] = {
     {"jpeg", "jpeg", QImage::Format_RGB32},
     {"bmp", "bmp", QImage::Format_RGB32},  // through Qt's reader
 };
+// clang-format on
 
 bool WritePicture(const ImportCase& c, int width, int height, const QString& path) {
   return InChild([&] {

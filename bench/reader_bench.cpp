@@ -126,7 +126,8 @@ BENCHMARK(BM_ReadPaletteEndlessSpaces);
 
 void BM_Import(benchmark::State& state, const std::string Inputs::*text) {
   MemoryFile file(Made().*text);
-  ReadEach(state, file, (Made().*text).size(), true, [](std::istream& in) { return ImportPalette(in, "palette.txt").ok; });
+  ReadEach(state, file, (Made().*text).size(), true,
+           [](std::istream& in) { return ImportPalette(in, "palette.txt").ok; });
 }
 BENCHMARK_CAPTURE(BM_Import, PaletteFileLargest, &Inputs::palette);
 BENCHMARK_CAPTURE(BM_Import, GimpLargest, &Inputs::gimp);

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <sstream>
 
-#include "editor/document/region_tool.h"
-#include "editor/window/editor_window.h"
 #include "bench/bench_support.h"
 #include "editor/canvas/tool_buttons.h"
 #include "editor/canvas/tools.h"
+#include "editor/document/region_tool.h"
+#include "editor/window/editor_window.h"
 #include "editor/window/render.h"
 #include "tests/support/scripted_file_dialog.h"
 #include "tests/support/tool_numbers.h"

@@ -21,8 +21,8 @@
 #include "editor/canvas/tool_buttons.h"
 #include "editor/canvas/tools.h"
 #include "editor/window/editor_window.h"
-#include "editor/window/render.h"
 #include "editor/window/mirror_mark.h"
+#include "editor/window/render.h"
 #include "editor/window/tiled_view.h"
 #include "tests/support/scripted_file_dialog.h"
 #include "tests/support/tool_numbers.h"
@@ -104,7 +104,7 @@ void BM_PointerMoveWithTiledView(benchmark::State& state) {
   state.SetLabel(kToolButtons[static_cast<std::size_t>(tool)].name);
 }
 constexpr std::initializer_list<std::int64_t> kBenchTools = {kToolDotPen, kToolPen3,  kToolBox,     kToolFillEllipse,
-                                                            kToolLine,   kToolHeart, kToolBoxStamp};
+                                                             kToolLine,   kToolHeart, kToolBoxStamp};
 BENCHMARK(BM_PointerMoveWithTiledView)->UseManualTime()->ArgsProduct({kBenchTools, {0, 2, 4, 8}, {0}});
 // A second of moves at the fastest pointers' rate.
 BENCHMARK(BM_PointerMoveWithTiledView)

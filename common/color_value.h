@@ -12,9 +12,7 @@ inline constexpr int kPaletteSize = 16;
 
 using Palette = std::array<ColorValue, kPaletteSize>;
 
-constexpr ColorValue MakeColorValue(int red, int green, int blue) {
-  return red + 256 * green + 65536 * blue;
-}
+constexpr ColorValue MakeColorValue(int red, int green, int blue) { return red + 256 * green + 65536 * blue; }
 constexpr int RedOf(ColorValue c) { return c & 0xFF; }
 constexpr int GreenOf(ColorValue c) { return (c >> 8) & 0xFF; }
 constexpr int BlueOf(ColorValue c) { return (c >> 16) & 0xFF; }

@@ -195,7 +195,8 @@ std::vector<Cluster> Refine(const std::vector<Sample>& samples, const std::vecto
       if (cluster.weight > 0) {
         cluster.centre = {sums[c].L / cluster.weight, sums[c].a / cluster.weight, sums[c].b / cluster.weight};
       } else {
-        const auto far = static_cast<std::size_t>(std::max_element(distance.begin(), distance.end()) - distance.begin());
+        const auto far =
+            static_cast<std::size_t>(std::max_element(distance.begin(), distance.end()) - distance.begin());
         cluster.centre = samples[far].lab;
         distance[far] = 0;
       }

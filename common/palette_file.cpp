@@ -11,7 +11,6 @@ namespace {
 
 bool IsSeparator(int c) { return c == ' ' || c == '\r' || c == '\n'; }
 
-
 void ReadValues(std::streambuf& buf, PaletteReadResult& result) {
   auto fail = [&](PaletteReadStop stop) { result.stop = stop; };
   // Takes the byte looked at and looks at the next; false once the byte
@@ -40,8 +39,7 @@ void ReadValues(std::streambuf& buf, PaletteReadResult& result) {
     while (c != kEof && !IsSeparator(c)) {
       if (c < '0' || c > '9') return fail(PaletteReadStop::kNotAnInteger);
       value = value * 10 + (c - '0');
-      if (value > std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1)
-        return fail(PaletteReadStop::kTooLarge);
+      if (value > std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1) return fail(PaletteReadStop::kTooLarge);
       digits = true;
       if (!take()) return fail(PaletteReadStop::kBeyondLimit);
     }
@@ -80,8 +78,8 @@ std::string DescribeStop(const PaletteReadResult& result) {
     case PaletteReadStop::kTooLarge:
       return next + "が " + std::to_string(sizeof(ColorValue) * CHAR_BIT) + " ビットの整数に収まりません";
     case PaletteReadStop::kBeyondLimit:
-      return "最初の " + std::to_string(kPaletteByteLimit / kBytesPerMiB) + " MiB に値が " + std::to_string(result.count) +
-             " 個しかありません（" + std::to_string(kPaletteSize) + " 個必要です）";
+      return "最初の " + std::to_string(kPaletteByteLimit / kBytesPerMiB) + " MiB に値が " +
+             std::to_string(result.count) + " 個しかありません（" + std::to_string(kPaletteSize) + " 個必要です）";
     case PaletteReadStop::kReadError: return ReadErrorAt(next);
   }
   return {};

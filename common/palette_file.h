@@ -31,8 +31,8 @@ enum class PaletteReadStop {
 };
 
 struct PaletteReadResult {
-  Palette values{};    // the values read, in index order; the rest stay 0
-  int count = 0;       // how many values were read before the reader stopped
+  Palette values{};  // the values read, in index order; the rest stay 0
+  int count = 0;     // how many values were read before the reader stopped
   PaletteReadStop stop = PaletteReadStop::kComplete;
   std::size_t offset = 0;  // bytes consumed when the reader stopped
   bool Complete() const { return stop == PaletteReadStop::kComplete; }

@@ -76,7 +76,7 @@ std::optional<Int16> ReadComponent(std::string_view utf8_text) {
     for (; at < text.size() && IsDigit(text[at]); ++at) {
       const char d = text[at];
       if (at == fraction_start) {
-        fraction = d > '5' ? Fraction::kAboveHalf
+        fraction = d > '5'    ? Fraction::kAboveHalf
                    : d == '5' ? Fraction::kHalf
                    : d > '0'  ? Fraction::kBelowHalf
                               : Fraction::kZero;

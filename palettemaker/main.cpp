@@ -8,12 +8,12 @@
 #include "toolkit/files.h"
 #include "toolkit/message_box.h"
 #include "toolkit/palette_folder.h"
-#include "toolkit/user_folders.h"
 #include "toolkit/settings.h"
+#include "toolkit/user_folders.h"
 
 int main(int argc, char** argv) {
   const CommandLine line{"tintsmith", "パレット値算出: テッシモで使う 16 色のパレットを赤・緑・青から作ります。",
-                        "開くパレットファイル"};
+                         "開くパレットファイル"};
   const std::optional<FileArgument> palette = ReadCommandLine(argc, argv, line);
   IgnoreRelativeUserFolders();
   QApplication app(argc, argv);

@@ -54,7 +54,7 @@ struct PaletteHistory : SnapshotHistory<Palette, kPaletteSteps> {
 struct PaletteMaker {
   PaletteMakerState s;
   PaletteControls shown;
-  Palette SavedValue{};  // the palette last opened or saved; black, as at start-up, before either
+  Palette SavedValue{};                   // the palette last opened or saved; black, as at start-up, before either
   PaletteHistory history{{{Palette{}}}};  // every change of the palette, for undo and redo; starts at black
   // Runs for each change of what a control shows, once the handling that the
   // change runs has ended (a box is reported after its component change).

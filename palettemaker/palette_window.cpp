@@ -3,11 +3,11 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QKeyEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
+#include <QKeyEvent>
 #include <iostream>
 
 #include "common/known_palettes.h"
@@ -15,18 +15,21 @@
 #include "palettemaker/palette_commands.h"
 #include "palettemaker/palette_import.h"
 #include "palettemaker/picture_colors.h"
-#include "toolkit/pictures.h"
 #include "toolkit/command_menu.h"
 #include "toolkit/controls.h"
 #include "toolkit/files.h"
 #include "toolkit/left_copy_offer.h"
 #include "toolkit/message_box.h"
 #include "toolkit/palette_folder.h"
+#include "toolkit/pictures.h"
 #include "toolkit/save_question.h"
 
 PaletteWindow::PaletteWindow(FileDialog& dialog, const QString& program_folder, const QString& user_folder,
                              const QString& bundled_folder, Settings* settings)
-    : WindowFrame(362, 276, kPaletteMakerCaption), fileDialog_(files_), userFolder_(user_folder), bundledFolder_(bundled_folder),
+    : WindowFrame(362, 276, kPaletteMakerCaption),
+      fileDialog_(files_),
+      userFolder_(user_folder),
+      bundledFolder_(bundled_folder),
       ownSettings_(settings ? nullptr : std::make_unique<Settings>(QString(), std::cerr)),
       settings_(settings ? *settings : *ownSettings_),
       files_(dialog, settings_, {{kPaletteFilter, kPaletteFolderSetting}},
@@ -127,26 +130,21 @@ std::function<void()> PaletteWindow::ThenShowModified(std::function<void()> run)
 
 std::function<void()> PaletteWindow::WindowCommand(PaletteCommandId id) {
   switch (id) {
-    case PaletteCommandId::kPictureColors:
-      return [this] { TakePictureColors(); };
-    case PaletteCommandId::kOpen:
-      return [this] { OpenPalette(); };
-    case PaletteCommandId::kSave:
-      return [this] { SavePalette(); };
+    case PaletteCommandId::kPictureColors: return [this] { TakePictureColors(); };
+    case PaletteCommandId::kOpen: return [this] { OpenPalette(); };
+    case PaletteCommandId::kSave: return [this] { SavePalette(); };
     // Carried out by the palette maker through the table's action, or submenus.
     case PaletteCommandId::kUndo:
     case PaletteCommandId::kRedo:
     case PaletteCommandId::kKnownPalettes:
-    case PaletteCommandId::kRecent:
-      break;
+    case PaletteCommandId::kRecent: break;
   }
   return {};  // a row without an action here stops the program as the menu is built (AddMenuCommand)
 }
 
 void PaletteWindow::FillSubmenu(PaletteSubmenu kind, QMenu& menu) {
   switch (kind) {
-    case PaletteSubmenu::kNone:
-      break;
+    case PaletteSubmenu::kNone: break;
     case PaletteSubmenu::kKnownPalettes:
       menu.setObjectName("mnuKnownPalettes");
       for (int i = 0; i < kKnownPaletteCount; ++i) {
@@ -174,8 +172,8 @@ void PaletteWindow::BuildMenu() {
   AddTableRows(
       *this, *mnuPalette, PaletteCommands(),
       [this](const PaletteCommand& c) {
-        return ThenShowModified(
-            RowAction(c.name, c.run != nullptr, [this, run = c.run] { run(maker); }, WindowCommand(c.id)));
+        return ThenShowModified(RowAction(
+            c.name, c.run != nullptr, [this, run = c.run] { run(maker); }, WindowCommand(c.id)));
       },
       [this](PaletteSubmenu kind, QMenu& submenu) { FillSubmenu(kind, submenu); });
   // F10 opens the menu, as in the editor.
@@ -248,7 +246,8 @@ void PaletteWindow::ShowModified() {
 }
 
 void PaletteWindow::OpenPalette() {
-  if (const std::optional<QString> path = fileDialog_.Show(FileDialogMode::kOpen, kPaletteFilter)) OpenPaletteFile(*path);
+  if (const std::optional<QString> path = fileDialog_.Show(FileDialogMode::kOpen, kPaletteFilter))
+    OpenPaletteFile(*path);
 }
 
 void PaletteWindow::OpenPaletteFile(const QString& path) {
@@ -298,8 +297,8 @@ bool PaletteWindow::SavePalette() {
 }
 
 void PaletteWindow::closeEvent(QCloseEvent* event) {
-  const bool close = !IsModified(maker) ||
-                     MayCloseUnsaved(this, "パレットは保存されていません。保存しますか？", [this] { return SavePalette(); });
+  const bool close = !IsModified(maker) || MayCloseUnsaved(this, "パレットは保存されていません。保存しますか？",
+                                                           [this] { return SavePalette(); });
   event->setAccepted(close);
   if (close) RememberPosition(settings_, kPaletteWindowSetting, *this);
 }

@@ -69,7 +69,7 @@ class PaletteWindow : public WindowFrame {
 
   void OpenPalette();
   void OpenPaletteFile(const QString& path);  // as OpenPalette, without the dialog
-  bool SavePalette();  // whether the palette reached its file
+  bool SavePalette();                         // whether the palette reached its file
   // "画像から色を取る…": asks for a picture; the swatches take its colours.
   void TakePictureColors();
   void TakePictureColorsFile(const QString& path);  // as TakePictureColors, without the dialog
@@ -108,5 +108,5 @@ class PaletteWindow : public WindowFrame {
   FolderPerKindDialog files_;
   std::array<QLineEdit*, 3> boxes_{};  // txtR, txtG, txtB, by Component
   std::array<QScrollBar*, 3> bars_{};  // SCR, SCG, SCB
-  bool showing_ = false;  // a control is being set to what the core shows
+  bool showing_ = false;               // a control is being set to what the core shows
 };

@@ -37,8 +37,9 @@ class ParserTexts : public QTranslator {
 // The options QApplication takes out of the command line itself: with a
 // value, and without.
 constexpr const char* kQtOptionsWithValue[] = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry", "qwindowtitle",
-    "title", "qwindowicon", "icon", "session", "display", "name", "visual", "style", "stylesheet", "qmljsdebugger"};
+    "platform", "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry", "geometry", "qwindowtitle",
+    "title",    "qwindowicon",        "icon",          "session", "display",         "name",     "visual",
+    "style",    "stylesheet",         "qmljsdebugger"};
 constexpr const char* kQtOptionsWithoutValue[] = {"reverse", "nograb", "dograb", "sync", "widgetcount", "testability"};
 
 void Describe(QCommandLineParser& parser, const CommandLine& line) {
@@ -116,7 +117,8 @@ CommandLineAnswer ReadArguments(const QList<QByteArray>& arguments, const Comman
     return {Kind::kUsageError, shown.errorText() + '\n' + shown.helpText(), std::nullopt};
   }
   if (parser.isSet("help") || parser.isSet("help-all")) return {Kind::kHelp, parser.helpText(), std::nullopt};
-  if (parser.isSet("version")) return {Kind::kVersion, line.name + ' ' + QStringLiteral(TESSIMO_VERSION) + '\n', std::nullopt};
+  if (parser.isSet("version"))
+    return {Kind::kVersion, line.name + ' ' + QStringLiteral(TESSIMO_VERSION) + '\n', std::nullopt};
   const QStringList files = parser.positionalArguments();
   if (files.size() > 1)
     return {Kind::kUsageError, QStringLiteral("開けるファイルは一つだけです。\n") + parser.helpText(), std::nullopt};

@@ -4,9 +4,7 @@
 
 #include "toolkit/picture_surface.h"
 
-Label::Label(QWidget* parent, QRect geometry, const QString& text) : QLabel(text, parent) {
-  setGeometry(geometry);
-}
+Label::Label(QWidget* parent, QRect geometry, const QString& text) : QLabel(text, parent) { setGeometry(geometry); }
 
 void Label::mousePressEvent(QMouseEvent* e) { e->accept(); }
 
@@ -53,8 +51,7 @@ void SetText(QLineEdit& box, const QString& text) {
   if (box.text() != text) box.setText(text);
 }
 
-QScrollBar* MakeScrollBar(QWidget* parent, QRect geometry, int minimum, int maximum, int small_step,
-                          int large_step) {
+QScrollBar* MakeScrollBar(QWidget* parent, QRect geometry, int minimum, int maximum, int small_step, int large_step) {
   auto* bar = new QScrollBar(Qt::Horizontal, parent);
   bar->setGeometry(geometry);
   bar->setRange(minimum, maximum);

@@ -40,7 +40,6 @@ QLineEdit* MakeTextBox(QWidget* parent, QRect geometry, const QString& text);
 void SetText(QLineEdit& box, const QString& text);
 
 // A horizontal scroll bar.
-QScrollBar* MakeScrollBar(QWidget* parent, QRect geometry, int minimum, int maximum, int small_step,
-                          int large_step);
+QScrollBar* MakeScrollBar(QWidget* parent, QRect geometry, int minimum, int maximum, int small_step, int large_step);
 // Sets the position; a different position runs the change handler before this returns.
 void SetValue(QScrollBar& bar, int value);

@@ -61,5 +61,8 @@ QString CountText(qint64 n) {
 }  // namespace
 
 QString PictureTooLargeText(qint64 width, qint64 height, qint64 limit) {
-  return QString("画像が大きすぎます（%1 × %2 ピクセル、%3ピクセルまで）。").arg(width).arg(height).arg(CountText(limit));
+  return QString("画像が大きすぎます（%1 × %2 ピクセル、%3ピクセルまで）。")
+      .arg(width)
+      .arg(height)
+      .arg(CountText(limit));
 }

@@ -78,7 +78,8 @@ void PrepareQtFileDialog(QFileDialog& dialog, FileDialogMode mode, const QString
                          const QString& name, const QString& caption) {
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setOption(QFileDialog::HideNameFilterDetails);
-  dialog.setWindowTitle(mode == FileDialogMode::kOpen ? QStringLiteral("ファイルを開く") : QStringLiteral("名前を付けて保存"));
+  dialog.setWindowTitle(mode == FileDialogMode::kOpen ? QStringLiteral("ファイルを開く")
+                                                      : QStringLiteral("名前を付けて保存"));
   dialog.setAcceptMode(mode == FileDialogMode::kOpen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
   dialog.setFileMode(mode == FileDialogMode::kOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   dialog.setNameFilters(QtNameFilters(filter));

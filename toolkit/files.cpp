@@ -1,5 +1,10 @@
 #include "toolkit/files.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -9,11 +14,6 @@
 #include <cerrno>
 #include <chrono>
 #include <thread>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <sys/xattr.h>
-#include <unistd.h>
 
 #include "toolkit/error_texts.h"
 #include "toolkit/user_folders.h"
@@ -141,7 +141,8 @@ bool LockBefore(int fd, Clock::time_point deadline) {
 
 // Whether `path` still names the file open as `fd`.
 bool StillNamed(int fd, const QByteArray& path) {
-  struct stat open {}, named {};
+  struct stat open {
+  }, named{};
   return ::fstat(fd, &open) == 0 && ::lstat(path.constData(), &named) == 0 && open.st_dev == named.st_dev &&
          open.st_ino == named.st_ino;
 }
@@ -276,8 +277,10 @@ bool RewriteInPlace(const QByteArray& target, const QByteArray& bytes, const Cop
   if (!(::fchmod(copy, 0600) == 0 && Rewrite(copy, old))) return fail(errno);
   for (int number = 1; kept.isEmpty(); ++number) {
     const QByteArray name = KeptCopy(place, number);
-    if (::link(place.temp.constData(), name.constData()) == 0) kept = name;
-    else if (errno != EEXIST || number == kMostKeptCopies) return fail(errno);
+    if (::link(place.temp.constData(), name.constData()) == 0)
+      kept = name;
+    else if (errno != EEXIST || number == kMostKeptCopies)
+      return fail(errno);
   }
   SyncFolder(place.folder);
   step(InPlaceStep::kCopyKept);
@@ -331,7 +334,8 @@ bool SaveFileAtomically(const QString& path, const QByteArray& bytes, QString* e
     if (copy.fd < 0) return Fail(error, SystemErrorText(errno));
     return RewriteInPlace(target, bytes, state, copy.fd, deadline, error, at_step);
   }
-  if (exists && MustKeepFile(target, old, file.fd)) return RewriteInPlace(target, bytes, beside, file.fd, deadline, error, at_step);
+  if (exists && MustKeepFile(target, old, file.fd))
+    return RewriteInPlace(target, bytes, beside, file.fd, deadline, error, at_step);
   // The mode of the old file, or the usual one of a new file.
   if (!WriteFromStart(file.fd, bytes) || (exists && ::fchmod(file.fd, old.st_mode & 07777) != 0) ||
       ::fsync(file.fd) != 0 || ::rename(beside.temp.constData(), target.constData()) != 0) {

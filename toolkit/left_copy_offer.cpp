@@ -1,12 +1,12 @@
 #include "toolkit/left_copy_offer.h"
 
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <cerrno>
-#include <unistd.h>
 
 #include "toolkit/error_texts.h"
 #include "toolkit/files.h"
@@ -37,8 +37,9 @@ void KeepLeftCopy(QWidget* parent, const QString& copy, const QString& keep) {
     ::unlink(QFile::encodeName(copy).constData());
     return;
   }
-  ShowWarning(parent, QStringLiteral("保存前の内容を別のファイルにできませんでした。\n%1\n%2\n保存前の内容は %3 にあります。")
-                          .arg(keep, error, copy));
+  ShowWarning(parent,
+              QStringLiteral("保存前の内容を別のファイルにできませんでした。\n%1\n%2\n保存前の内容は %3 にあります。")
+                  .arg(keep, error, copy));
 }
 
 }  // namespace
@@ -48,8 +49,9 @@ void OfferLeftCopy(QWidget* parent, const QString& path) {
   if (copies.isEmpty()) return;
   const QString keep = QFileInfo(LeftCopyKeepName(path)).fileName();
   const QString text =
-      QStringLiteral("このファイルの前の保存は途中で止まりました。保存前の内容が残っています。\n%1\n"
-                     "保存前の内容を%2として残しますか?")
+      QStringLiteral(
+          "このファイルの前の保存は途中で止まりました。保存前の内容が残っています。\n%1\n"
+          "保存前の内容を%2として残しますか?")
           .arg(path, copies.size() == 1 ? QStringLiteral("「%1」").arg(keep)
                                         : QStringLiteral("「%1」など %2 個のファイル").arg(keep).arg(copies.size()));
   auto* box = new QMessageBox(QMessageBox::Question, parent ? parent->windowTitle() : QString(), text,

@@ -19,8 +19,8 @@ QString FileWarningText(FileAction action, const QString& path, const QString& r
 }
 
 void ShowWarning(QWidget* parent, const QString& text) {
-  auto* box = new QMessageBox(QMessageBox::Warning, parent ? parent->windowTitle() : QString(), text,
-                              QMessageBox::Ok, parent);
+  auto* box =
+      new QMessageBox(QMessageBox::Warning, parent ? parent->windowTitle() : QString(), text, QMessageBox::Ok, parent);
   box->setObjectName("warning");
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->open();

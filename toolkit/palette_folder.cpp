@@ -1,12 +1,12 @@
 #include "toolkit/palette_folder.h"
 
+#include <fcntl.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
 
 #include "common/palette_file.h"
 #include "toolkit/error_texts.h"
@@ -78,14 +78,17 @@ int NextFreePaletteNumber(const QString& folder) {
 }
 
 QString PaletteSaveCaption() {
-  return QStringLiteral("パレットを保存 — このフォルダーの palette00.txt〜palette15.txt をテッシモが番号順に表示します");
+  return QStringLiteral(
+      "パレットを保存 — このフォルダーの palette00.txt〜palette15.txt をテッシモが番号順に表示します");
 }
 
 int SaveNewPalette(const QString& user_folder, const QString& bundled_folder, const Palette& values, QString* error) {
   if (!MakeUserPaletteFolder(user_folder, bundled_folder, error)) return -1;
   const int n = NextFreePaletteNumber(user_folder);
   if (n < 0) {
-    *error = QString("パレットは %1 個までです。このフォルダーには palette%2.txt まであります。").arg(kStartupPaletteFiles).arg(kStartupPaletteFiles - 1);
+    *error = QString("パレットは %1 個までです。このフォルダーには palette%2.txt まであります。")
+                 .arg(kStartupPaletteFiles)
+                 .arg(kStartupPaletteFiles - 1);
     return -1;
   }
   const QString path = QDir(user_folder).filePath(QString::fromStdString(PaletteFileName(n)));

@@ -149,8 +149,7 @@ void EndJpegSource(j_decompress_ptr) {}
 
 boolean FillJpegSource(j_decompress_ptr info) {
   auto& source = *reinterpret_cast<JpegSource*>(info->src);
-  qint64 n = ReadFully(*source.device, reinterpret_cast<char*>(source.buffer), sizeof source.buffer,
-                       &source.error_at);
+  qint64 n = ReadFully(*source.device, reinterpret_cast<char*>(source.buffer), sizeof source.buffer, &source.error_at);
   if (n < 0) ERREXIT(info, JERR_FILE_READ);
   if (n == 0) {
     // The data ended before the decoder was done: it is given an end marker

@@ -17,10 +17,10 @@ class QIODevice;
 struct DirectRead {
   QImage image;
   bool left_to_qt = false;
-  bool ended_early = false;     // the data stopped before the picture did
-  qint64 read_error_at = -1;    // the offset of a failed read
-  QSize too_large;              // the size of a picture over the pixel limit
-  bool out_of_memory = false;   // the picture's pixels could not be allocated
+  bool ended_early = false;    // the data stopped before the picture did
+  qint64 read_error_at = -1;   // the offset of a failed read
+  QSize too_large;             // the size of a picture over the pixel limit
+  bool out_of_memory = false;  // the picture's pixels could not be allocated
 };
 
 // Whether `head` (a file's first bytes) starts a PNG or a JPEG picture.

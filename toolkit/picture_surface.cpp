@@ -1,8 +1,8 @@
 #include "toolkit/picture_surface.h"
 
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 
@@ -116,8 +116,7 @@ void SampleDevicePixels(DeviceCopy& copy, const QImage& image, QRect device_rect
   const QRgb* last_source = nullptr;
   QRgb* last_row = nullptr;
   for (int y = r.top(); y <= r.bottom(); ++y) {
-    const QRgb* source =
-        reinterpret_cast<const QRgb*>(image.constScanLine(At(copy.from_y, y)));
+    const QRgb* source = reinterpret_cast<const QRgb*>(image.constScanLine(At(copy.from_y, y)));
     QRgb* row = reinterpret_cast<QRgb*>(bits + stride * y);
     if (source == last_source) {
       // The same image row again: copy the device row just made.

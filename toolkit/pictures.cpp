@@ -53,9 +53,9 @@ class WatchedDevice final : public QIODevice {
   qint64 size() const override { return source_.size(); }
   bool seek(qint64 pos) override { return QIODevice::seek(pos) && source_.seek(pos); }
 
-  qint64 error_at = -1;       // the offset of the first failed read
-  bool short_read = false;    // a read got less than it asked for
-  bool read_at_end = false;   // a read was asked for with nothing left
+  qint64 error_at = -1;      // the offset of the first failed read
+  bool short_read = false;   // a read got less than it asked for
+  bool read_at_end = false;  // a read was asked for with nothing left
 
  protected:
   qint64 readData(char* data, qint64 max) override {
@@ -158,8 +158,7 @@ std::optional<PictureRead> DecodeDirectly(QIODevice& device, ColorValue paper) {
 
 void SetPictureAllocationLimit() {
   constexpr qint64 kMiB = 1 << 20;
-  QImageReader::setAllocationLimit(
-      static_cast<int>((kMaxPicturePixels * kMaxPictureBytesPerPixel + kMiB - 1) / kMiB));
+  QImageReader::setAllocationLimit(static_cast<int>((kMaxPicturePixels * kMaxPictureBytesPerPixel + kMiB - 1) / kMiB));
 }
 
 QImage LoadBmp(const QString& path) {

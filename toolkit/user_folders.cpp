@@ -16,8 +16,7 @@ QString UserFolder(const char* variable, const char* fallback) {
 
 void IgnoreRelativeUserFolders() {
   for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME"})
-    if (qEnvironmentVariableIsSet(variable) && !qEnvironmentVariable(variable).startsWith('/'))
-      qunsetenv(variable);
+    if (qEnvironmentVariableIsSet(variable) && !qEnvironmentVariable(variable).startsWith('/')) qunsetenv(variable);
 }
 
 QString UserDataFolder() { return UserFolder("XDG_DATA_HOME", ".local/share"); }

@@ -93,7 +93,10 @@ int main(int argc, char** argv) {
   constexpr int kSpan = 280;
   int x = 0, y = 0, direction = 1;
   for (int i = 1; i <= steps; ++i) {
-    if (i % 2 == 1) x += direction; else y += direction;
+    if (i % 2 == 1)
+      x += direction;
+    else
+      y += direction;
     if (x >= kSpan || y >= kSpan) direction = -1;
     if (x <= 0 && y <= 0) direction = 1;
     XTestFakeMotionEvent(display, screen, left + x, top + y, CurrentTime);

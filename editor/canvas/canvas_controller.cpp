@@ -72,8 +72,7 @@ CanvasAnswer CanvasMove(EditorState& s, const CanvasPointer& p) {
     case ToolKind::kStamp:
       // Stamps follow the pointer anywhere, with or without a button held.
       return Answer(CanvasAction::kPreview, x, y);
-    case ToolKind::kUndo:
-      return Answer(s.PenDown ? CanvasAction::kRender : CanvasAction::kNothing, x, y);
+    case ToolKind::kUndo: return Answer(s.PenDown ? CanvasAction::kRender : CanvasAction::kNothing, x, y);
     case ToolKind::kPen:
       // The stroke runs on outside the design, cut at its edges.
       if (!s.PenDown || !DrawPenStroke(s, tool, x, y)) break;
@@ -82,8 +81,7 @@ CanvasAnswer CanvasMove(EditorState& s, const CanvasPointer& p) {
       if (!s.PenDown || !InDesign(x, y)) break;
       return Answer(CanvasAction::kPreview, x, y);
     case ToolKind::kFill:
-    case ToolKind::kPattern:
-      break;
+    case ToolKind::kPattern: break;
   }
   return Answer(CanvasAction::kNothing, x, y);
 }
@@ -95,8 +93,7 @@ CanvasAnswer CanvasRelease(EditorState& s, const CanvasPointer& p) {
   if (p.button == kSecondaryButton) return PickColor(s, x, y);
   const Tool& tool = ToolOf(s.PenMode);
   switch (tool.kind) {
-    case ToolKind::kPen:
-      return Answer(CanvasAction::kNothing, x, y);
+    case ToolKind::kPen: return Answer(CanvasAction::kNothing, x, y);
     case ToolKind::kFill:
       // Paint leaves a cell off the grid, or one already in the pen colour, alone.
       PaintMirrored(s, x, y);
@@ -105,13 +102,9 @@ CanvasAnswer CanvasRelease(EditorState& s, const CanvasPointer& p) {
       // A pattern covers the whole design already, so mirror drawing leaves it alone.
       tool.pattern(s);
       break;
-    case ToolKind::kUndo:
-      ExchangeUndo(s);
-      break;
+    case ToolKind::kUndo: ExchangeUndo(s); break;
     case ToolKind::kDragShape:
-    case ToolKind::kStamp:
-      DrawToolShape(s, x, y);
-      break;
+    case ToolKind::kStamp: DrawToolShape(s, x, y); break;
   }
   return Answer(CanvasAction::kRender, x, y);
 }

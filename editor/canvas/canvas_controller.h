@@ -25,7 +25,7 @@ enum class CanvasAction {
 
 struct CanvasAnswer {
   CanvasAction action = CanvasAction::kNothing;
-  Int16 x = 0;      // the event's cell (GetPos of the pointer)
+  Int16 x = 0;  // the event's cell (GetPos of the pointer)
   Int16 y = 0;
   Int16 color = 0;  // kChooseColor: the colour index picked
 };

@@ -5,14 +5,14 @@
 
 #include "common/numeric.h"
 
-inline constexpr int kEditorWidth = 677;   // the editor window's client area, fixed
-inline constexpr int kEditorHeight = 379;  // (and its background picture)
-inline constexpr int kCanvasSize = 290;     // picMain: 290 x 290 pixels, 0..289
-inline constexpr int kCellPitch = 9;        // one grid line and one cell box
-inline constexpr int kCellBox = 8;          // a cell box is 8 x 8 pixels
-inline constexpr int kCentreLine = 145;     // second line of the doubled centre line (the first is 144)
+inline constexpr int kEditorWidth = 677;      // the editor window's client area, fixed
+inline constexpr int kEditorHeight = 379;     // (and its background picture)
+inline constexpr int kCanvasSize = 290;       // picMain: 290 x 290 pixels, 0..289
+inline constexpr int kCellPitch = 9;          // one grid line and one cell box
+inline constexpr int kCellBox = 8;            // a cell box is 8 x 8 pixels
+inline constexpr int kCentreLine = 145;       // second line of the doubled centre line (the first is 144)
 inline constexpr int kGridLinesPerHalf = 17;  // lines at 9k and at 145 + 9k, k = 0..16
-inline constexpr int kThumbnailCell = 2;    // picSmall: 2 x 2 pixels per cell
+inline constexpr int kThumbnailCell = 2;      // picSmall: 2 x 2 pixels per cell
 inline constexpr int kThumbnailSize = 64;
 inline constexpr int kToolButtonSize = 32;
 

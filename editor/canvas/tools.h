@@ -28,11 +28,11 @@ using PatternFunction = void (*)(EditorState&);
 
 struct Tool {
   ToolKind kind;
-  int pen_size;             // kPen: side of the square, cut at 31
-  ShapeFunction shape;      // kDragShape: called (anchor, cell)
-  StampFunction stamp;      // kStamp: called (cell)
+  int pen_size;                            // kPen: side of the square, cut at 31
+  ShapeFunction shape;                     // kDragShape: called (anchor, cell)
+  StampFunction stamp;                     // kStamp: called (cell)
   ReflectedStampFunction stamp_reflected;  // kStamp: the figure's mirror images, called (cell, axes)
-  PatternFunction pattern;  // kPattern
+  PatternFunction pattern;                 // kPattern
 };
 
 inline constexpr std::array<Tool, kToolCount> kTools = {{

@@ -4,9 +4,7 @@
 
 namespace {
 
-bool RegionDrag(const Document& d, const CanvasPointer& p) {
-  return d.selection.tool && p.button != kSecondaryButton;
-}
+bool RegionDrag(const Document& d, const CanvasPointer& p) { return d.selection.tool && p.button != kSecondaryButton; }
 
 }  // namespace
 

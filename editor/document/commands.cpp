@@ -31,6 +31,7 @@ Shows MoveCells(Document& d) {
 }
 
 // Each move of the whole design is one step of the history and one render.
+// clang-format off
 constexpr std::array kCommands = {
     Command{CommandId::kUndo, "取り消し", "Ctrl+Z", nullptr, StepBack, false, Submenu::kNone},
     Command{CommandId::kRedo, "やり直し", "Ctrl+Shift+Z", "Ctrl+Y", StepForward, true, Submenu::kNone},
@@ -60,8 +61,10 @@ constexpr std::array kCommands = {
     Command{CommandId::kExportPng, "PNG で書き出す…", "Ctrl+Shift+E", nullptr, nullptr, true, Submenu::kNone},
     Command{CommandId::kSelectionMenu, "選択範囲", nullptr, nullptr, nullptr, false, Submenu::kSelection},
 };
+// clang-format on
 
 // The flips and turns above act on the selection when there is one.
+// clang-format off
 constexpr std::array kSelectionCommands = {
     Command{CommandId::kRegionTool, "範囲選択", "M", nullptr, ChooseRegionTool, false, Submenu::kNone},
     Command{CommandId::kSelectAll, "すべて選択", "Ctrl+A", nullptr, SelectAll, false, Submenu::kNone},
@@ -81,6 +84,7 @@ constexpr std::array kSelectionCommands = {
     Command{CommandId::kMoveUp8, "選択範囲を上へ 8 マス", "Shift+Up", nullptr, MoveCells<0, -8>, false, Submenu::kNone},
     Command{CommandId::kMoveDown8, "選択範囲を下へ 8 マス", "Shift+Down", nullptr, MoveCells<0, 8>, false, Submenu::kNone},
 };
+// clang-format on
 
 }  // namespace
 

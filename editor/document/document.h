@@ -16,19 +16,19 @@
 
 struct Document {
   EditorState s;
-  History history;   // the undo history of the design, and what was saved
-  std::string path;  // the design's file, where "save" writes; empty: none yet (a save asks)
+  History history;      // the undo history of the design, and what was saved
+  std::string path;     // the design's file, where "save" writes; empty: none yet (a save asks)
   Selection selection;  // the region tool's rectangle and floating cells
 };
 
 // What the window must bring up to date after a change, as bits.
 using Shows = unsigned;
 inline constexpr Shows kShowNothing = 0;
-inline constexpr Shows kShowDesign = 1;   // render the design (DrawPic)
-inline constexpr Shows kShowPalette = 2;  // the palette label and swatch colours
-inline constexpr Shows kShowColor = 4;    // the chosen swatch
-inline constexpr Shows kShowTool = 8;     // the chosen tool button
-inline constexpr Shows kShowMirror = 16;  // the mirror mode's marks
+inline constexpr Shows kShowDesign = 1;      // render the design (DrawPic)
+inline constexpr Shows kShowPalette = 2;     // the palette label and swatch colours
+inline constexpr Shows kShowColor = 4;       // the chosen swatch
+inline constexpr Shows kShowTool = 8;        // the chosen tool button
+inline constexpr Shows kShowMirror = 16;     // the mirror mode's marks
 inline constexpr Shows kShowSelection = 32;  // the selection's outline
 
 // A new start: every design cell paper, palette 0, colour 0, the dot pen, no

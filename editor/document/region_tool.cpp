@@ -140,8 +140,7 @@ Shows ChangeSelection(Document& d, CellPatch (*change)(const CellPatch&, bool), 
 }  // namespace
 
 Shows FlipSelection(Document& d, bool horizontal) {
-  if (!d.selection.selected)
-    return ChangeDesign(d, horizontal ? FlipDesignHorizontal : FlipDesignVertical);
+  if (!d.selection.selected) return ChangeDesign(d, horizontal ? FlipDesignHorizontal : FlipDesignVertical);
   return ChangeSelection(d, FlipBlock, horizontal);
 }
 

@@ -34,4 +34,3 @@ CellPatch CopiedCells(const Document& d);
 // Floats `patch` at the top-left of the selection, or of the design when
 // there is none, selected and ready to move; the region tool is chosen.
 Shows Paste(Document& d, const CellPatch& patch);
-

@@ -39,9 +39,9 @@ struct Selection {
   CellRect rect;          // the selected cells (the floating block's cells while floating)
   bool floating = false;  // `block` floats above the design at rect's top-left
   CellPatch block;
-  int x = 0, y = 0;        // the floating block's top-left in the design
-  bool pasted = false;     // the floating block came from a paste: it stays up until put down
-  DesignCells before{};    // a lifted block's design from before the lift, for Esc
+  int x = 0, y = 0;      // the floating block's top-left in the design
+  bool pasted = false;   // the floating block came from a paste: it stays up until put down
+  DesignCells before{};  // a lifted block's design from before the lift, for Esc
   SelectionDrag drag = SelectionDrag::kNone;
   int press_x = 0, press_y = 0;  // the cell of the drag's press
   int start_x = 0, start_y = 0;  // the floating block's top-left at the press

@@ -23,9 +23,7 @@ constexpr int kMaxWalkExtent = 4096;
 // Bound applied to the rounded starting values before they become integers.
 constexpr double kStartBound = 1 << 30;
 
-int RoundToInt(double v) {
-  return static_cast<int>(std::clamp(RoundHalfEven(v), -kStartBound, kStartBound));
-}
+int RoundToInt(double v) { return static_cast<int>(std::clamp(RoundHalfEven(v), -kStartBound, kStartBound)); }
 
 // Zero width or height: the row or column from the extent cell's mirror image
 // through the centre (clamped into the design) to the extent cell.

@@ -5,9 +5,7 @@
 
 void DrawLine(EditorState& s, Int16 x1, Int16 y1, Int16 x2, Int16 y2) {
   // Cells outside the design are left out, so a partly outside line keeps its inside cells.
-  VisitLineCells(x1, y1, x2, y2, [&s](int x, int y) {
-    Cell(s, x, y) = s.PenColor;
-  });
+  VisitLineCells(x1, y1, x2, y2, [&s](int x, int y) { Cell(s, x, y) = s.PenColor; });
 }
 
 void DrawBox(EditorState& s, Int16 x1, Int16 y1, Int16 x2, Int16 y2) {

@@ -31,12 +31,14 @@ struct Anchor {
 
 // Two square lattices of period 16, the second offset by 8 in each direction;
 // dots anchored at -1 or 31 complete each other when the design is tiled.
+// clang-format off
 constexpr std::array<Anchor, 12> kDotAnchors{{
     {7, -1}, {7, 15}, {7, 31},
     {23, -1}, {23, 15}, {23, 31},
     {-1, 7}, {15, 7}, {31, 7},
     {-1, 23}, {15, 23}, {31, 23},
 }};
+// clang-format on
 
 Int16 Clamped(int v) { return static_cast<Int16>(Clamp31(v)); }
 
@@ -59,16 +61,14 @@ void DrawMIZUTAMA(EditorState& s, Int16 x, Int16 y) {
 void DrawVerticalStripes(EditorState& s) {
   for (int i = 0; i < kBandCount; ++i) {
     const int first = kBandPeriod * i;
-    DrawFillBox(s, static_cast<Int16>(first), 0, static_cast<Int16>(first + kBandWidth - 1),
-                kDesignSize - 1);
+    DrawFillBox(s, static_cast<Int16>(first), 0, static_cast<Int16>(first + kBandWidth - 1), kDesignSize - 1);
   }
 }
 
 void DrawHorizontalStripes(EditorState& s) {
   for (int i = 0; i < kBandCount; ++i) {
     const int first = kBandPeriod * i;
-    DrawFillBox(s, 0, static_cast<Int16>(first), kDesignSize - 1,
-                static_cast<Int16>(first + kBandWidth - 1));
+    DrawFillBox(s, 0, static_cast<Int16>(first), kDesignSize - 1, static_cast<Int16>(first + kBandWidth - 1));
   }
 }
 

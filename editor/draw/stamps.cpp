@@ -19,6 +19,7 @@ struct Offset {
 
 // Heart: rows of the two lobes, the widest rows, then the point narrowing by
 // one cell on each side per row.
+// clang-format off
 constexpr std::array<Segment, 12> kHeart{{
     {-4, -4, -2, -4}, {3, -4, 5, -4},
     {-5, -3, -1, -3}, {2, -3, 6, -3},
@@ -31,7 +32,9 @@ constexpr std::array<Segment, 12> kHeart{{
     {-1, 4, 2, 4},
     {0, 5, 1, 5},
 }};
+// clang-format on
 
+// clang-format off
 constexpr std::array<Segment, 15> kStar{{
     {0, -5, 1, -5},
     {0, -4, 1, -4},
@@ -46,8 +49,10 @@ constexpr std::array<Segment, 15> kStar{{
     {-4, 5, -2, 5}, {3, 5, 5, 5},
     {-4, 6, -3, 6}, {4, 6, 5, 6},
 }};
+// clang-format on
 
 // Ring cells column by column from x - 5 to x + 6, each column top down.
+// clang-format off
 constexpr std::array<Offset, 32> kRing{{
     {-5, -1}, {-5, 0}, {-5, 1}, {-5, 2},
     {-4, -3}, {-4, -2}, {-4, 3}, {-4, 4},
@@ -62,6 +67,7 @@ constexpr std::array<Offset, 32> kRing{{
     {5, -3}, {5, -2}, {5, 3}, {5, 4},
     {6, -1}, {6, 0}, {6, 1}, {6, 2},
 }};
+// clang-format on
 
 // Left, top, bottom and right sides.
 constexpr std::array<Segment, 4> kBox{{
@@ -73,9 +79,7 @@ constexpr std::array<Segment, 4> kBox{{
 
 // Whether any cell of a figure can fall in the design. Anchors past this range
 // draw nothing, and within it every corner of a piece fits 16 bits.
-bool CanReachDesign(Int16 x, Int16 y) {
-  return x >= -6 && x <= kDesignSize + 4 && y >= -6 && y <= kDesignSize + 4;
-}
+bool CanReachDesign(Int16 x, Int16 y) { return x >= -6 && x <= kDesignSize + 4 && y >= -6 && y <= kDesignSize + 4; }
 
 // Which axes a figure is reflected in: column c goes to 31 - c, row r to 31 - r.
 struct Flip {

@@ -18,8 +18,9 @@ int Wrap(int v, int d) {
 }  // namespace
 
 void ShiftDesign(EditorState& s, int dx, int dy) {
-  MoveBlockCells(Before(s), s.CellMap, kDesignSize, kDesignSize,
-                 [dx, dy](int x, int y) { return BlockCell{Wrap(x, dx), Wrap(y, dy)}; });
+  MoveBlockCells(Before(s), s.CellMap, kDesignSize, kDesignSize, [dx, dy](int x, int y) {
+    return BlockCell{Wrap(x, dx), Wrap(y, dy)};
+  });
 }
 
 void FlipDesignHorizontal(EditorState& s) { FlipCells(Before(s), s.CellMap, kDesignSize, kDesignSize, true); }

@@ -9,8 +9,8 @@
 #include "editor/model/editor_state.h"
 
 struct Design {
-  Int16 palette = 0;   // NowPalette, 0..15
-  DesignCells cells{}; // [x][y], 0..15
+  Int16 palette = 0;    // NowPalette, 0..15
+  DesignCells cells{};  // [x][y], 0..15
 };
 
 struct DesignReadResult {

@@ -39,18 +39,18 @@ inline constexpr Int16 kMirrorBoth = 3;
 inline constexpr int kMirrorModeCount = 4;
 
 struct EditorState {
-  CellStore CellMap{};  // the design, colour index 0..15 per cell; spare cells stay 0
+  CellStore CellMap{};                            // the design, colour index 0..15 per cell; spare cells stay 0
   std::array<Palette, kPaletteSlots> PalColor{};  // [palette][index]; unloaded palettes black
-  Int16 NowPalette = 0;    // palette in use, 0..15, shown to the user 1-based
-  Int16 PaletteCount = 0;  // palettes loaded at start-up, 0..16
-  Int16 PenColor = 0;      // colour index every tool writes, 0..15
-  bool PenDown = false;    // primary button pressed on the canvas, not yet released
-  Int16 PenMode = 0;       // current tool, 0..18
-  Int16 StartX = 0;        // anchor cell of a drag shape (tools 9..13)
+  Int16 NowPalette = 0;                           // palette in use, 0..15, shown to the user 1-based
+  Int16 PaletteCount = 0;                         // palettes loaded at start-up, 0..16
+  Int16 PenColor = 0;                             // colour index every tool writes, 0..15
+  bool PenDown = false;                           // primary button pressed on the canvas, not yet released
+  Int16 PenMode = 0;                              // current tool, 0..18
+  Int16 StartX = 0;                               // anchor cell of a drag shape (tools 9..13)
   Int16 StartY = 0;
-  Int16 LastX = 0;         // the pen's cell at the last primary press or pen move: its next stroke starts there
+  Int16 LastX = 0;  // the pen's cell at the last primary press or pen move: its next stroke starts there
   Int16 LastY = 0;
-  DesignCells UndoMap{};   // design as it was at the last primary press on the canvas
+  DesignCells UndoMap{};          // design as it was at the last primary press on the canvas
   Int16 MirrorMode = kMirrorOff;  // cells the tools write are also written at their mirror images
 };
 

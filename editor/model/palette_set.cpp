@@ -21,15 +21,13 @@ std::string ReadStartupPalette(std::istream& in, Palette& entries) {
   entries.fill(0);
   const PaletteReadResult read = ReadPalette(in);
   int good = 0;
-  while (good < read.count && At(read.values, good) >= kMinColorValue &&
-         At(read.values, good) <= kMaxColorValue) {
+  while (good < read.count && At(read.values, good) >= kMinColorValue && At(read.values, good) <= kMaxColorValue) {
     At(entries, good) = At(read.values, good);
     ++good;
   }
   if (good < read.count)
-    return ValueOrdinal(good + 1) + " " + std::to_string(At(read.values, good)) +
-           " は色の値 " + std::to_string(kMinColorValue) + "〜" + std::to_string(kMaxColorValue) + " の範囲外です" +
-           BlackFrom(good);
+    return ValueOrdinal(good + 1) + " " + std::to_string(At(read.values, good)) + " は色の値 " +
+           std::to_string(kMinColorValue) + "〜" + std::to_string(kMaxColorValue) + " の範囲外です" + BlackFrom(good);
   if (!read.Complete()) return DescribeStop(read) + BlackFrom(good);
   return {};
 }

@@ -13,8 +13,7 @@ std::vector<CellAt> TakeChangedCells(ShownCells& shown, const CellStore& cells, 
     if (same_colors && std::equal(before.begin(), before.end(), now.begin())) continue;
     for (std::size_t y = 0; y < kDesignSize; ++y) {
       const Int16 i = now[y];
-      const bool differs =
-          !shown.valid || At(shown.colors, before[y]) != At(colors, i);
+      const bool differs = !shown.valid || At(shown.colors, before[y]) != At(colors, i);
       before[y] = i;
       if (differs) changed.push_back({static_cast<Int16>(x), static_cast<Int16>(y)});
     }
@@ -27,8 +26,7 @@ std::vector<CellAt> TakeChangedCells(ShownCells& shown, const CellStore& cells, 
 std::vector<CellBlock> CellBlocks(const std::vector<CellAt>& cells) {
   std::array<std::array<bool, kDesignSize>, kDesignSize> marked{};  // [y][x]
   for (const CellAt c : cells)
-    if (InDesign(c.x, c.y))
-      At(marked, c.y, c.x) = true;
+    if (InDesign(c.x, c.y)) At(marked, c.y, c.x) = true;
   std::vector<CellBlock> blocks;
   std::size_t last_row_first = 0;  // blocks that reached the row above start here
   for (Int16 y = 0; y < kDesignSize; ++y) {
@@ -50,10 +48,10 @@ std::vector<CellBlock> CellBlocks(const std::vector<CellAt>& cells) {
       x = end;
     }
     // Blocks extended into this row stay open for the next one.
-    last_row_first = static_cast<std::size_t>(
-        std::stable_partition(blocks.begin() + static_cast<std::ptrdiff_t>(last_row_first), blocks.end(),
-                              [y](const CellBlock& b) { return b.y2 != y; }) -
-        blocks.begin());
+    last_row_first =
+        static_cast<std::size_t>(std::stable_partition(blocks.begin() + static_cast<std::ptrdiff_t>(last_row_first),
+                                                       blocks.end(), [y](const CellBlock& b) { return b.y2 != y; }) -
+                                 blocks.begin());
   }
   return blocks;
 }

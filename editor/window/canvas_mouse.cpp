@@ -12,11 +12,8 @@ CanvasPointer Pointer(const SurfaceMouse& m) { return {m.button, m.x, m.y}; }
 void EditorWindow::ShowAnswer(const CanvasAnswer& answer) {
   EditorState& s = document_.s;
   switch (answer.action) {
-    case CanvasAction::kNothing:
-      break;
-    case CanvasAction::kRender:
-      DrawPic();
-      break;
+    case CanvasAction::kNothing: break;
+    case CanvasAction::kRender: DrawPic(); break;
     case CanvasAction::kPreview: {
       // The same frame as the one on the screen, with nothing rendered since,
       // needs no second drawing.
@@ -30,9 +27,7 @@ void EditorWindow::ShowAnswer(const CanvasAnswer& answer) {
       shownPreview_ = shown;
       break;
     }
-    case CanvasAction::kChooseColor:
-      Show(ChooseColor(document_, answer.color));
-      break;
+    case CanvasAction::kChooseColor: Show(ChooseColor(document_, answer.color)); break;
   }
 }
 

@@ -10,12 +10,12 @@
 #include "editor/canvas/canvas_geometry.h"
 #include "editor/canvas/tool_buttons.h"
 #include "editor/document/document.h"
+#include "editor/window/clipboard_commands.h"
 #include "editor/window/file_commands.h"
 #include "editor/window/mirror_mark.h"
 #include "editor/window/palette_watch.h"
 #include "editor/window/picture_commands.h"
 #include "editor/window/picture_dialogs.h"
-#include "editor/window/clipboard_commands.h"
 #include "editor/window/render.h"
 #include "editor/window/selection_mark.h"
 #include "editor/window/startup_palettes.h"
@@ -32,9 +32,11 @@ EditorWindow::EditorWindow(FileDialog& dialog, const QString& program_folder, st
               {PictureFilter(), kPictureFolderSetting},
               {kBmpFilter, kBmpFolderSetting},
               {kPngFilter, kPngFolderSetting}}),
-      fileDialog_(files_), pngScale_(kClipboardPictureScale),
+      fileDialog_(files_),
+      pngScale_(kClipboardPictureScale),
       folder_(program_folder),
-      userFolder_(user_folder), problems_(problems) {
+      userFolder_(user_folder),
+      problems_(problems) {
   setObjectName("frmMain");
 
   picSmall = new PictureSurface(this, kThumbnailSize, kThumbnailSize);
@@ -101,7 +103,8 @@ void EditorWindow::StartUp() {
   const std::string palette_problems = LoadPaletteSet(document_.s, userFolder_, folder_, problems_);
   StartDocument(document_);
   ShowPalette(side_, document_.s);
-  if (const std::optional<int> mode = IntSetting(settings_, kMirrorSetting); mode && *mode >= 0 && *mode < kMirrorModeCount)
+  if (const std::optional<int> mode = IntSetting(settings_, kMirrorSetting);
+      mode && *mode >= 0 && *mode < kMirrorModeCount)
     SetMirrorMode(document_, *mode);
   picMirror->Show();
   if (const std::optional<int> scale = IntSetting(settings_, kPngScaleSetting); scale && IsPngScale(*scale))
@@ -158,7 +161,8 @@ void EditorWindow::RememberWindows() {
   // A view never opened keeps the scale and place it was left with; an open one
   // has a place once it was put beside the editor or back where it was.
   if (frmTiles) values.insert(kTilesScaleSetting, frmTiles->picTiles->cellSize);
-  if (frmTiles && frmTiles->testAttribute(Qt::WA_Moved)) values.insert(kTilesPositionSetting, frmTiles->frameGeometry());
+  if (frmTiles && frmTiles->testAttribute(Qt::WA_Moved))
+    values.insert(kTilesPositionSetting, frmTiles->frameGeometry());
   settings_.Set(values);
 }
 
@@ -184,8 +188,9 @@ void EditorWindow::Show(Shows shows) {
 
 void EditorWindow::ShowCaption() {
   const std::string name = FileName(document_);
-  const QString caption =
-      name.empty() ? kEditorCaption : kEditorCaption + " - " + QFile::decodeName(QByteArray::fromStdString(name)) + "[*]";
+  const QString caption = name.empty()
+                              ? kEditorCaption
+                              : kEditorCaption + " - " + QFile::decodeName(QByteArray::fromStdString(name)) + "[*]";
   if (windowTitle() != caption) setWindowTitle(caption);
   setWindowModified(!name.empty() && IsModified(document_));
 }

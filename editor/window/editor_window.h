@@ -134,13 +134,13 @@ class EditorWindow : public WindowFrame {
   QPushButton* cmdDataOpen;
   QPushButton* cmdDataSave;
   QPushButton* cmdSave;
-  QMenu* mnuCommands;   // every command with its key: picSmall's context menu and the menu key
-  QMenu* mnuRecent;  // the recent designs
+  QMenu* mnuCommands;             // every command with its key: picSmall's context menu and the menu key
+  QMenu* mnuRecent;               // the recent designs
   TiledView* frmTiles = nullptr;  // the tiled view, made when first opened; follows every render
-  MirrorMark* picMirror;  // the mirror mode's marks
-  SelectionMark* picSelection;  // the selection's outline
-  int pngScale_;          // pixels per cell of the last PNG export, for a copy as a picture
-  bool diffuse_ = false;  // the last accepted import's diffusion choice
+  MirrorMark* picMirror;          // the mirror mode's marks
+  SelectionMark* picSelection;    // the selection's outline
+  int pngScale_;                  // pixels per cell of the last PNG export, for a copy as a picture
+  bool diffuse_ = false;          // the last accepted import's diffusion choice
 
   // What the last preview showed, and the renders so far: a move that would
   // draw the same preview again over an unchanged screen renders nothing.

@@ -8,12 +8,12 @@
 #include "toolkit/files.h"
 #include "toolkit/message_box.h"
 #include "toolkit/palette_folder.h"
-#include "toolkit/user_folders.h"
 #include "toolkit/settings.h"
+#include "toolkit/user_folders.h"
 
 int main(int argc, char** argv) {
   const CommandLine line{"tessimo", "テッシモ: 16 色のパレットで 32 × 32 マスのドット絵を描きます。",
-                        "開くデザインファイル (.tsm)"};
+                         "開くデザインファイル (.tsm)"};
   const std::optional<FileArgument> design = ReadCommandLine(argc, argv, line);
   IgnoreRelativeUserFolders();
   QApplication app(argc, argv);

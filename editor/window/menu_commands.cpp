@@ -7,12 +7,12 @@
 
 #include "editor/canvas/tool_buttons.h"
 #include "editor/document/region_tool.h"
-#include "editor/window/editor_window.h"
 #include "editor/window/clipboard_commands.h"
+#include "editor/window/editor_window.h"
 #include "editor/window/file_commands.h"
 #include "editor/window/mirror_mark.h"
-#include "editor/window/picture_dialogs.h"
 #include "editor/window/picture_commands.h"
+#include "editor/window/picture_dialogs.h"
 #include "editor/window/tiled_view.h"
 #include "toolkit/command_menu.h"
 #include "toolkit/message_box.h"
@@ -63,18 +63,15 @@ std::function<void()> EditorWindow::WindowCommand(CommandId id) {
         if (shows != kShowNothing) AddRecentDesign();
         Show(shows);
       };
-    case CommandId::kSaveDesign:
-      return [this] { Save(::SaveDesign); };
-    case CommandId::kSaveDesignAs:
-      return [this] { Save(::SaveDesignAs); };
+    case CommandId::kSaveDesign: return [this] { Save(::SaveDesign); };
+    case CommandId::kSaveDesignAs: return [this] { Save(::SaveDesignAs); };
     case CommandId::kExportBmp:
       return [this] {
         Show(PutDownBeforeWrite(document_));
         ExportBmp(this, fileDialog_, document_);
         DrawPic();
       };
-    case CommandId::kTiledView:
-      return [this] { ToggleTiledView(); };
+    case CommandId::kTiledView: return [this] { ToggleTiledView(); };
     case CommandId::kImportPicture:
       return [this] { ImportPicture(this, fileDialog_, PaletteInUse(document_.s), ImportAction(), &diffuse_); };
     case CommandId::kExportPng:
@@ -82,8 +79,7 @@ std::function<void()> EditorWindow::WindowCommand(CommandId id) {
         Show(PutDownBeforeWrite(document_));
         ExportPng(this, fileDialog_, document_, &pngScale_);
       };
-    case CommandId::kCopy:
-      return [this] { CopyCells({CopiedCells(document_), PaletteInUse(document_.s)}); };
+    case CommandId::kCopy: return [this] { CopyCells({CopiedCells(document_), PaletteInUse(document_.s)}); };
     case CommandId::kCut:
       return [this] {
         CopyCells({CopiedCells(document_), PaletteInUse(document_.s)});
@@ -133,8 +129,7 @@ std::function<void()> EditorWindow::WindowCommand(CommandId id) {
     case CommandId::kMoveRight8:
     case CommandId::kMoveLeft8:
     case CommandId::kMoveUp8:
-    case CommandId::kMoveDown8:
-      break;
+    case CommandId::kMoveDown8: break;
   }
   return {};  // a row without an action here stops the program as the menu is built (AddMenuCommand)
 }
@@ -143,15 +138,15 @@ void EditorWindow::AddTableRows(QMenu& menu, std::span<const Command> rows) {
   ::AddTableRows(
       *this, menu, rows,
       [this](const Command& c) {
-        return RowAction(c.name, c.run != nullptr, [this, run = c.run] { Show(run(document_)); }, WindowCommand(c.id));
+        return RowAction(
+            c.name, c.run != nullptr, [this, run = c.run] { Show(run(document_)); }, WindowCommand(c.id));
       },
       [this](Submenu kind, QMenu& submenu) { FillSubmenu(kind, submenu); });
 }
 
 void EditorWindow::FillSubmenu(Submenu kind, QMenu& menu) {
   switch (kind) {
-    case Submenu::kNone:
-      break;
+    case Submenu::kNone: break;
     case Submenu::kRecent:
       // Filled afresh each time it opens, so a file gone since shows so.
       mnuRecent = &menu;
@@ -203,8 +198,8 @@ void EditorWindow::PopUpCommandMenu() { mnuCommands->popup(picSmall->mapToGlobal
 
 void EditorWindow::closeEvent(QCloseEvent* event) {
   Show(PutDownBeforeWrite(document_));  // pasted cells still floating count as unsaved work
-  const bool close = !IsModified(document_) ||
-                     MayCloseUnsaved(this, "デザインは保存されていません。保存しますか？", [this] { return Save(::SaveDesign); });
+  const bool close = !IsModified(document_) || MayCloseUnsaved(this, "デザインは保存されていません。保存しますか？",
+                                                               [this] { return Save(::SaveDesign); });
   event->setAccepted(close);
   if (close) RememberWindows();
 }

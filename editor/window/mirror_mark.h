@@ -10,7 +10,8 @@
 #include "editor/model/editor_state.h"
 
 // The first line of the thumbnail's tooltip: where the command menu is.
-inline const QString kCommandMenuHint = QStringLiteral("右クリック、F10 またはメニューキーでコマンドメニューを開きます。");
+inline const QString kCommandMenuHint =
+    QStringLiteral("右クリック、F10 またはメニューキーでコマンドメニューを開きます。");
 
 inline constexpr QRgb kMirrorAxisColor = 0xFF1E78FF;  // a blue apart from the grey grid
 

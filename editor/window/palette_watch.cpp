@@ -48,7 +48,8 @@ void PaletteWatch::Arm() {
   QStringList paths;
   const QString folder = StartupPaletteFolder(user_, program_);
   paths << folder;
-  for (int n = 0; n < kPaletteSlots && QFileInfo(PaletteFile(folder, n)).isFile(); ++n) paths << PaletteFile(folder, n);
+  for (int n = 0; n < kPaletteSlots && QFileInfo(PaletteFile(folder, n)).isFile(); ++n)
+    paths << PaletteFile(folder, n);
   if (!user_.isEmpty()) {
     QFileInfo up(user_);
     while (!up.isDir() && !up.isRoot() && up.absolutePath() != up.absoluteFilePath()) up.setFile(up.absolutePath());

@@ -52,8 +52,7 @@ QImage DesignImage(const DesignCells& cells, const Palette& palette, int scale) 
   image.setColorTable(table);
   for (int y = 0; y < image.height(); ++y) {
     uchar* line = image.scanLine(y);
-    for (int x = 0; x < image.width(); ++x)
-      line[x] = static_cast<uchar>(Cell(cells, x / scale, y / scale));
+    for (int x = 0; x < image.width(); ++x) line[x] = static_cast<uchar>(Cell(cells, x / scale, y / scale));
   }
   return image;
 }
@@ -63,7 +62,9 @@ SrgbPicture RgbView(const QImage& rgb888) {
 }
 
 ImportDialog::ImportDialog(QWidget* parent, const QImage& rgb888, const Palette& palette)
-    : QDialog(parent), scaled_(ScaleToDesign(RgbView(rgb888))), palette_(palette),
+    : QDialog(parent),
+      scaled_(ScaleToDesign(RgbView(rgb888))),
+      palette_(palette),
       derived_(DerivePalette(RgbView(rgb888)).colors) {
   setObjectName("importDialog");
   setWindowTitle("画像を取り込む");
@@ -118,8 +119,7 @@ PngScaleDialog::PngScaleDialog(QWidget* parent) : QDialog(parent) {
   setWindowTitle("PNG で書き出す");
   scale = new QComboBox(this);
   scale->setObjectName("pngScale");
-  for (int s : kScales)
-    scale->addItem(QString("%1 ピクセル（%2 × %2）").arg(s).arg(s * kDesignSize), s);
+  for (int s : kScales) scale->addItem(QString("%1 ピクセル（%2 × %2）").arg(s).arg(s * kDesignSize), s);
   scale->setCurrentIndex(3);
   auto* label = new QLabel("1 マスの大きさ(&P):", this);
   label->setBuddy(scale);

@@ -56,7 +56,7 @@ class PngScaleDialog : public QDialog {
  public:
   explicit PngScaleDialog(QWidget* parent);
 
-  int Scale() const;  // pixels per cell: 1, 2, 4, 8 or 16
+  int Scale() const;         // pixels per cell: 1, 2, 4, 8 or 16
   void SetScale(int scale);  // chooses `scale` when offered (IsPngScale), else changes nothing
 
   QComboBox* scale;

@@ -35,9 +35,7 @@ QRgb CellColor(const CellStore& cells, const Palette& colors, int x, int y) {
 }
 
 QRect CanvasBox(CellAt c) { return {CellBoxStart(c.x), CellBoxStart(c.y), kCellBox, kCellBox}; }
-QRect ThumbnailBox(CellAt c) {
-  return {kThumbnailCell * c.x, kThumbnailCell * c.y, kThumbnailCell, kThumbnailCell};
-}
+QRect ThumbnailBox(CellAt c) { return {kThumbnailCell * c.x, kThumbnailCell * c.y, kThumbnailCell, kThumbnailCell}; }
 
 // More separate pieces than this repaint as one: the box around all of them.
 constexpr std::size_t kManyPieces = 8;

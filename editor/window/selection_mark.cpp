@@ -4,8 +4,7 @@
 
 #include "editor/canvas/canvas_geometry.h"
 
-SelectionMark::SelectionMark(QWidget* canvas, const Selection& selection)
-    : QWidget(canvas), selection_(selection) {
+SelectionMark::SelectionMark(QWidget* canvas, const Selection& selection) : QWidget(canvas), selection_(selection) {
   setObjectName("picSelection");
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setGeometry(canvas->rect());

@@ -51,7 +51,7 @@ PixelLayout TileLayout(int cell) {
 // The view's own keys, each row a shortcut of the view's window: its keys
 // (the platform's for a standard key, else one or two texts) and what it does.
 struct ViewKey {
-  const char* key;  // a QKeySequence text, or nullptr for the standard key
+  const char* key;        // a QKeySequence text, or nullptr for the standard key
   const char* other_key;  // a second key, or nullptr
   QKeySequence::StandardKey standard;
   void (*run)(TiledView&);
@@ -67,8 +67,7 @@ constexpr ViewKey kViewKeys[] = {
 
 }  // namespace
 
-TileSurface::TileSurface(QWidget* parent)
-    : QWidget(parent), tile(MakeSurfaceImage(kDesignSize, kDesignSize, 0)) {
+TileSurface::TileSurface(QWidget* parent) : QWidget(parent), tile(MakeSurfaceImage(kDesignSize, kDesignSize, 0)) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -161,13 +160,15 @@ QPoint PlaceBeside(const QRect& editor, const QSize& frame, const QRect& availab
 TiledView::TiledView(QWidget* owner, const Document& document)
     : QWidget(owner, Qt::Window),
       d_(document),
-      tiles_(FrameCoalescer::Start::kAtOnce, [this] { return frameMs_ > 0 ? frameMs_ : ScreenFrameMs(screen()); },
-             [this] { return ShowRendered(); }),
-      counts_(FrameCoalescer::Start::kAfterFrame, [] { return kCountListDelayMs; },
-              [this] {
-                ShowCounts();
-                return true;
-              }) {
+      tiles_(
+          FrameCoalescer::Start::kAtOnce, [this] { return frameMs_ > 0 ? frameMs_ : ScreenFrameMs(screen()); },
+          [this] { return ShowRendered(); }),
+      counts_(
+          FrameCoalescer::Start::kAfterFrame, [] { return kCountListDelayMs; },
+          [this] {
+            ShowCounts();
+            return true;
+          }) {
   setObjectName("frmTiles");
   setWindowTitle(kTiledViewCaption);
   // Closing the editor ends the program even while the view is open.
@@ -332,8 +333,7 @@ void TiledView::ShowChangedCells(const std::vector<CellAt>& changed) {
   const qsizetype stride = tile.bytesPerLine();
   int left = kDesignSize, top = kDesignSize, right = -1, bottom = -1;
   for (const CellAt c : changed) {
-    reinterpret_cast<QRgb*>(bits + stride * c.y)[c.x] =
-        ToRgb(At(renderedColors_, renderedCells_[c.x][c.y]));
+    reinterpret_cast<QRgb*>(bits + stride * c.y)[c.x] = ToRgb(At(renderedColors_, renderedCells_[c.x][c.y]));
     left = std::min<int>(left, c.x);
     top = std::min<int>(top, c.y);
     right = std::max<int>(right, c.x);

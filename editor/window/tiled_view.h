@@ -40,7 +40,7 @@ class TileSurface : public QWidget {
   void UpdateCells(const QRect& cells);
 
   SurfaceImage tile;  // 32 x 32, one pixel per cell
-  int cellSize = 4;  // screen pixels per cell: one of kTileCellSizes
+  int cellSize = 4;   // screen pixels per cell: one of kTileCellSizes
 
  protected:
   void paintEvent(QPaintEvent* event) override;

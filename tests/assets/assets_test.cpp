@@ -1,17 +1,17 @@
 // Checks the generated pictures, icons, default palettes and desktop entries as the
 // build leaves them in the program folders.
+#include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QStringList>
-#include <QImageReader>
 #include <QString>
+#include <QStringList>
 #include <QTextStream>
 #include <QXmlStreamReader>
-#include <QColor>
 
 #include <gtest/gtest.h>
 
@@ -331,6 +331,7 @@ TEST(AssetMime, EachProgramClaimsOnlyTheFilesItOpens) {
     const char* name;
     const char* type;
   };
+  // clang-format off
   const Case by_name[] = {
       {"palette00.txt", "application/x-tessimo-palette"}, {"palette15.txt", "application/x-tessimo-palette"},
       {"palette7.txt", "text/plain"},                     {"palette100.txt", "text/plain"},
@@ -338,6 +339,7 @@ TEST(AssetMime, EachProgramClaimsOnlyTheFilesItOpens) {
       {"sunset.pal", "application/x-jasc-palette"},       {"sunset.hex", "application/x-hex-palette"},
       {"heart.tsm", "application/x-tessimo-design"},
   };
+  // clang-format on
   for (const Case& c : by_name) {
     const QMimeType type = db.mimeTypeForFile(c.name, QMimeDatabase::MatchExtension);
     EXPECT_EQ(type.name(), c.type) << c.name;

@@ -39,10 +39,10 @@ TestPicture Paint(int width, int height, const std::function<ColorValue(int, int
 const Palette kSixteen = {Rgb(0x1A1C2C), Rgb(0x5D275D), Rgb(0xB13E53), Rgb(0xEF7D57), Rgb(0xFFCD75), Rgb(0xA7F070),
                           Rgb(0x38B764), Rgb(0x257179), Rgb(0x29366F), Rgb(0x3B5DC9), Rgb(0x41A6F6), Rgb(0x73EFF7),
                           Rgb(0xF4F4F4), Rgb(0x94B0C2), Rgb(0x566C86), Rgb(0x333C57)};
-const Palette kSixteenDarkToLight = {
-    Rgb(0x1A1C2C), Rgb(0x29366F), Rgb(0x333C57), Rgb(0x5D275D), Rgb(0x257179), Rgb(0x3B5DC9),
-    Rgb(0x566C86), Rgb(0xB13E53), Rgb(0x38B764), Rgb(0x41A6F6), Rgb(0xEF7D57), Rgb(0x94B0C2),
-    Rgb(0xFFCD75), Rgb(0xA7F070), Rgb(0x73EFF7), Rgb(0xF4F4F4)};
+const Palette kSixteenDarkToLight = {Rgb(0x1A1C2C), Rgb(0x29366F), Rgb(0x333C57), Rgb(0x5D275D),
+                                     Rgb(0x257179), Rgb(0x3B5DC9), Rgb(0x566C86), Rgb(0xB13E53),
+                                     Rgb(0x38B764), Rgb(0x41A6F6), Rgb(0xEF7D57), Rgb(0x94B0C2),
+                                     Rgb(0xFFCD75), Rgb(0xA7F070), Rgb(0x73EFF7), Rgb(0xF4F4F4)};
 
 // Four by four blocks of the sixteen colours, the rows lower down shorter so
 // that the colours cover different areas.
@@ -62,8 +62,8 @@ TEST(DerivePalette, SixteenFlatColoursComeBackExactlyDarkToLight) {
       {"more pixels than samples", 1200, 900, 0},
   };
   for (const Case& c : cases) {
-    const TestPicture p = Paint(c.width, c.height, [&](int x, int y) { return Blocks(x, y, c.width, c.height); },
-                                c.padding);
+    const TestPicture p = Paint(
+        c.width, c.height, [&](int x, int y) { return Blocks(x, y, c.width, c.height); }, c.padding);
     const DerivedPalette d = DerivePalette(p.View());
     EXPECT_EQ(d.count, 16) << c.name;
     EXPECT_EQ(d.colors, kSixteenDarkToLight) << c.name;
@@ -135,7 +135,8 @@ TEST(DerivePalette, TheSameOnEveryRunAndForAnyRowLayout) {
 
 TEST(DerivePalette, APictureWithoutPixelsGivesNoColours) {
   const std::uint8_t byte = 0;
-  for (const SrgbPicture& p : {SrgbPicture{0, 5, 0, &byte}, SrgbPicture{5, 0, 15, &byte}, SrgbPicture{1, 1, 3, nullptr}}) {
+  for (const SrgbPicture& p :
+       {SrgbPicture{0, 5, 0, &byte}, SrgbPicture{5, 0, 15, &byte}, SrgbPicture{1, 1, 3, nullptr}}) {
     const DerivedPalette d = DerivePalette(p);
     EXPECT_EQ(d.count, 0);
     EXPECT_EQ(d.colors, Palette{});

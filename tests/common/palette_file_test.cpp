@@ -64,6 +64,7 @@ TEST(PaletteFileRead, StopsAtTheFirstFaultAndSaysWhere) {
     int count;
     std::size_t offset;
     const char* reason;
+    // clang-format off
   } cases[] = {
       {"empty", "", PaletteReadStop::kEndOfFile, 0, 0, "値がひとつもありません（16 個必要です）"},
       {"three values", " 1 \r\n 2 \r\n 3 \r\n", PaletteReadStop::kEndOfFile, 3, 15,
@@ -94,6 +95,7 @@ TEST(PaletteFileRead, StopsAtTheFirstFaultAndSaysWhere) {
       {"15 values and the end of the file at the first MiB", FifteenThen(' ', kMiB, ""),
        PaletteReadStop::kEndOfFile, 15, kMiB, "15 個目の値の後でファイルが終わっています（16 個必要です）"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     const PaletteReadResult r = Read(c.text);
     EXPECT_EQ(r.stop, c.stop) << c.name;

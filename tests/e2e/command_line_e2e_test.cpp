@@ -102,7 +102,8 @@ TEST(CommandLineE2E, AWrongOptionOrTwoFilesGiveTheUsageWithoutADisplay) {
       const QStringList lines = QString::fromUtf8(p.readAllStandardError()).split('\n');
       ASSERT_GE(lines.size(), 2);
       EXPECT_EQ(lines[0], c.reason);
-      EXPECT_TRUE(lines[1].startsWith("使い方: ") && lines[1].endsWith(QString("%1 [オプション] [ファイル]").arg(name)))
+      EXPECT_TRUE(lines[1].startsWith("使い方: ") &&
+                  lines[1].endsWith(QString("%1 [オプション] [ファイル]").arg(name)))
           << lines[1].toStdString();
     }
   }

@@ -59,9 +59,11 @@ class JapaneseTextE2E : public ::testing::Test {
     root.mkpath("cache");
     if (!QFile::copy(font, root.filePath("fonts/" + QFileInfo(font).fileName()))) return {};
     const QString config = root.filePath("fonts.conf");
+    // clang-format off
     const QString text = "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
                          "<fontconfig><dir>" + root.filePath("fonts") + "</dir><cachedir>" + root.filePath("cache") +
                          "</cachedir></fontconfig>\n";
+    // clang-format on
     if (!WriteFile(config, text.toUtf8())) return {};
     QProcessEnvironment env;
     env.insert("FONTCONFIG_FILE", config);

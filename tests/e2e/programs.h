@@ -29,17 +29,17 @@ inline constexpr QPoint kThumbnailAt{24, 24};
 inline constexpr QRect kDataOpenButton{20, 300, 93, 33};
 inline constexpr QRect kDataSaveButton{20, 340, 93, 33};
 inline constexpr QRect kBmpSaveButton{540, 344, 89, 29};
-QPoint ToolButton(int tool);        // centre of picPen(tool)
-QPoint TessimoSwatch(int index);    // centre of picPalette(index)
+QPoint ToolButton(int tool);      // centre of picPen(tool)
+QPoint TessimoSwatch(int index);  // centre of picPalette(index)
 QRect TessimoSwatchRect(int index);
-QPoint PaletteLabel();              // centre of lblPalette
-QPoint Cell(int x, int y);          // centre of the canvas box of cell (x, y)
+QPoint PaletteLabel();      // centre of lblPalette
+QPoint Cell(int x, int y);  // centre of the canvas box of cell (x, y)
 
 // Tintsmith's window, client coordinates. Rows 0, 1, 2: red, green, blue.
-QPoint ComponentBox(int row);       // centre of txtR, txtG, txtB
+QPoint ComponentBox(int row);  // centre of txtR, txtG, txtB
 QPoint ScrollLeftArrow(int row);
-QPoint ScrollSliderAtZero(int row); // the slider while the bar stands at 0
-QPoint ScrollTroughRight(int row);  // right of the slider while it is at the left
+QPoint ScrollSliderAtZero(int row);  // the slider while the bar stands at 0
+QPoint ScrollTroughRight(int row);   // right of the slider while it is at the left
 QPoint TintsmithSwatch(int index);
 QRect TintsmithSwatchRect(int index);
 inline constexpr QRect kPreview{16, 12, 89, 69};

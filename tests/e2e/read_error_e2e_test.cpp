@@ -59,7 +59,8 @@ TEST(ReadErrorE2E, TessimoLoadAndTintsmithOpenWarnAndLiveOn) {
   // Tessimo with a design drawn: fill all in colour 5.
   const std::vector<Palette> palettes = {TestPalette(0), TestPalette(1)};
   Program tessimo;
-  ASSERT_TRUE(StartTessimo(tessimo, x, PaletteFiles(palettes))) << ReadFile(tessimo.dir.filePath("output.txt")).toStdString();
+  ASSERT_TRUE(StartTessimo(tessimo, x, PaletteFiles(palettes)))
+      << ReadFile(tessimo.dir.filePath("output.txt")).toStdString();
   ASSERT_TRUE(ClickAt(x, tessimo, TessimoSwatch(5)));
   ASSERT_TRUE(ClickAt(x, tessimo, ToolButton(kToolFillAll)));
   ASSERT_TRUE(ClickAt(x, tessimo, Cell(5, 5)));

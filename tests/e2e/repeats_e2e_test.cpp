@@ -124,7 +124,8 @@ TEST_P(RepeatsE2E, TheTiledViewFollowsDrawingShiftsAndMirrorDrawing) {
   // at whole scales the picture itself, else the first pixel in the colour
   // of their first cell.
   const QRect corners(*view_at, ScaledScreen(QSize(80, 120), scale));
-  const QImage first_cell = Filled(ScaledScreen(QSize(kCell, kCell), scale) - QSize(1, 1), ToRgb(kPalettes[0][want.CellMap[0][0]]));
+  const QImage first_cell =
+      Filled(ScaledScreen(QSize(kCell, kCell), scale) - QSize(1, 1), ToRgb(kPalettes[0][want.CellMap[0][0]]));
   const QImage tiles = Whole(scale) ? Tiles(want, static_cast<int>(scale)) : first_cell;
   ASSERT_TRUE(PollUntil(
       [&] {
@@ -149,7 +150,9 @@ TEST_P(RepeatsE2E, TheTiledViewFollowsDrawingShiftsAndMirrorDrawing) {
 
   ASSERT_TRUE(PressKeys(x, tessimo, "ctrl+t"));
   EXPECT_TRUE(PollUntil(
-      [&] { return !RunTool(x, "xdotool", {"search", "--onlyvisible", "--name", "^" + kTiledCaption + "$"}).ok; },
+      [&] {
+        return !RunTool(x, "xdotool", {"search", "--onlyvisible", "--name", "^" + kTiledCaption + "$"}).ok;
+      },
       20000))
       << "the view is still shown";
 }

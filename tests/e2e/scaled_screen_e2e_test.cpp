@@ -41,7 +41,8 @@ class ScaledScreenE2E : public ::testing::TestWithParam<double> {
     side = DeviceCount(kCanvasSize, scale);
     // The canvas is drawn once its last line, at its far corner, shows.
     const QPoint corner = canvas + QPoint(side - 1, side - 1);
-    ASSERT_EQ(WaitForScreen(x, [&](const QImage& s) { return s.pixel(corner) == grid ? "" : "no far corner"; }, &shot),
+    ASSERT_EQ(WaitForScreen(
+                  x, [&](const QImage& s) { return s.pixel(corner) == grid ? "" : "no far corner"; }, &shot),
               "")
         << "the canvas does not reach its far corner";
     // The boxes as drawn, along a row and a column through the boxes of cell 3.
@@ -59,8 +60,8 @@ class ScaledScreenE2E : public ::testing::TestWithParam<double> {
   XServer x{ScaledScreen(QSize(800, 600), scale)};
   Program tessimo;
   QImage shot;
-  QPoint canvas;  // the canvas's top-left corner on the screen
-  int side = 0;   // its device pixels each way
+  QPoint canvas;                                         // the canvas's top-left corner on the screen
+  int side = 0;                                          // its device pixels each way
   std::vector<std::pair<QPoint, QPoint>> columns, rows;  // the boxes' first and last device pixels
 };
 
@@ -71,8 +72,11 @@ TEST_P(ScaledScreenE2E, AClickOnTheLastCellAsDrawnPaintsThatCell) {
 
   // The dot pen paints in colour 0 the box clicked, and the thumbnail shows
   // that cell, and only that one, painted.
-  const QRect box(QPoint(columns[31].first.x(), rows[31].first.y()), QPoint(columns[31].second.x(), rows[31].second.y()));
-  ASSERT_EQ(WaitForScreen(x, [&](const QImage& s) { return s.pixel(centre) == pen ? "" : "not painted"; }, &shot), "");
+  const QRect box(QPoint(columns[31].first.x(), rows[31].first.y()),
+                  QPoint(columns[31].second.x(), rows[31].second.y()));
+  ASSERT_EQ(WaitForScreen(
+                x, [&](const QImage& s) { return s.pixel(centre) == pen ? "" : "not painted"; }, &shot),
+            "");
   for (int py = box.top(); py <= box.bottom(); ++py)
     for (int px = box.left(); px <= box.right(); ++px) ASSERT_EQ(shot.pixel(px, py), pen) << px << "," << py;
   EXPECT_EQ(shot.pixel(columns[30].second.x(), centre.y()), paper);

@@ -33,8 +33,7 @@ std::string Rgb(QRgb c) {
 
 std::string CompareArea(const QImage& shot, QPoint origin, const ScreenArea& area) {
   const QPoint at = origin + area.at;
-  if (!shot.rect().contains(QRect(at, area.want.size())))
-    return area.name + ": outside the screen\n";
+  if (!shot.rect().contains(QRect(at, area.want.size()))) return area.name + ": outside the screen\n";
   int differing = 0;
   std::string first;
   for (int y = 0; y < area.want.height(); ++y) {

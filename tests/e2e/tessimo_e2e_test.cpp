@@ -41,7 +41,8 @@ class TessimoSession : public ::testing::Test {
   // The file dialog opened by `keys` answered with `text` and `finish`.
   void UseDialog(const QString& keys, const QString& title, const QString& text, const QString& finish) {
     ASSERT_TRUE(PressKeys(x, tessimo, keys));
-    ASSERT_FALSE(WaitForDialog(x, title).isEmpty()) << "no dialog " << title.toStdString() << " after " << keys.toStdString();
+    ASSERT_FALSE(WaitForDialog(x, title).isEmpty())
+        << "no dialog " << title.toStdString() << " after " << keys.toStdString();
     ASSERT_TRUE(AnswerDialog(x, title, text, finish)) << title.toStdString() << " did not close";
   }
 
@@ -70,6 +71,7 @@ TEST_P(TessimoDrawingE2E, DrawsWithToolsAndSwatchesAndSavesTheDesignFile) {
   Input(To(9, 9) + QStringList{"mousedown", "1"} + To(11, 10) + To(12, 11));
   // The outline through (12, 11): columns 6..12, rows 6..12.
   EditorState preview = want;
+  // clang-format off
   PutCells(preview, 6, 6, 4,
            {"...#...",
             ".##.##.",
@@ -78,9 +80,11 @@ TEST_P(TessimoDrawingE2E, DrawsWithToolsAndSwatchesAndSavesTheDesignFile) {
             "#.....#",
             ".##.##.",
             "...#..."});
+  // clang-format on
   ExpectShown(preview, "ellipse preview while the button is held");
   Input(To(14, 13) + QStringList{"mouseup", "1"});
   // The outline through (14, 13): columns 5..13, rows 5..13.
+  // clang-format off
   PutCells(want, 5, 5, 4,
            {"...###...",
             "..#...#..",
@@ -91,6 +95,7 @@ TEST_P(TessimoDrawingE2E, DrawsWithToolsAndSwatchesAndSavesTheDesignFile) {
             ".#.....#.",
             "..#...#..",
             "...###..."});
+  // clang-format on
 
   // Filled box in colour 9, dragged from (28, 20) to the left and down.
   Click(TessimoSwatch(9));
@@ -103,6 +108,7 @@ TEST_P(TessimoDrawingE2E, DrawsWithToolsAndSwatchesAndSavesTheDesignFile) {
   Click(TessimoSwatch(12));
   Click(ToolButton(kToolHeart));
   ClickCell(28, 2);
+  // clang-format off
   PutCells(want, 23, 0, 12,
            {"#########",
             "#########",
@@ -112,12 +118,14 @@ TEST_P(TessimoDrawingE2E, DrawsWithToolsAndSwatchesAndSavesTheDesignFile) {
             "...######",
             "....####.",
             ".....##.."});
+  // clang-format on
   const EditorState before_fill = want;
 
   // Fill in colour 2 inside the ellipse.
   Click(TessimoSwatch(2));
   Click(ToolButton(kToolFill));
   ClickCell(9, 9);
+  // clang-format off
   PutCells(want, 6, 6, 2,
            {"..###..",
             ".#####.",
@@ -126,6 +134,7 @@ TEST_P(TessimoDrawingE2E, DrawsWithToolsAndSwatchesAndSavesTheDesignFile) {
             "#######",
             ".#####.",
             "..###.."});
+  // clang-format on
   ExpectShown(want, "after the fill");
 
   // Undo, released anywhere on the canvas: the design before the fill.
@@ -170,6 +179,7 @@ TEST_F(TessimoE2E, LoadsADesignFileAndExportsTheCanvasAsBmp) {
     FillCells(design, 0, band, kDesignSize - 1, band + 3, 6);
   }
   for (int x = 0; x < kDesignSize; ++x) PutCells(design, x, kDesignSize - 1 - x, 1, {"#"});
+  // clang-format off
   PutCells(design, 10, 11, 13,
            {"......##......",
             "......##......",
@@ -183,6 +193,7 @@ TEST_F(TessimoE2E, LoadsADesignFileAndExportsTheCanvasAsBmp) {
             "...###..###...",
             "..###....###..",
             "..##......##.."});
+  // clang-format on
   design.NowPalette = 2;
   const QString design_path = QDir(tessimo.work).filePath("check.tsm");
   ASSERT_TRUE(WriteFile(design_path, QByteArray::fromStdString(DesignFileBytes(design))));
@@ -206,12 +217,14 @@ TEST_F(TessimoE2E, UndoAndRedoKeysReachBackOverALoad) {
   Click(TessimoSwatch(3));
   Click(ToolButton(kToolBox));
   Input(To(2, 2) + QStringList{"mousedown", "1"} + To(8, 6) + QStringList{"mouseup", "1"});
+  // clang-format off
   PutCells(drawn, 2, 2, 3,
            {"#######",
             "#.....#",
             "#.....#",
             "#.....#",
             "#######"});
+  // clang-format on
   ExpectShown(drawn, "after the box");
 
   // Columns of colour 11 four cells wide every eight cells.

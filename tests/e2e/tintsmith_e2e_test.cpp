@@ -5,8 +5,8 @@
 #include <QDir>
 #include <array>
 
-#include "tests/e2e/programs.h"
 #include "common/palette_file.h"
+#include "tests/e2e/programs.h"
 #include "toolkit/qt_colors.h"
 
 namespace {

@@ -195,9 +195,11 @@ bool Launch(Program& p, const XServer& x, const QString& exe, const QString& cap
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   // The programs get the real X server at its own scale and style, whatever
   // the test run sets for the widget tests.
+  // clang-format off
   for (const char* name : {"QT_QPA_PLATFORM", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "QT_SCALE_FACTOR",
                            "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_ENABLE_HIGHDPI_SCALING",
                            "QT_FONT_DPI", "WAYLAND_DISPLAY"})
+    // clang-format on
     env.remove(name);
   env.insert("DISPLAY", x.display);
   UseUtf8Locale(env);
@@ -231,10 +233,12 @@ bool Launch(Program& p, const XServer& x, const QString& exe, const QString& cap
 
   // The caption names the file once one is open.
   const ToolRun found =
+      // clang-format off
       RunTool(x, "xdotool",
               {"search", "--sync", "--all", "--onlyvisible", "--pid", QString::number(p.process.processId()), "--name",
                "^" + caption + "( - .*)?$"},
               20000);
+  // clang-format on
   if (!found.ok) return false;
   p.window = QString::fromLatin1(found.out).split('\n', Qt::SkipEmptyParts).value(0);
   const std::optional<QPoint> origin = SettledOrigin(x, p.window);
@@ -285,9 +289,7 @@ bool MoveWindow(const XServer& x, Program& p, int left, int top) {
 
 void Stop(Program& p) { EndProcess(p.process); }
 
-int DevicePixel(int logical, double scale) {
-  return static_cast<int>(std::floor((logical + 0.5) * scale));
-}
+int DevicePixel(int logical, double scale) { return static_cast<int>(std::floor((logical + 0.5) * scale)); }
 
 QPoint DevicePixel(QPoint logical, double scale) {
   return {DevicePixel(logical.x(), scale), DevicePixel(logical.y(), scale)};
@@ -316,7 +318,8 @@ bool PressKeysIn(const XServer& x, const QString& id, const QString& keys) {
 }
 
 QString WaitForDialog(const XServer& x, const QString& title) {
-  const ToolRun found = RunTool(x, "xdotool", {"search", "--sync", "--onlyvisible", "--name", "^" + title + "$"}, 15000);
+  const ToolRun found =
+      RunTool(x, "xdotool", {"search", "--sync", "--onlyvisible", "--name", "^" + title + "$"}, 15000);
   if (!found.ok) return {};
   const QString id = QString::fromLatin1(found.out).split('\n', Qt::SkipEmptyParts).value(0);
   if (!Xdo(x, {"windowactivate", "--sync", id})) return {};

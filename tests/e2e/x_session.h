@@ -25,7 +25,7 @@ struct XServer {
   XServer(const XServer&) = delete;
   XServer& operator=(const XServer&) = delete;
 
-  QTemporaryDir dir;        // the window manager's configuration
+  QTemporaryDir dir;  // the window manager's configuration
   QProcess process;
   QProcess window_manager;
   QString display;  // ":N"; empty when the server or its window manager did not start
@@ -52,12 +52,12 @@ struct Program {
   Program& operator=(const Program&) = delete;
 
   QTemporaryDir dir;
-  QString folder;   // the copied program folder
-  QString work;     // an empty folder, the program's current folder
+  QString folder;  // the copied program folder
+  QString work;    // an empty folder, the program's current folder
   QProcess process;
-  QString window;   // X id of the program's main window
-  QPoint origin;    // top-left corner of its client area on the screen
-  double scale = 1; // the program's QT_SCALE_FACTOR: device pixels per logical pixel
+  QString window;    // X id of the program's main window
+  QPoint origin;     // top-left corner of its client area on the screen
+  double scale = 1;  // the program's QT_SCALE_FACTOR: device pixels per logical pixel
 };
 
 // Copies the ready program folder `ready` into p.dir; false on any failure.

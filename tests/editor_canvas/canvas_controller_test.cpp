@@ -31,7 +31,9 @@ class Controller : public ::testing::Test {
   }
   CanvasAnswer PressAt(double px, double py, int button = kPrimaryButton) { return CanvasPress(s, {button, px, py}); }
   CanvasAnswer MoveAt(double px, double py, int button = kPrimaryButton) { return CanvasMove(s, {button, px, py}); }
-  CanvasAnswer ReleaseAt(double px, double py, int button = kPrimaryButton) { return CanvasRelease(s, {button, px, py}); }
+  CanvasAnswer ReleaseAt(double px, double py, int button = kPrimaryButton) {
+    return CanvasRelease(s, {button, px, py});
+  }
   CanvasAnswer Press(int x, int y, int button = kPrimaryButton) { return PressAt(Pixel(x), Pixel(y), button); }
   CanvasAnswer Move(int x, int y) { return MoveAt(Pixel(x), Pixel(y)); }
   CanvasAnswer Release(int x, int y, int button = kPrimaryButton) { return ReleaseAt(Pixel(x), Pixel(y), button); }
@@ -203,6 +205,7 @@ TEST_F(Controller, PenStrokesRunAlongTheLineBetweenMoves) {
     std::vector<Run> cells;
   };
   const double far = -1e9;  // the pointer yields cell -32222 there
+  // clang-format off
   const std::vector<Case> cases = {
       {"a fast drag across ten cells sets ten", kToolDotPen,
        {{Pixel(5), Pixel(8)}, {Pixel(9), Pixel(8)}, {Pixel(14), Pixel(8)}}, {{8, 5, 14}}},
@@ -223,6 +226,7 @@ TEST_F(Controller, PenStrokesRunAlongTheLineBetweenMoves) {
       {"the 3x3 pen's squares, cut at 31", kToolPen3, {{Pixel(27), Pixel(27)}, {Pixel(31), Pixel(31)}},
        {{27, 27, 29}, {28, 27, 30}, {29, 27, 31}, {30, 28, 31}, {31, 29, 31}}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
@@ -241,7 +245,7 @@ TEST_F(Controller, PenStrokesRunAlongTheLineBetweenMoves) {
 TEST_F(Controller, APenMoveRendersWhenItsLineMeetsTheDesign) {
   Use(kToolDotPen, 6);
   Press(30, 3);
-  EXPECT_EQ(MoveAt(300, Pixel(3)).action, CanvasAction::kRender);   // on to the edge
+  EXPECT_EQ(MoveAt(300, Pixel(3)).action, CanvasAction::kRender);    // on to the edge
   EXPECT_EQ(MoveAt(300, Pixel(20)).action, CanvasAction::kNothing);  // along the outside
   EXPECT_EQ(MoveAt(-20, Pixel(20)).action, CanvasAction::kRender);   // across the design
   EXPECT_EQ(s.CellMap[15][20], 6);
@@ -251,8 +255,11 @@ TEST_F(Controller, PensAreCutAtTheRightAndBottomEdges) {
   struct Case {
     Int16 tool;
     int x, y, cells;
-  } cases[] = {{kToolPen2, 10, 10, 4}, {kToolPen3, 10, 10, 9}, {kToolPen3, 30, 30, 4},
-               {kToolPen3, 31, 31, 1}, {kToolPen2, 31, 0, 2}};
+  } cases[] = {{kToolPen2, 10, 10, 4},
+               {kToolPen3, 10, 10, 9},
+               {kToolPen3, 30, 30, 4},
+               {kToolPen3, 31, 31, 1},
+               {kToolPen2, 31, 0, 2}};
   for (const Case& c : cases) {
     SetUp();
     Use(c.tool, 3);
@@ -334,8 +341,8 @@ TEST_F(Controller, SecondaryButtonPicksTheColourAndEndsTheDrag) {
   EXPECT_EQ(pick.action, CanvasAction::kChooseColor);
   EXPECT_EQ(pick.color, 7);
   EXPECT_FALSE(s.PenDown);
-  EXPECT_EQ(Move(12, 12).action, CanvasAction::kNothing);  // the preview has stopped
-  EXPECT_EQ(Release(9, 9, kSecondaryButton).color, kPaperIndex);  // the release cell decides
+  EXPECT_EQ(Move(12, 12).action, CanvasAction::kNothing);                          // the preview has stopped
+  EXPECT_EQ(Release(9, 9, kSecondaryButton).color, kPaperIndex);                   // the release cell decides
   EXPECT_EQ(ReleaseAt(-50, 10, kSecondaryButton).action, CanvasAction::kNothing);  // off the grid: no pick
   EXPECT_EQ(s.UndoMap, undo);
   EXPECT_EQ(s.PenColor, 3);  // the window chooses the colour, not the event

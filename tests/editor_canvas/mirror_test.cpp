@@ -117,7 +117,8 @@ TEST(Mirror, ADotAtItsFourImages) {
   CanvasPress(s, {kPrimaryButton, Pixel(2), Pixel(3)});
   CanvasRelease(s, {kPrimaryButton, Pixel(2), Pixel(3)});
   std::string expected = Join(std::vector<std::string>(32, std::string(32, '.')));
-  for (auto [x, y] : {std::pair{2, 3}, {29, 3}, {2, 28}, {29, 28}}) expected[static_cast<std::size_t>(y * 33 + x)] = '#';
+  for (auto [x, y] : {std::pair{2, 3}, {29, 3}, {2, 28}, {29, 28}})
+    expected[static_cast<std::size_t>(y * 33 + x)] = '#';
   EXPECT_EQ(Picture(s, 2), expected);
 }
 
@@ -205,8 +206,8 @@ TEST(Mirror, ShapesFromMirroredEndCellsAreTheMirrorImagesOfThePlainShape) {
               s.StartY = ay;
               DrawToolShape(s, ex, ey);
               ASSERT_EQ(s.CellMap, WithMirrorImages(scattered, plain.CellMap, 4, mode))
-                  << kToolButtons[static_cast<std::size_t>(tool)].name << " (" << ax << ", " << ay << ") to (" << ex << ", "
-                  << ey << ") mode " << mode;
+                  << kToolButtons[static_cast<std::size_t>(tool)].name << " (" << ax << ", " << ay << ") to (" << ex
+                  << ", " << ey << ") mode " << mode;
               ASSERT_EQ(s.StartX, ax);
               ASSERT_EQ(s.StartY, ay);
             }

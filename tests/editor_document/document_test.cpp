@@ -95,12 +95,14 @@ TEST_F(DocumentTest, WhatEachCommandLeavesInUndoMapAndTheHistory) {
     CommandId id;
     bool step;  // a step of the history, UndoMap the design before it
   };
+  // clang-format off
   const Case cases[] = {
       {CommandId::kNewDesign, true},      {CommandId::kShiftRight, true},    {CommandId::kShiftLeft, true},
       {CommandId::kShiftUp, true},        {CommandId::kShiftDown, true},     {CommandId::kFlipHorizontal, true},
       {CommandId::kFlipVertical, true},   {CommandId::kTurnRight, true},     {CommandId::kTurnLeft, true},
       {CommandId::kNextColor, false},     {CommandId::kPreviousColor, false}, {CommandId::kMirrorStep, false},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(CommandOf(c.id).name);
     StartDocument(d);

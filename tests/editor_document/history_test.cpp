@@ -81,12 +81,12 @@ TEST_F(HistoryTest, KeepsTheLastThousandSteps) {
 TEST_F(HistoryTest, TheUndoToolThenTogglesTheStepJustUndone) {
   Dot(0, 1);
   Dot(1, 2);
-  ASSERT_TRUE(StepBack(h, s));  // (1, 0) is paper again
+  ASSERT_TRUE(StepBack(h, s));    // (1, 0) is paper again
   EXPECT_EQ(s.UndoMap[1][0], 2);  // UndoMap holds the design from before the step back
   s.PenMode = kToolUndo;
   CanvasPress(s, {kPrimaryButton, 5, 5});
   CanvasRelease(s, {kPrimaryButton, 5, 5});
-  EXPECT_EQ(At(1), 2);  // the exchange redoes it
+  EXPECT_EQ(At(1), 2);            // the exchange redoes it
   EXPECT_TRUE(RecordStep(h, s));  // and is a step of its own
   ASSERT_TRUE(StepBack(h, s));
   EXPECT_EQ(At(1), kPaperIndex);

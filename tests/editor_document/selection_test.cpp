@@ -155,7 +155,7 @@ TEST_F(SelectionTest, DeleteAndTheArrowKeysEachAddOneStep) {
 TEST_F(SelectionTest, CutClearsTheSelectionOrWithNoneSelectsAllFirstInOneStep) {
   struct Case {
     const char* name;
-    bool select;  // the top row's two cells selected first; else a drawing tool, nothing selected
+    bool select;                     // the top row's two cells selected first; else a drawing tool, nothing selected
     CellRect rect;                   // what a copy before the cut takes, and the selection after it
     std::vector<std::string> after;  // cells 0..1 of rows 0..1
   };
@@ -301,12 +301,14 @@ TEST(CellsClipboard, TheOwnFormRoundTripsExactlyAndRefusesAnythingElse) {
   EXPECT_EQ(back->palette, c.palette);
 
   const std::string palette = "0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15\n";
+  // clang-format off
   const std::string bad_texts[] = {std::string(), std::string("tessimo-cells 1\n1 1\n") + palette,
                                  "tessimo-cells 2\n1 1\n" + palette + "0\n", "tessimo-cells 1\n0 1\n" + palette + "\n",
                                  "tessimo-cells 1\n33 1\n" + palette + "0\n", "tessimo-cells 1\n1 1\n" + palette + "16\n",
                                  "tessimo-cells 1\n1 1\n" + palette + "0,0\n", "tessimo-cells 1\n1 1\n" + palette + "0",
                                  "tessimo-cells 1\n1 1\n0 1 2\n0\n", "tessimo-cells 1\n1 1\n" + palette + "0\n0\n",
                                  "tessimo-cells 1\n1 1\n16777216 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15\n0\n"};
+  // clang-format on
   for (const std::string& bad : bad_texts) EXPECT_FALSE(ReadCellsClipboard(bad)) << bad;
 }
 

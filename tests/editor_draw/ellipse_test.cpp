@@ -13,7 +13,6 @@ namespace {
 
 using namespace draw_test;
 
-
 // Draws each case on a design of mixed indices and checks that exactly the
 // expected cells changed to the pen colour.
 void ExpectCases(ShapeDraw draw, Int16 pen, const std::vector<ShapeCase>& cases) {
@@ -21,13 +20,13 @@ void ExpectCases(ShapeDraw draw, Int16 pen, const std::vector<ShapeCase>& cases)
     SCOPED_TRACE(c.name);
     const EditorState before = Mixed(pen);
     EditorState s = before;
-    draw(s, static_cast<Int16>(c.x1), static_cast<Int16>(c.y1), static_cast<Int16>(c.x2),
-         static_cast<Int16>(c.y2));
+    draw(s, static_cast<Int16>(c.x1), static_cast<Int16>(c.y1), static_cast<Int16>(c.x2), static_cast<Int16>(c.y2));
     EXPECT_EQ(IndexPicture(s), IndexPictureWith(before, c.expected));
     EXPECT_TRUE(SpareCellsClear(s));
   }
 }
 
+// clang-format off
 const std::string kRoundOutline = PictureOfRuns({
     {12, 15, 17},
     {13, 13, 14}, {13, 18, 19},
@@ -39,7 +38,9 @@ const std::string kRoundOutline = PictureOfRuns({
     {19, 13, 14}, {19, 18, 19},
     {20, 15, 17},
 });
+// clang-format on
 
+// clang-format off
 const std::string kWideOutline = PictureOfRuns({
     {10, 14, 18},
     {11, 12, 13}, {11, 19, 20},
@@ -55,12 +56,15 @@ const std::string kWideOutline = PictureOfRuns({
     {21, 12, 13}, {21, 19, 20},
     {22, 14, 18},
 });
+// clang-format on
 
+// clang-format off
 const std::string kClippedOutline = PictureOfRuns({
     {11, 0, 5}, {12, 6, 7}, {13, 8, 8}, {14, 9, 9},
     {15, 10, 10}, {16, 10, 10}, {17, 10, 10},
     {18, 9, 9}, {19, 8, 8}, {20, 6, 7}, {21, 0, 5},
 });
+// clang-format on
 
 std::string MirroredLeftRight(std::string picture) {
   for (std::size_t row = 0; row < kDesignSize; ++row) {
@@ -77,7 +81,13 @@ TEST(GetKouyaku, DividesByRemainders) {
     Int16 a, b, expected;
   };
   for (const Gcd& g : std::vector<Gcd>{
-           {12, 18, 6}, {18, 12, 6}, {4, 4, 4}, {6, 0, 6}, {0, 6, 6}, {0, 0, 0}, {9, 28, 1},
+           {12, 18, 6},
+           {18, 12, 6},
+           {4, 4, 4},
+           {6, 0, 6},
+           {0, 6, 6},
+           {0, 0, 0},
+           {9, 28, 1},
            {10, 5, 5},
            // The remainder keeps the dividend's sign, so a negative second value
            // can come back as the result.
@@ -88,14 +98,17 @@ TEST(GetKouyaku, DividesByRemainders) {
 }
 
 TEST(DrawCircle, FollowsTheWorkedWalks) {
+  // clang-format off
   ExpectCases(DrawCircle, 4, {
       {"round, 24 cells", 16, 16, 20, 20, kRoundOutline},
       {"wide, 40 cells", 16, 16, 26, 21, kWideOutline},
       {"four cells around an unplotted centre", 10, 10, 11, 11, kFourCells},
   });
 }
+// clang-format on
 
 TEST(DrawCircle, OnlyTheExtentsMatter) {
+  // clang-format off
   ExpectCases(DrawCircle, 4, {
       {"extent up-left", 16, 16, 12, 12, kRoundOutline},
       {"extent up-right", 16, 16, 20, 12, kRoundOutline},
@@ -104,16 +117,20 @@ TEST(DrawCircle, OnlyTheExtentsMatter) {
       {"centre and extent exchanged", 20, 20, 16, 16, Shifted(kRoundOutline, 4, 4)},
   });
 }
+// clang-format on
 
 TEST(DrawCircle, ClipsAtTheEdges) {
+  // clang-format off
   ExpectCases(DrawCircle, 4, {
       {"cut by the left edge", 2, 16, 12, 20, kClippedOutline},
       {"extent cell beyond the left edge", 2, 16, -8, 12, kClippedOutline},
       {"cut by the right edge", 29, 16, 19, 12, MirroredLeftRight(kClippedOutline)},
   });
 }
+// clang-format on
 
 TEST(DrawCircle, ZeroWidthOrHeightIsTheMirroredLine) {
+  // clang-format off
   ExpectCases(DrawCircle, 4, {
       {"single cell", 16, 16, 16, 16, PictureOfCells({{16, 16}})},
       {"row", 16, 16, 20, 16, PictureOfRuns({{16, 12, 20}})},
@@ -126,10 +143,12 @@ TEST(DrawCircle, ZeroWidthOrHeightIsTheMirroredLine) {
                       {5, 5, 5}, {6, 5, 5}, {7, 5, 5}, {8, 5, 5}, {9, 5, 5}})},
   });
 }
+// clang-format on
 
 TEST(DrawCircle, FarExtentsGiveTheClippedCurve) {
   // W = 2000, H = 1: the walk's terms pass 16 bits. Near the centre column
   // the curve lies 29.8 rows below the centre, so the design shows row 30.
+  // clang-format off
   ExpectCases(DrawCircle, 4, {
       {"flat and very wide", 16, 0, 2016, 1, PictureOfRuns({{30, 0, 31}})},
       // Half-height 31.3 rows: the curve just reaches the last row.
@@ -140,8 +159,10 @@ TEST(DrawCircle, FarExtentsGiveTheClippedCurve) {
       {"extremes of the coordinate range", 16, 16, -32768, 32767, Blank()},
   });
 }
+// clang-format on
 
 TEST(DrawFillCircle, FillsTheWorkedExamples) {
+  // clang-format off
   ExpectCases(DrawFillCircle, 4, {
       {"round, 61 cells", 16, 16, 20, 20,
        PictureOfRuns({{12, 15, 17}, {13, 13, 19}, {14, 13, 19}, {15, 12, 20}, {16, 12, 20},
@@ -155,6 +176,7 @@ TEST(DrawFillCircle, FillsTheWorkedExamples) {
        PictureOfRuns({{11, 0, 5}, {12, 0, 7}, {13, 0, 8}, {14, 0, 9}, {15, 0, 10}, {16, 0, 10},
                       {17, 0, 10}, {18, 0, 9}, {19, 0, 8}, {20, 0, 7}, {21, 0, 5}})},
   });
+  // clang-format on
   EditorState s = Filled(15, 4);
   DrawFillCircle(s, 16, 16, 20, 20);
   EXPECT_EQ(PenCells(s), 61);
@@ -164,8 +186,14 @@ TEST(DrawFillCircle, FillsTheWorkedExamples) {
 }
 
 TEST(DrawFillCircle, IgnoresWhatTheDesignHolds) {
-  const std::string filled = PictureOfRuns({{12, 15, 17}, {13, 13, 19}, {14, 13, 19}, {15, 12, 20},
-                                            {16, 12, 20}, {17, 12, 20}, {18, 13, 19}, {19, 13, 19},
+  const std::string filled = PictureOfRuns({{12, 15, 17},
+                                            {13, 13, 19},
+                                            {14, 13, 19},
+                                            {15, 12, 20},
+                                            {16, 12, 20},
+                                            {17, 12, 20},
+                                            {18, 13, 19},
+                                            {19, 13, 19},
                                             {20, 15, 17}});
   // Pen 15 masks with index 0; the mixed design holds every index.
   for (const Int16 pen : {Int16{15}, Int16{0}, Int16{7}}) {
@@ -223,6 +251,7 @@ TEST(DrawFillCircle, CentreOutsideTheDesignDrawsTheOutlineOnly) {
 }
 
 TEST(DrawFillCircle, FarExtentsCoverTheWholeDesign) {
+  // clang-format off
   ExpectCases(DrawFillCircle, 4, {
       {"flat and very wide", 16, 0, 2016, 1,
        Shifted(Full(), 0, -1)},  // rows 0..30: row 31 lies beyond the outline
@@ -231,5 +260,6 @@ TEST(DrawFillCircle, FarExtentsCoverTheWholeDesign) {
       {"extremes of the coordinate range", 16, 16, -32768, 32767, Full()},
   });
 }
+// clang-format on
 
 }  // namespace

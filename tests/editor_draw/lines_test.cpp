@@ -12,19 +12,18 @@ namespace {
 
 using namespace draw_test;
 
-
 void ExpectCases(ShapeDraw draw, const std::vector<ShapeCase>& cases) {
   for (const ShapeCase& c : cases) {
     SCOPED_TRACE(c.name);
     EditorState s = Filled(15, 4);
-    draw(s, static_cast<Int16>(c.x1), static_cast<Int16>(c.y1), static_cast<Int16>(c.x2),
-         static_cast<Int16>(c.y2));
+    draw(s, static_cast<Int16>(c.x1), static_cast<Int16>(c.y1), static_cast<Int16>(c.x2), static_cast<Int16>(c.y2));
     EXPECT_EQ(Picture(s), c.expected);
     EXPECT_TRUE(SpareCellsClear(s));
   }
 }
 
 TEST(DrawLine, WalksWithHalvesAwayFromTheStart) {
+  // clang-format off
   ExpectCases(DrawLine, {
       {"single cell", 7, 9, 7, 9, PictureOfCells({{7, 9}})},
       {"single cell outside", -1, 4, -1, 4, Blank()},
@@ -38,6 +37,7 @@ TEST(DrawLine, WalksWithHalvesAwayFromTheStart) {
       {"rising diagonal", 3, 0, 0, 3, PictureOfCells({{3, 0}, {2, 1}, {1, 2}, {0, 3}})},
   });
 }
+// clang-format on
 
 TEST(DrawLine, KeepsOnlyTheCellsInsideTheDesign) {
   std::string diagonal = Blank();
@@ -46,6 +46,7 @@ TEST(DrawLine, KeepsOnlyTheCellsInsideTheDesign) {
     Mark(diagonal, i, i);
     Mark(column, 9, i);
   }
+  // clang-format off
   ExpectCases(DrawLine, {
       {"row across both edges", -3, 5, 34, 5, PictureOfRuns({{5, 0, 31}})},
       {"column across both edges", 9, 40, 9, -2, column},
@@ -57,6 +58,7 @@ TEST(DrawLine, KeepsOnlyTheCellsInsideTheDesign) {
        PictureOfCells({{0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 3}, {5, 3}, {6, 3}})},
   });
 }
+// clang-format on
 
 // The error-term walk cell by cell through every cell of the line, inside the
 // design or not, writing the inside ones.
@@ -113,8 +115,9 @@ TEST(DrawLine, StartsItsWalkAtTheDesignWithTheCellsOfTheWholeWalk) {
 }
 
 TEST(DrawBox, DrawsFourSidesInAnyCornerOrder) {
-  const std::string box = PictureOfRuns({{2, 4, 10}, {6, 4, 10}, {3, 4, 4}, {4, 4, 4}, {5, 4, 4},
-                                         {3, 10, 10}, {4, 10, 10}, {5, 10, 10}});
+  const std::string box =
+      PictureOfRuns({{2, 4, 10}, {6, 4, 10}, {3, 4, 4}, {4, 4, 4}, {5, 4, 4}, {3, 10, 10}, {4, 10, 10}, {5, 10, 10}});
+  // clang-format off
   ExpectCases(DrawBox, {
       {"single cell", 3, 3, 3, 3, PictureOfCells({{3, 3}})},
       {"right to left", 10, 2, 4, 6, box},
@@ -123,10 +126,12 @@ TEST(DrawBox, DrawsFourSidesInAnyCornerOrder) {
       {"sides outside", -2, 5, 40, 8, PictureOfRuns({{5, 0, 31}, {8, 0, 31}})},
   });
 }
+// clang-format on
 
 TEST(DrawFillBox, FillsEveryColumnInEitherOrder) {
-  const std::string block = PictureOfRuns({{2, 3, 5}, {3, 3, 5}, {4, 3, 5}, {5, 3, 5},
-                                           {6, 3, 5}, {7, 3, 5}, {8, 3, 5}, {9, 3, 5}});
+  const std::string block =
+      PictureOfRuns({{2, 3, 5}, {3, 3, 5}, {4, 3, 5}, {5, 3, 5}, {6, 3, 5}, {7, 3, 5}, {8, 3, 5}, {9, 3, 5}});
+  // clang-format off
   ExpectCases(DrawFillBox, {
       {"rows upwards", 3, 9, 5, 2, block},
       {"columns leftwards", 5, 2, 3, 9, block},
@@ -137,5 +142,6 @@ TEST(DrawFillBox, FillsEveryColumnInEitherOrder) {
       {"rows wholly above", 0, -9, 31, -1, Blank()},
   });
 }
+// clang-format on
 
 }  // namespace

@@ -25,6 +25,7 @@ std::string RowsAndColumns(bool rows, bool columns) {
   return text;
 }
 
+// clang-format off
 const std::string kPolkaDots = Lines({
     "....########........########....",
     "....########........########....",
@@ -59,6 +60,7 @@ const std::string kPolkaDots = Lines({
     "....########........########....",
     "....########........########....",
 });
+// clang-format on
 
 struct Pattern {
   const char* name;
@@ -112,8 +114,10 @@ TEST(Patterns, LayerInTheOrderDrawn) {
 TEST(DrawMIZUTAMA, DrawsADiscWithCutCorners) {
   EditorState s = Filled(15, 9);
   DrawMIZUTAMA(s, 10, 10);
-  EXPECT_EQ(Picture(s), PictureOfRuns({{7, 9, 12}, {8, 8, 13}, {9, 7, 14}, {10, 7, 14}, {11, 7, 14},
-                                       {12, 7, 14}, {13, 8, 13}, {14, 9, 12}}));
+  EXPECT_EQ(
+      Picture(s),
+      PictureOfRuns(
+          {{7, 9, 12}, {8, 8, 13}, {9, 7, 14}, {10, 7, 14}, {11, 7, 14}, {12, 7, 14}, {13, 8, 13}, {14, 9, 12}}));
   EXPECT_EQ(PenCells(s), 52);
 }
 
@@ -124,15 +128,26 @@ TEST(DrawMIZUTAMA, ClampsPiecesOntoTheEdges) {
     std::string expected;
   };
   for (const Case& c : std::vector<Case>{
-           {"half across the top edge", 7, -1,
-            PictureOfRuns({{0, 4, 11}, {1, 4, 11}, {2, 5, 10}, {3, 6, 9}})},
+           {"half across the top edge", 7, -1, PictureOfRuns({{0, 4, 11}, {1, 4, 11}, {2, 5, 10}, {3, 6, 9}})},
            {"half across the right edge", 31, 7,
-            PictureOfRuns({{4, 30, 31}, {5, 29, 31}, {6, 28, 31}, {7, 28, 31}, {8, 28, 31},
-                           {9, 28, 31}, {10, 29, 31}, {11, 30, 31}})},
+            PictureOfRuns({{4, 30, 31},
+                           {5, 29, 31},
+                           {6, 28, 31},
+                           {7, 28, 31},
+                           {8, 28, 31},
+                           {9, 28, 31},
+                           {10, 29, 31},
+                           {11, 30, 31}})},
            {"wholly above: every piece lands on row 0", 7, -5, PictureOfRuns({{0, 4, 11}})},
            {"wholly right: every piece lands on column 31", 40, 10,
-            PictureOfRuns({{7, 31, 31}, {8, 31, 31}, {9, 31, 31}, {10, 31, 31}, {11, 31, 31},
-                           {12, 31, 31}, {13, 31, 31}, {14, 31, 31}})},
+            PictureOfRuns({{7, 31, 31},
+                           {8, 31, 31},
+                           {9, 31, 31},
+                           {10, 31, 31},
+                           {11, 31, 31},
+                           {12, 31, 31},
+                           {13, 31, 31},
+                           {14, 31, 31}})},
        }) {
     SCOPED_TRACE(c.name);
     EditorState s = Filled(15, 9);

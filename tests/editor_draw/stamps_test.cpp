@@ -22,6 +22,7 @@ struct Figure {
   std::vector<const char*> picture;
 };
 
+// clang-format off
 const std::vector<Figure> kFigures = {
     {"heart", DrawHurt, 80,
      {"..............",
@@ -76,6 +77,7 @@ const std::vector<Figure> kFigures = {
       ".#..........#.",
       ".############."}},
 };
+// clang-format on
 
 std::string Expected(const Figure& f) {
   std::string text;

@@ -86,12 +86,14 @@ struct RepeatCase {
 };
 
 TEST(Transforms, RepeatedMovesGiveTheDesignBack) {
+  // clang-format off
   const std::vector<RepeatCase> cases = {
       {"four turns right", TurnDesignRight, 4}, {"four turns left", TurnDesignLeft, 4},
       {"two horizontal flips", FlipDesignHorizontal, 2}, {"two vertical flips", FlipDesignVertical, 2},
       {"32 shifts right", ShiftRight, 32}, {"32 shifts left", ShiftLeft, 32},
       {"32 shifts up", ShiftUp, 32}, {"32 shifts down", ShiftDown, 32},
   };
+  // clang-format on
   const EditorState original = Irregular();
   for (const RepeatCase& c : cases) {
     EditorState s = original;
@@ -108,9 +110,11 @@ TEST(Transforms, RepeatedMovesGiveTheDesignBack) {
 
 TEST(Transforms, OppositeMovesUndoEachOther) {
   const EditorState original = Irregular();
+  // clang-format off
   const std::vector<std::pair<Move, Move>> pairs = {
       {TurnDesignRight, TurnDesignLeft}, {TurnDesignLeft, TurnDesignRight},
       {ShiftRight, ShiftLeft}, {ShiftUp, ShiftDown}};
+  // clang-format on
   for (const auto& [there, back] : pairs) {
     EditorState s = original;
     there(s);

@@ -33,12 +33,14 @@ TEST(ColorCount, EveryIndexOfAMixedDesign) {
 }
 
 TEST(ColorCount, ShareInTenthsOfAPercentHalvesToEven) {
+  // clang-format off
   const std::vector<std::pair<int, std::string>> cases = {
       {0, "0.0%"},   {1, "0.1%"},    {120, "11.7%"}, {512, "50.0%"},
       {1024, "100.0%"},
       {64, "6.2%"},   // 6.25 exactly: down to the even 6.2
       {192, "18.8%"}, // 18.75 exactly: up to the even 18.8
   };
+  // clang-format on
   for (const auto& [count, text] : cases) EXPECT_EQ(ShareText(count), text) << count;
 }
 

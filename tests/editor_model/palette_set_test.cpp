@@ -150,8 +150,7 @@ TEST(StartupPalette, AFailingReadKeepsTheEntriesBeforeIt) {
       EXPECT_EQ(entries[static_cast<std::size_t>(i)], i < c.good ? 10 * (i + 1) : 0) << c.fail_at << " entry " << i;
     const std::string black = c.good == 0 ? "16 色すべてが黒になります"
                                           : std::to_string(c.good + 1) + " 個目から 16 個目までの色は黒になります";
-    EXPECT_EQ(problem, std::to_string(c.good + 1) + " 個目の値で読み取りエラーが起きました。" + black)
-        << c.fail_at;
+    EXPECT_EQ(problem, std::to_string(c.good + 1) + " 個目の値で読み取りエラーが起きました。" + black) << c.fail_at;
   }
 }
 

@@ -32,21 +32,18 @@ constexpr ColorValue Grey(int v) { return MakeColorValue(v, v, v); }
 // A palette of strong colours with `entries` placed at the given indices.
 Palette PaletteWith(std::initializer_list<std::pair<int, ColorValue>> entries) {
   Palette p{};
-  for (std::size_t i = 0; i < p.size(); ++i)
-    p[i] = MakeColorValue(i % 2 ? 255 : 0, 0, 255);  // blues and magentas
+  for (std::size_t i = 0; i < p.size(); ++i) p[i] = MakeColorValue(i % 2 ? 255 : 0, 0, 255);  // blues and magentas
   for (const auto& [i, c] : entries) p[static_cast<std::size_t>(i)] = c;
   return p;
 }
-
 
 TEST(PictureImport, FourFlatQuartersGiveFourFlatQuarters) {
   const Palette palette = PaletteWith({{1, MakeColorValue(200, 30, 30)},
                                        {4, MakeColorValue(30, 160, 40)},
                                        {9, MakeColorValue(250, 220, 40)},
                                        {12, Grey(90)}});
-  const TestPicture picture(64, 64, [&](int x, int y) {
-    return palette[x < 32 ? (y < 32 ? 1u : 9u) : (y < 32 ? 4u : 12u)];
-  });
+  const TestPicture picture(64, 64,
+                            [&](int x, int y) { return palette[x < 32 ? (y < 32 ? 1u : 9u) : (y < 32 ? 4u : 12u)]; });
   for (bool diffuse : {false, true}) {
     const DesignCells d = ChooseColors(ScaleToDesign(picture.View()), palette, diffuse);
     for (int x = 0; x < 32; ++x)
@@ -126,7 +123,8 @@ TEST(PictureImport, ANonSquarePictureIsFittedInsideAndTheMarginTakesIndex15) {
       for (int x = 0; x < 32; ++x)
         for (int y = 0; y < 32; ++y) {
           const bool inside = x >= c.left && x < c.left + c.columns && y >= c.top && y < c.top + c.rows;
-          ASSERT_EQ(Cell(d, x, y), inside ? 0 : kPaperIndex) << c.width << "x" << c.height << " cell " << x << "," << y;
+          ASSERT_EQ(Cell(d, x, y), inside ? 0 : kPaperIndex)
+              << c.width << "x" << c.height << " cell " << x << "," << y;
         }
     }
   }

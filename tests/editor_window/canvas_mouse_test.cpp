@@ -13,7 +13,7 @@ TEST_F(Canvas, PensPaintAtThePressAndAlongEachMove) {
   ChooseColor(3);
   Press(4, 4);  // a press without any move still paints
   EXPECT_EQ(s().CellMap[4][4], 3);
-  Move(6, 4);   // the line between reported positions: (5, 4) too
+  Move(6, 4);  // the line between reported positions: (5, 4) too
   EXPECT_EQ(Count(3), 3);
   Move(40, 4);  // off the grid the stroke runs on to the edge, cut there
   MovePixel(400, Pixel(4));
@@ -29,7 +29,7 @@ TEST_F(Canvas, DragShapesPreviewWithoutTouchingTheDesign) {
   ChooseColor(2);
   Press(3, 3);
   Move(10, 5);
-  EXPECT_EQ(Count(15), 1024);                  // the design holds no preview
+  EXPECT_EQ(Count(15), 1024);                       // the design holds no preview
   EXPECT_EQ(Shown(10, 5), ToRgb(TestColor(0, 2)));  // the screen does
   Move(12, 3);
   EXPECT_EQ(Shown(10, 5), ToRgb(TestColor(0, 15)));

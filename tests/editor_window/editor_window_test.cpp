@@ -23,8 +23,7 @@ TEST_F(Window, StartUpState) {
   EXPECT_EQ(s().CellMap[32][32], 0);
   EXPECT_EQ(Shown(0, 0), ToRgb(TestColor(0, 15)));
   EXPECT_TRUE(CanvasShowsDesign());
-  for (int px = 0; px < 64; px += 7)
-    EXPECT_EQ(picSmall()->surface.image.pixel(px, 63 - px), ToRgb(TestColor(0, 15)));
+  for (int px = 0; px < 64; px += 7) EXPECT_EQ(picSmall()->surface.image.pixel(px, 63 - px), ToRgb(TestColor(0, 15)));
   // No pictures in this folder: each missing one is reported and start-up completes.
   EXPECT_NE(problems.str().find("00.bmp"), std::string::npos);
   EXPECT_NE(problems.str().find("bg.bmp"), std::string::npos);

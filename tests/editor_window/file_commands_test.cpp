@@ -9,7 +9,6 @@ namespace {
 
 using Files = EditorWindowTest;
 
-
 TEST_F(Files, SaveThenLoadRestoresPaletteAndCells) {
   Start(3);
   ChooseTool(kToolHeart);

@@ -30,8 +30,10 @@ class Commands : public EditorWindowTest {
     QStringList entries;
     for (QAction* a : menu.actions()) {
       if (a->isSeparator() || (a->menu() && a->menu()->objectName() == "mnuRecent")) continue;
-      if (a->menu()) entries += MenuEntries(*a->menu());
-      else entries << a->text() + "\t" + a->shortcut().toString();
+      if (a->menu())
+        entries += MenuEntries(*a->menu());
+      else
+        entries << a->text() + "\t" + a->shortcut().toString();
     }
     return entries;
   }

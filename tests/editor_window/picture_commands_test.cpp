@@ -132,7 +132,8 @@ TEST_F(Pictures, TheDialogShowsThePictureAveragedInLinearLight) {
   ASSERT_NE(import, nullptr);
   const QImage shown = import->picture->pixmap().toImage();
   ASSERT_EQ(shown.size(), QSize(256, 128));
-  for (const QPoint at : {QPoint(0, 0), QPoint(127, 64), QPoint(0, 127)}) EXPECT_EQ(shown.pixel(at), qRgb(188, 188, 188));
+  for (const QPoint at : {QPoint(0, 0), QPoint(127, 64), QPoint(0, 127)})
+    EXPECT_EQ(shown.pixel(at), qRgb(188, 188, 188));
   for (const QPoint at : {QPoint(128, 0), QPoint(255, 127)}) EXPECT_EQ(shown.pixel(at), qRgb(255, 0, 0));
   import->reject();
 }
@@ -195,7 +196,8 @@ TEST_F(Pictures, APictureThatCannotBeReadGivesTheReasonAndChangesNothing) {
     ASSERT_TRUE(WriteAll(path, c.bytes));
     ImportFile(path);
     const QString text = WarningText();
-    EXPECT_TRUE(text.startsWith("画像を読み込めませんでした。\n" + path + "\n")) << c.name << ": " << text.toStdString();
+    EXPECT_TRUE(text.startsWith("画像を読み込めませんでした。\n" + path + "\n"))
+        << c.name << ": " << text.toStdString();
     EXPECT_TRUE(text.endsWith(c.reason)) << c.name << ": " << text.toStdString();
     EXPECT_EQ(Open<ImportDialog>("importDialog"), nullptr) << c.name;
     EXPECT_EQ(s().CellMap, before.CellMap) << c.name;
@@ -394,7 +396,8 @@ TEST_F(NewPalettes, AFullUserFolderIsSaidAndNothingChanges) {
   ImportDialog* import = ImportChoosingNewPalette();
   ASSERT_NE(import, nullptr);
   import->accept();
-  EXPECT_TRUE(WarningText().startsWith("パレットファイルを保存できませんでした。\n" + user.path() + "\nパレットは 16 個まで"))
+  EXPECT_TRUE(
+      WarningText().startsWith("パレットファイルを保存できませんでした。\n" + user.path() + "\nパレットは 16 個まで"))
       << WarningText().toStdString();
   EXPECT_EQ(s().CellMap, before);
   EXPECT_EQ(s().NowPalette, 0);

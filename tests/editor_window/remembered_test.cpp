@@ -231,7 +231,8 @@ TEST_F(Remembered, TheRecentDesignsAreInTheMenuLastUsedFirst) {
   dialog.answers = {a};
   Run(CommandId::kOpenDesign);  // a load puts its file first
   Restart();
-  EXPECT_EQ(RecentEntries(), (std::vector<std::pair<QString, bool>>{{"&1 " + a, true}, {"&2 " + folder.filePath("b && c.tsm"), true}}));
+  EXPECT_EQ(RecentEntries(),
+            (std::vector<std::pair<QString, bool>>{{"&1 " + a, true}, {"&2 " + folder.filePath("b && c.tsm"), true}}));
 
   // An entry loads its design, which comes first again.
   mnuRecent()->actions()[1]->trigger();
@@ -253,7 +254,8 @@ TEST_F(Remembered, TheRecentListKeepsTheLastTen) {
   Restart();
   const auto entries = RecentEntries();
   ASSERT_EQ(entries.size(), 10u);
-  for (int i = 0; i < 10; ++i) EXPECT_EQ(entries[static_cast<std::size_t>(i)].first, QString("&%1 ").arg((i + 1) % 10) + saved[i]);
+  for (int i = 0; i < 10; ++i)
+    EXPECT_EQ(entries[static_cast<std::size_t>(i)].first, QString("&%1 ").arg((i + 1) % 10) + saved[i]);
 }
 
 // A damaged settings file: the window starts as it does the first time and

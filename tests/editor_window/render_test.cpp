@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "toolkit/qt_colors.h"
 #include "editor/draw/ellipse.h"
 #include "editor/model/design_file.h"
 #include "tests/editor_window/window_fixture.h"
 #include "tests/support/tool_numbers.h"
+#include "toolkit/qt_colors.h"
 
 namespace {
 
@@ -157,7 +157,8 @@ TEST_F(ShownCanvas, TheCellUnderThePointerIsTheCellGetPosYieldsAtEveryScale) {
     for (const QImage* along : {&shot, &down}) {
       const int through_box = static_cast<int>((CellBoxStart(3) + 4) * ratio);
       const int centre = static_cast<int>(kCentreLine * ratio);  // inside line 144 or 145 at any scale
-      auto [widths, doubled] = RunsOf(*along, through_box, grid, along == &shot ? centre : along->width() - 1 - centre);
+      auto [widths, doubled] =
+          RunsOf(*along, through_box, grid, along == &shot ? centre : along->width() - 1 - centre);
       ASSERT_EQ(widths.size(), 33u) << ratio;
       widths.erase(std::find(widths.begin(), widths.end(), doubled));
       EXPECT_GT(doubled, *std::max_element(widths.begin(), widths.end())) << ratio;

@@ -33,11 +33,13 @@ class RepeatCommands : public EditorWindowTest {
 
 TEST_F(RepeatCommands, MenuEntriesShowTheirKeys) {
   Start();
+  // clang-format off
   const std::vector<std::pair<const char*, const char*>> entries = {
       {"タイル表示", "Ctrl+T"},     {"右へずらす", "Ctrl+Right"}, {"左へずらす", "Ctrl+Left"},
       {"上へずらす", "Ctrl+Up"},    {"下へずらす", "Ctrl+Down"},  {"左右反転", "Shift+H"},
       {"上下反転", "Shift+V"},      {"右に90°回転", "Shift+R"},   {"左に90°回転", "Shift+L"},
       {"ミラー描画の切り替え", "Ctrl+M"}};
+  // clang-format on
   for (const auto& [text, key] : entries) {
     QAction* a = Entry(mnuCommands(), QString::fromUtf8(text));
     ASSERT_NE(a, nullptr) << text;
@@ -115,8 +117,11 @@ TEST_F(RepeatCommands, ControlMStepsTheMirrorModeAndShowsIt) {
 
 TEST_F(RepeatCommands, AltDigitsSetTheMirrorModeDirectly) {
   StartActive();
-  for (auto [key, mode] : {std::pair{Qt::Key_3, kMirrorBoth}, {Qt::Key_1, kMirrorVertical}, {Qt::Key_2, kMirrorHorizontal},
-                           {Qt::Key_2, kMirrorHorizontal}, {Qt::Key_0, kMirrorOff}}) {
+  for (auto [key, mode] : {std::pair{Qt::Key_3, kMirrorBoth},
+                           {Qt::Key_1, kMirrorVertical},
+                           {Qt::Key_2, kMirrorHorizontal},
+                           {Qt::Key_2, kMirrorHorizontal},
+                           {Qt::Key_0, kMirrorOff}}) {
     Key(key, Qt::AltModifier);
     EXPECT_EQ(s().MirrorMode, mode);
     EXPECT_TRUE(picMirror()->mnuMirror[static_cast<std::size_t>(mode)]->isChecked()) << mode;

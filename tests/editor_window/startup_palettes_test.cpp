@@ -73,7 +73,8 @@ TEST_F(StartupPalettes, ADesignNamedAtStartUpOpensAfterTheStartUpSteps) {
   CellStore fresh{};
   NewDesign(fresh);
   window->LoadDesignFile(folder.filePath("missing.tsm"));
-  EXPECT_EQ(WarningText(), "デザインファイルを読み込めませんでした。\n" + folder.filePath("missing.tsm") + "\nファイルがありません");
+  EXPECT_EQ(WarningText(),
+            "デザインファイルを読み込めませんでした。\n" + folder.filePath("missing.tsm") + "\nファイルがありません");
   EXPECT_EQ(s().CellMap, fresh);  // the start-up design stays
   CloseWarnings();
 

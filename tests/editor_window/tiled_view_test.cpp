@@ -37,7 +37,8 @@ class TiledViewTest : public EditorWindowTest {
   // frame of their last update has ended, so the next render that changes a
   // cell shows at once.
   void WaitForQuiet(int frame_ms) {
-    ASSERT_TRUE(QTest::qWaitFor([&] { return lastPaint.since.isValid() && lastPaint.since.elapsed() > frame_ms; }, 10000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return lastPaint.since.isValid() && lastPaint.since.elapsed() > frame_ms; }, 10000));
   }
   // Whether the tiles' cells hold the colours the canvas shows for them.
   bool TileShowsCanvas() {
@@ -48,7 +49,9 @@ class TiledViewTest : public EditorWindowTest {
     return true;
   }
   // Waits until the tiles have taken the last render.
-  void WaitForTiles() { ASSERT_TRUE(QTest::qWaitFor([&] { return TileShowsCanvas(); }, 10000)); }
+  void WaitForTiles() {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return TileShowsCanvas(); }, 10000));
+  }
   void WaitForList() {
     ASSERT_TRUE(QTest::qWaitFor([&] { return TileShowsCanvas() && view().CountsCurrent(); }, 10000));
   }
@@ -175,10 +178,9 @@ TEST_F(TiledViewTest, OpensInsideTheScreenAndOffersOnlySizesThatFit) {
     const QRect editor = window->frameGeometry(), frame = view().frameGeometry();
     SCOPED_TRACE(QString("editor at %1,%2").arg(editor.x()).arg(editor.y()).toStdString());
     EXPECT_TRUE(Inside(frame, area));
-    const bool room = area.right() - editor.right() - 8 >= frame.width() ||
-                      editor.left() - area.left() - 8 >= frame.width() ||
-                      area.bottom() - editor.bottom() - 8 >= frame.height() ||
-                      editor.top() - area.top() - 8 >= frame.height();
+    const bool room =
+        area.right() - editor.right() - 8 >= frame.width() || editor.left() - area.left() - 8 >= frame.width() ||
+        area.bottom() - editor.bottom() - 8 >= frame.height() || editor.top() - area.top() - 8 >= frame.height();
     if (room) {
       EXPECT_FALSE(frame.intersects(editor)) << "over the editor though there is room beside it";
     }
@@ -221,8 +223,8 @@ TEST(TiledViewScreens, ScreensOfSeveralSizes) {
   // Sizes in logical pixels: 800 x 600 at scale 2 is a screen of 1600 x 1200 device pixels.
   for (const Screen& screen : {Screen{800, 600, 1}, Screen{1024, 768, 1}, Screen{1600, 1200, 1}, Screen{800, 600, 2},
                                Screen{1280, 800, 1.5}}) {
-    const std::string name = std::to_string(screen.width) + " x " + std::to_string(screen.height) + " at " +
-                             std::to_string(screen.ratio);
+    const std::string name =
+        std::to_string(screen.width) + " x " + std::to_string(screen.height) + " at " + std::to_string(screen.ratio);
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString config = dir.filePath("screen.json");

@@ -2,12 +2,12 @@
 // A real editor window on the offscreen platform, started in a temporary
 // program folder with palettes of the test's own, driven by QTest input.
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
@@ -16,12 +16,12 @@
 #include "editor/model/palette_set.h"
 #include "editor/window/editor_window.h"
 #include "editor/window/mirror_mark.h"
-#include "editor/window/tiled_view.h"
 #include "editor/window/render.h"
-#include "tests/support/scripted_file_dialog.h"
-#include "toolkit/qt_colors.h"
+#include "editor/window/tiled_view.h"
 #include "tests/support/command_rows.h"
+#include "tests/support/scripted_file_dialog.h"
 #include "tests/support/test_support.h"
+#include "toolkit/qt_colors.h"
 
 // Palette p holds colour (p * 16 + i) * 1000 + 1 at index i: every entry differs.
 inline ColorValue TestColor(int p, int i) { return (p * 16 + i) * 1000 + 1; }
@@ -92,9 +92,7 @@ class EditorWindowTest : public ::testing::Test {
     Press(x, y);
     Release(x, y);
   }
-  void ChooseTool(int tool) {
-    QTest::mouseClick(picPen(tool), Qt::LeftButton);
-  }
+  void ChooseTool(int tool) { QTest::mouseClick(picPen(tool), Qt::LeftButton); }
   void ChooseColor(int i) { QTest::mouseClick(picPalette(i), Qt::LeftButton); }
 
   // The design as 32 rows of '#' (cells holding `index`) and '.'.

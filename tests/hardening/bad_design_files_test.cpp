@@ -55,7 +55,8 @@ TEST_F(BadDesignFiles, EachLoadsAsWrittenOrIsRefusedWhole) {
       {"zeros only", Replace(good, "2\r\n", "000000\r\n"), 0, ""},
       {"thirteen digits", Replace(good, "9,9", "0000000000009,9"), 2, ""},
       {"32 characters", Replace(good, "9,9", "+" + std::string(30, '0') + "9,9"), 2, ""},
-      {"33 characters", Replace(good, "9,9", std::string(32, '0') + "9,9"), -1, row1 + "2 個目の値が 32 文字を超えています"},
+      {"33 characters", Replace(good, "9,9", std::string(32, '0') + "9,9"), -1,
+       row1 + "2 個目の値が 32 文字を超えています"},
       {"empty", "", -1, "値がひとつもありません（1025 個必要です）"},
       {"only the palette number", "2\r\n", -1, "1 " + ends},
       {"truncated in a row", good.substr(0, 1500), -1, "738 " + ends},
@@ -64,7 +65,11 @@ TEST_F(BadDesignFiles, EachLoadsAsWrittenOrIsRefusedWhole) {
       {"1025 values on one line", "2" + Repeat(",9", 1024), 2, ""},
       {"binary", std::string("\x00\x7f\xfe\xff\x10\x80", 6), -1, "1 行目、1 個目の値が整数ではありません"},
       {"UTF-8 byte-order mark", "\xEF\xBB\xBF" + good, -1, "1 行目、1 個目の値が整数ではありません"},
-      {"UTF-16 text", std::string("\xFF\xFE" "2\0\r\0\n\0", 8), -1, "1 行目、1 個目の値が整数ではありません"},
+      {"UTF-16 text",
+       std::string("\xFF\xFE"
+                   "2\0\r\0\n\0",
+                   8),
+       -1, "1 行目、1 個目の値が整数ではありません"},
       {"palette 16", Replace(good, "2\r\n", "16\r\n"), -1, "1 行目、1 個目の値 16 は 0〜15 の範囲外です"},
       {"palette -1", Replace(good, "2\r\n", "-1\r\n"), -1, "1 行目、1 個目の値 -1 は 0〜15 の範囲外です"},
       {"cell 16", Replace(good, "9,9", "16,9"), -1, row1 + "2 個目の値 16 は 0〜15 の範囲外です"},
@@ -109,7 +114,8 @@ TEST_F(BadDesignFiles, EachLoadsAsWrittenOrIsRefusedWhole) {
       EXPECT_EQ(s().NowPalette, start.NowPalette) << c.name;
       EXPECT_EQ(lblPalette()->text(), "1 / 3") << c.name;
       EXPECT_TRUE(WarningText().contains(path)) << c.name;
-      EXPECT_TRUE(WarningText().contains(QString::fromStdString(c.reason))) << c.name << ": " << WarningText().toStdString();
+      EXPECT_TRUE(WarningText().contains(QString::fromStdString(c.reason)))
+          << c.name << ": " << WarningText().toStdString();
       EXPECT_TRUE(CanvasShowsDesign()) << c.name;
     }
     for (int x = 32; x < kCellStorage; ++x)

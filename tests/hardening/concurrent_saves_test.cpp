@@ -3,17 +3,17 @@
 // place): the file always ends whole as one of the two saves wrote it, a
 // reader of an ordinary file only ever sees whole contents, and a save that
 // finds the other one holding the file too long refuses with its reason.
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
+#include <sys/file.h>
+#include <unistd.h>
 #include <atomic>
 #include <latch>
-#include <sys/file.h>
 #include <thread>
-#include <unistd.h>
 
 #include "tests/hardening/save_targets.h"
 #include "tests/support/test_support.h"
@@ -53,7 +53,8 @@ class ConcurrentSaves : public ::testing::TestWithParam<bool> {
     ASSERT_TRUE(dir.isValid());
     ASSERT_TRUE(WriteAll(path, kStart));
     if (linked()) {
-      ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(dir.filePath("other name")).constData()), 0);
+      ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(dir.filePath("other name")).constData()),
+                0);
     }
   }
   bool linked() const { return GetParam(); }  // a hard link makes every save a rewrite in place
@@ -61,7 +62,9 @@ class ConcurrentSaves : public ::testing::TestWithParam<bool> {
   void ExpectWholeAndAlone(int round) {
     const QByteArray bytes = ReadAll(path);
     EXPECT_TRUE(bytes == kFirst || bytes == kSecond) << "round " << round << ": " << bytes.size() << " bytes";
-    if (linked()) { EXPECT_EQ(ReadAll(dir.filePath("other name")), bytes) << round; }
+    if (linked()) {
+      EXPECT_EQ(ReadAll(dir.filePath("other name")), bytes) << round;
+    }
     EXPECT_EQ(Names(dir.path()), linked() ? QStringList({"design.tsm", "other name"}) : QStringList{"design.tsm"})
         << round;
   }
@@ -93,13 +96,17 @@ TEST_P(ConcurrentSaves, TwoThreadsNeverTearTheFile) {
     }
     EXPECT_TRUE(saved[0] || saved[1]) << round;
     // A refused save leaves the file as the other one wrote it.
-    if (saved[0] != saved[1]) { EXPECT_EQ(ReadAll(path), saved[0] ? kFirst : kSecond) << round; }
+    if (saved[0] != saved[1]) {
+      EXPECT_EQ(ReadAll(path), saved[0] ? kFirst : kSecond) << round;
+    }
     ExpectWholeAndAlone(round);
   }
   RecordProperty("rounds", kRounds);
   RecordProperty("refused", refused);
   RecordProperty("reads", reader.reads.load());
-  if (!linked()) { EXPECT_EQ(reader.torn.load(), 0) << "a reader saw a torn file"; }
+  if (!linked()) {
+    EXPECT_EQ(reader.torn.load(), 0) << "a reader saw a torn file";
+  }
 }
 
 TEST_P(ConcurrentSaves, TwoProcessesNeverTearTheFile) {
@@ -122,7 +129,9 @@ TEST_P(ConcurrentSaves, TwoProcessesNeverTearTheFile) {
   ExpectWholeAndAlone(kRounds);
   RecordProperty("rounds", kRounds);
   RecordProperty("reads", reader.reads.load());
-  if (!linked()) { EXPECT_EQ(reader.torn.load(), 0) << "a reader saw a torn file"; }
+  if (!linked()) {
+    EXPECT_EQ(reader.torn.load(), 0) << "a reader saw a torn file";
+  }
 }
 
 // The lock another save of the file holds: on its temporary beside the file
@@ -156,7 +165,9 @@ TEST_P(ConcurrentSaves, ASaveHeldOffTooLongRefusesAndLeavesTheFile) {
       EXPECT_EQ(ReadAll(path), kStart);
       EXPECT_EQ(Names(dir.path()), names);  // the other save's temporary is left to it
     }
-    if (held == temp) { ASSERT_TRUE(QFile::remove(temp)); }  // as the other save ends
+    if (held == temp) {
+      ASSERT_TRUE(QFile::remove(temp));
+    }  // as the other save ends
   }
   // A save that ends within the wait is waited for.
   std::latch locked(1);

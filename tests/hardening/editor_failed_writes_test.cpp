@@ -4,8 +4,8 @@
 #include "editor/model/design_file.h"
 #include "tests/editor_window/window_fixture.h"
 #include "tests/hardening/scratch_folder.h"
-#include "toolkit/message_box.h"
 #include "tests/support/tool_numbers.h"
+#include "toolkit/message_box.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ TEST_F(FailedWrites, ReadOnlyFolder) {
   ASSERT_TRUE(WriteAll(old, "the old design"));
   ASSERT_TRUE(mount.MakeReadOnly());
   for (int i = 0; i < 2; ++i) {
-    ExpectFailure(Commands(i), old, old, EROFS);                     // replacing a file
+    ExpectFailure(Commands(i), old, old, EROFS);                        // replacing a file
     ExpectFailure(Commands(i), mount.filePath("new.bmp"), old, EROFS);  // a new file
   }
   EXPECT_FALSE(QFile::exists(mount.filePath("new.bmp")));

@@ -5,16 +5,16 @@
 // for the user. Then a rewrite in place killed at each of its points:
 // wherever the file may be torn, the whole old bytes are in the kept copy a
 // load finds, and the next save keeps that copy.
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
-#include <gtest/gtest.h>
 
-#include <tuple>
 #include <unistd.h>
+#include <tuple>
 
 #include "tests/hardening/save_targets.h"
 #include "tests/support/test_support.h"
@@ -24,9 +24,7 @@ namespace {
 
 constexpr int kSize = 1 << 20;
 
-bool Whole(const QByteArray& bytes) {
-  return bytes == QByteArray(kSize, 'a') || bytes == QByteArray(kSize, 'b');
-}
+bool Whole(const QByteArray& bytes) { return bytes == QByteArray(kSize, 'a') || bytes == QByteArray(kSize, 'b'); }
 
 // Starts the writer on `path` `kills` times and kills it after a growing
 // delay, and goes on (up to kMostKills) while no kill has fallen inside a save,
@@ -44,8 +42,8 @@ int KillWriters(const QString& path, int kills, bool linked) {
     QThread::usleep(static_cast<unsigned long>(2000 + 700 * i));
     writer.kill();
     writer.waitForFinished();
-    EXPECT_EQ(writer.exitStatus(), QProcess::CrashExit) << "the writer stopped by itself: "
-                                                        << writer.readAllStandardError().toStdString();
+    EXPECT_EQ(writer.exitStatus(), QProcess::CrashExit)
+        << "the writer stopped by itself: " << writer.readAllStandardError().toStdString();
     QStringList allowed{"design.tsm", QFileInfo(temp).fileName()};
     if (linked) allowed << "other name";
     const QStringList copies = LeftCopies(path);
@@ -72,7 +70,8 @@ TEST_P(KilledSaves, LeaveNoTemporaryTheNextSaveDoesNotClear) {
   const QString path = dir.filePath("design.tsm");
   ASSERT_TRUE(WriteAll(path, QByteArray(kSize, 'a')));
   if (linked) {
-    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(dir.filePath("other name")).constData()), 0);
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(dir.filePath("other name")).constData()),
+              0);
   }
   const int left = KillWriters(path, 40, linked);
   RecordProperty("temporaries_left", left);
@@ -85,7 +84,9 @@ TEST_P(KilledSaves, LeaveNoTemporaryTheNextSaveDoesNotClear) {
   for (const QString& copy : LeftCopies(path)) expected << QFileInfo(copy).fileName();
   expected.sort();
   EXPECT_EQ(Names(dir.path()), expected);
-  if (!linked) { EXPECT_EQ(LeftCopies(path), QStringList()); }
+  if (!linked) {
+    EXPECT_EQ(LeftCopies(path), QStringList());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Writes, KilledSaves, ::testing::Values(false, true),
@@ -142,8 +143,10 @@ class KilledInPlace : public ::testing::TestWithParam<std::tuple<KillPoint, Copy
   }
   void TearDown() override {
     ::chmod(QFile::encodeName(folder).constData(), 0755);
-    if (before.isNull()) qunsetenv("XDG_STATE_HOME");
-    else qputenv("XDG_STATE_HOME", before);
+    if (before.isNull())
+      qunsetenv("XDG_STATE_HOME");
+    else
+      qputenv("XDG_STATE_HOME", before);
   }
   CopyPlace place() const { return std::get<1>(GetParam()); }
   // Runs the writer with `arguments` after PATH; it must end by a signal.
@@ -186,7 +189,9 @@ TEST_P(KilledInPlace, TheOldBytesAreWholeInTheCopyALoadFinds) {
   if (!point.copy_kept || place() == CopyPlace::kStateFolder) {
     EXPECT_TRUE(bytes == old || bytes == fresh || point.copy_kept) << "torn with no copy kept";
   }
-  if (place() == CopyPlace::kBeside) { EXPECT_EQ(ReadAll(folder + "/other name"), bytes); }
+  if (place() == CopyPlace::kBeside) {
+    EXPECT_EQ(ReadAll(folder + "/other name"), bytes);
+  }
 
   // The next save clears its temporary but keeps the copy for the user.
   {
@@ -196,22 +201,25 @@ TEST_P(KilledInPlace, TheOldBytesAreWholeInTheCopyALoadFinds) {
   }
   EXPECT_EQ(ReadAll(path), "final");
   EXPECT_EQ(LeftCopies(path), copies);
-  if (!copy.isEmpty()) { EXPECT_EQ(ReadAll(copy), old); }
+  if (!copy.isEmpty()) {
+    EXPECT_EQ(ReadAll(copy), old);
+  }
   QStringList beside{"design.tsm"};
   if (place() == CopyPlace::kBeside) beside << "other name";
   if (!copy.isEmpty() && place() == CopyPlace::kBeside) beside << QFileInfo(copy).fileName();
   beside.sort();
   EXPECT_EQ(Names(folder), beside);
   const QStringList kept = Names(state + "/tessimo");
-  EXPECT_EQ(kept, copy.isEmpty() || place() == CopyPlace::kBeside ? QStringList() : QStringList{QFileInfo(copy).fileName()});
+  EXPECT_EQ(kept,
+            copy.isEmpty() || place() == CopyPlace::kBeside ? QStringList() : QStringList{QFileInfo(copy).fileName()});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Points, KilledInPlace,
-    ::testing::Combine(::testing::ValuesIn(kKillPoints), ::testing::Values(CopyPlace::kBeside, CopyPlace::kStateFolder)),
-    [](const ::testing::TestParamInfo<std::tuple<KillPoint, CopyPlace>>& info) {
-      return std::string(std::get<0>(info.param).name) +
-             (std::get<1>(info.param) == CopyPlace::kBeside ? "Beside" : "InStateFolder");
-    });
+INSTANTIATE_TEST_SUITE_P(Points, KilledInPlace,
+                         ::testing::Combine(::testing::ValuesIn(kKillPoints),
+                                            ::testing::Values(CopyPlace::kBeside, CopyPlace::kStateFolder)),
+                         [](const ::testing::TestParamInfo<std::tuple<KillPoint, CopyPlace>>& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  (std::get<1>(info.param) == CopyPlace::kBeside ? "Beside" : "InStateFolder");
+                         });
 
 }  // namespace

@@ -3,9 +3,9 @@
 // copy. Loading the design (Tessimo) or opening the palette (Tintsmith) says
 // so and offers the old bytes as a file of their own; nothing is removed
 // unless the user accepts.
+#include <gtest/gtest.h>
 #include <QMessageBox>
 #include <QProcess>
-#include <gtest/gtest.h>
 
 #include <unistd.h>
 
@@ -116,7 +116,9 @@ TEST(LeftCopyKeepNames, BesideTheFileNumberedWhenTaken) {
       {"plain", nullptr, "plain (保存前)"},
   };
   for (const Case& c : cases) {
-    if (c.taken) { ASSERT_TRUE(WriteAll(dir.filePath(c.taken), "taken")); }
+    if (c.taken) {
+      ASSERT_TRUE(WriteAll(dir.filePath(c.taken), "taken"));
+    }
     EXPECT_EQ(LeftCopyKeepName(dir.filePath(c.file)), dir.filePath(c.keep)) << c.file;
   }
 }

@@ -29,6 +29,7 @@ TEST_F(BadPaletteFiles, WhatTheEditorKeepsAndWhetherTheMakerOpens) {
     int kept;            // leading entries the editor keeps (the rest black)
     bool opens;          // the palette maker takes the file
     std::string reason;  // the editor's reason, and the maker's when it refuses the file
+    // clang-format off
   } cases[] = {
       {"the written form", Values(16), 16, true, ""},
       {"LF alone", Values(16, "\n"), 16, true, ""},
@@ -63,6 +64,7 @@ TEST_F(BadPaletteFiles, WhatTheEditorKeepsAndWhetherTheMakerOpens) {
       {"a hex list", "ff5e13\nfaa03c\n781e5a\n", 0, true, "1 個目の値が整数ではありません"},
       {"a GIMP palette", "GIMP Palette\n255 0 0 red\n0 0 255 blue\n", 0, true, "1 個目の値が整数ではありません"},
   };
+  // clang-format on
   const QString path = Path("palette00.txt");
   for (const Case& c : cases) {
     WriteAll(path, QByteArray::fromStdString(c.bytes));
@@ -94,7 +96,8 @@ TEST_F(BadPaletteFiles, WhatTheEditorKeepsAndWhetherTheMakerOpens) {
       }
     } else {
       EXPECT_EQ(s().PalValue, Palette{}) << c.name;
-      EXPECT_TRUE(WarningText().contains(QString::fromStdString(c.reason))) << c.name << ": " << WarningText().toStdString();
+      EXPECT_TRUE(WarningText().contains(QString::fromStdString(c.reason)))
+          << c.name << ": " << WarningText().toStdString();
     }
     CloseWarnings();
   }

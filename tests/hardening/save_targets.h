@@ -5,19 +5,13 @@
 // ACL, extended attribute or hard link a new file would not keep. Each case checks what the user is told and
 // what is on disk afterwards.
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
-#include <cerrno>
-#include <csignal>
-#include <cstring>
-#include <functional>
-#include <ostream>
-#include <string>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -25,6 +19,12 @@
 #include <sys/un.h>
 #include <sys/xattr.h>
 #include <unistd.h>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <functional>
+#include <ostream>
+#include <string>
 
 #include "tests/support/test_support.h"
 #include "toolkit/files.h"
@@ -256,15 +256,19 @@ inline void CheckSaveTarget(SaveTarget target, FileAction action, const QByteArr
     // The user's state folder, where the old bytes wait while the file is rewritten.
     const QByteArray state_before = qgetenv("XDG_STATE_HOME");
     ASSERT_TRUE(QDir(scratch.path()).mkdir("state"));
-    if (root) { ASSERT_EQ(::chown(QFile::encodeName(scratch.filePath("state")).constData(), kNobody, kNobody), 0); }
+    if (root) {
+      ASSERT_EQ(::chown(QFile::encodeName(scratch.filePath("state")).constData(), kNobody, kNobody), 0);
+    }
     qputenv("XDG_STATE_HOME", QFile::encodeName(scratch.filePath("state")));
     {
       const EffectiveUser user(kNobody);
       EXPECT_TRUE(user.changed || !root) << "root could not act as the nobody user";
       warning = save(path);
     }
-    if (state_before.isNull()) qunsetenv("XDG_STATE_HOME");
-    else qputenv("XDG_STATE_HOME", state_before);
+    if (state_before.isNull())
+      qunsetenv("XDG_STATE_HOME");
+    else
+      qputenv("XDG_STATE_HOME", state_before);
     const QString copies = scratch.filePath("state/tessimo");
     EXPECT_TRUE(Names(copies).isEmpty()) << Names(copies).join(' ').toStdString();
   } else if (target == SaveTarget::kLongName || target == SaveTarget::kLongJapaneseName) {
@@ -307,8 +311,12 @@ inline void CheckSaveTarget(SaveTarget target, FileAction action, const QByteArr
       } else {
         EXPECT_EQ(after, kept);  // written in place: the same inode, owner, mode, ACL, attribute and links
       }
-      if (target == SaveTarget::kHardLink) { EXPECT_EQ(ReadAll(scratch.filePath("other name")), fresh); }
-      if (target == SaveTarget::kOtherOwner) { EXPECT_EQ(after.owner, kNobody); }
+      if (target == SaveTarget::kHardLink) {
+        EXPECT_EQ(ReadAll(scratch.filePath("other name")), fresh);
+      }
+      if (target == SaveTarget::kOtherOwner) {
+        EXPECT_EQ(after.owner, kNobody);
+      }
       break;
     }
   }

@@ -12,6 +12,8 @@
 //     saves once under a file size limit of BYTES, so that a write past it
 //     kills the writer (SIGXFSZ) in the middle.
 // With SAVE_WRITER_USER set (and run as root) it runs as that user id.
+#include <sys/resource.h>
+#include <unistd.h>
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -20,8 +22,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include "toolkit/files.h"
 
@@ -61,11 +61,14 @@ int main(int argc, char** argv) {
     while (n < 4 && std::strcmp(argv[5], steps[n]) != 0) ++n;
     if (n == 4) return 2;
     const auto kill_step = static_cast<InPlaceStep>(n);
-    return Save(path, bytes, [kill_step](InPlaceStep step) {
-      if (step == kill_step) ::raise(SIGKILL);
-    }) ? 0 : 1;
+    return Save(path, bytes,
+                [kill_step](InPlaceStep step) {
+                  if (step == kill_step) ::raise(SIGKILL);
+                })
+               ? 0
+               : 1;
   } else if (std::strcmp(argv[4], "limit") == 0) {
-    const struct rlimit limit{static_cast<rlim_t>(std::atol(argv[5])), static_cast<rlim_t>(std::atol(argv[5]))};
+    const struct rlimit limit { static_cast<rlim_t>(std::atol(argv[5])), static_cast<rlim_t>(std::atol(argv[5])) };
     if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 3;
     std::signal(SIGXFSZ, SIG_DFL);  // an ignored signal would stay ignored from the starting process
   } else {

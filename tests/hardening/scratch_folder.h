@@ -3,15 +3,15 @@
 // full disk. As root (as in CI) permissions do not stop writes, so both are
 // small tmpfs mounts; where mounting is not allowed the test is skipped.
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <string>
 #include <sys/mount.h>
 #include <unistd.h>
+#include <cstdlib>
+#include <string>
 
 class ScratchMount {
  public:
@@ -33,8 +33,7 @@ class ScratchMount {
 
   // Remounts read-only, as a folder the user may not write to.
   bool MakeReadOnly() {
-    return ::mount("tmpfs", QFile::encodeName(dir_.path()).constData(), "tmpfs", MS_REMOUNT | MS_RDONLY,
-                   nullptr) == 0;
+    return ::mount("tmpfs", QFile::encodeName(dir_.path()).constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
   }
   // Fills the rest of the space, as a full disk.
   void Fill() {

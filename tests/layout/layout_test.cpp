@@ -5,8 +5,8 @@
 
 #include <cctype>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -27,8 +27,7 @@ const std::map<std::string, std::set<std::string>> kMayInclude = {
     {"editor/draw", {"common", "editor/model"}},
     {"editor/canvas", {"common", "editor/model", "editor/draw"}},
     {"editor/document", {"common", "editor/model", "editor/draw", "editor/canvas"}},
-    {"editor/window",
-     {"common", "toolkit", "editor/model", "editor/draw", "editor/canvas", "editor/document"}},
+    {"editor/window", {"common", "toolkit", "editor/model", "editor/draw", "editor/canvas", "editor/document"}},
     {"palettemaker", {"common", "toolkit"}},
 };
 

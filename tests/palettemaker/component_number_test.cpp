@@ -16,11 +16,10 @@ struct Case {
 std::string Show(std::optional<Int16> v) { return v ? std::to_string(*v) : "none"; }
 std::string Show(std::optional<int> v) { return v ? std::to_string(*v) : "none"; }
 
-void Check(const Case& c) {
-  EXPECT_EQ(Show(ReadComponent(c.text)), Show(c.component)) << "text \"" << c.text << "\"";
-}
+void Check(const Case& c) { EXPECT_EQ(Show(ReadComponent(c.text)), Show(c.component)) << "text \"" << c.text << "\""; }
 
 TEST(ReadComponent, WholeNumbersClampToTheColourRange) {
+  // clang-format off
   const Case cases[] = {
       {"0", 0},        {"7", 7},          {"255", 255},     {"256", 255},       {"300", 255},
       {"-7", 0},       {"-1", 0},         {"-0", 0},        {"+12", 12},        {"0040", 40},
@@ -29,10 +28,12 @@ TEST(ReadComponent, WholeNumbersClampToTheColourRange) {
       {"-99999999999999999999999999999999999999", 0},
       {"2147483648", 255}, {"65536", 255},
   };
+  // clang-format on
   for (const Case& c : cases) Check(c);
 }
 
 TEST(ReadComponent, FractionsRoundToTheNearestHalvesToEven) {
+  // clang-format off
   const Case cases[] = {
       {"0.5", 0},    {"1.5", 2},    {"2.5", 2},     {"3.5", 4},     {"254.5", 254}, {"255.5", 255},
       {"12.4", 12},  {"12.6", 13},  {"12.0", 12},   {"12.000", 12}, {"0.49", 0},    {"0.51", 1},
@@ -43,10 +44,12 @@ TEST(ReadComponent, FractionsRoundToTheNearestHalvesToEven) {
       {"2.50000000000000000000000000000", 2},
       {"3.00000000000000000000000000001", 3},
   };
+  // clang-format on
   for (const Case& c : cases) Check(c);
 }
 
 TEST(ReadComponent, FullWidthFormsReadLikeAscii) {
+  // clang-format off
   const Case cases[] = {
       {"３００", 255}, {"１２８", 128}, {"－７", 0},       {"＋５", 5},      {"１２．５", 12},
       {"1２3", 123},   {"０", 0},       {"１３．５", 14},   {"－", std::nullopt},
@@ -54,10 +57,12 @@ TEST(ReadComponent, FullWidthFormsReadLikeAscii) {
       {"١٢", std::nullopt},      // other scripts' digits
       {"１２　", std::nullopt},  // ideographic space
   };
+  // clang-format on
   for (const Case& c : cases) Check(c);
 }
 
 TEST(ReadComponent, AnythingElseIsNotANumber) {
+  // clang-format off
   const Case cases[] = {
       {"", std::nullopt},      {"-", std::nullopt},     {"+", std::nullopt},     {"abc", std::nullopt},
       {"12abc", std::nullopt}, {"nan", std::nullopt},   {"inf", std::nullopt},   {"-inf", std::nullopt},
@@ -70,6 +75,7 @@ TEST(ReadComponent, AnythingElseIsNotANumber) {
       {"1\xEF\xBC\x91\xEF", std::nullopt},
       {"\xFF", std::nullopt},              // not UTF-8 at all
   };
+  // clang-format on
   for (const Case& c : cases) Check(c);
 }
 

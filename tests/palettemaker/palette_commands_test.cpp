@@ -49,18 +49,20 @@ class TintsmithCommands : public PaletteMakerTest {
 };
 
 TEST_F(TintsmithCommands, TheMenuListsEveryCommandWithItsKey) {
+  // clang-format off
   EXPECT_EQ(Entries(*Menu()), (QStringList{"元に戻す Ctrl+Z", "やり直す Ctrl+Y", "画像から色を取る… Ctrl+I",
                                            "よく知られたパレット", "PICO-8 Ctrl+1", "DawnBringer 16 Ctrl+2",
                                            "Sweetie 16 Ctrl+3", "CGA / EGA Ctrl+4", "Commodore 64 Ctrl+5",
                                            "開く… Ctrl+O", "最近使ったファイル", "保存… Ctrl+S"}));
 }
+// clang-format on
 
 // Every key of the window once: the menu's, redo's second key and F10.
 TEST_F(TintsmithCommands, EveryKeyOfTheWindowIsTakenOnce) {
   QStringList keys = WindowKeys(*window);
   keys.sort();
-  QStringList expected{"Ctrl+Z", "Ctrl+Y", "Ctrl+Shift+Z", "Ctrl+I", "Ctrl+1", "Ctrl+2", "Ctrl+3",
-                       "Ctrl+4", "Ctrl+5", "Ctrl+O", "Ctrl+S", "F10"};
+  QStringList expected{"Ctrl+Z", "Ctrl+Y", "Ctrl+Shift+Z", "Ctrl+I", "Ctrl+1", "Ctrl+2",
+                       "Ctrl+3", "Ctrl+4", "Ctrl+5",       "Ctrl+O", "Ctrl+S", "F10"};
   expected.sort();
   EXPECT_EQ(keys, expected);
 }
@@ -118,7 +120,7 @@ TEST_F(TintsmithCommands, AWellKnownPaletteFillsTheSwatchesAsOneStep) {
   EXPECT_EQ(window->picPalette[0]->backColor, Rgb(0x1A, 0x1C, 0x2C));
   EXPECT_EQ(window->picPalette[15]->backColor, Rgb(0x33, 0x3C, 0x57));
   EXPECT_EQ(Swatches(), s().PalValue);
-  EXPECT_EQ(Controls()[0], "51 51 51");  // the selected swatch in the boxes
+  EXPECT_EQ(Controls()[0], "51 51 51");                           // the selected swatch in the boxes
   QTest::keyClick(window->txtR, Qt::Key_1, Qt::ControlModifier);  // PICO-8
   EXPECT_EQ(window->picPalette[7]->backColor, Rgb(0xFF, 0xF1, 0xE8));
   QTest::keyClick(window->txtR, Qt::Key_Z, Qt::ControlModifier);

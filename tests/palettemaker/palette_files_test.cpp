@@ -3,8 +3,8 @@
 #include <sstream>
 
 #include "editor/model/palette_set.h"
-#include "toolkit/message_box.h"
 #include "tests/palettemaker/palette_fixture.h"
+#include "toolkit/message_box.h"
 
 namespace {
 
@@ -214,8 +214,7 @@ TEST_F(TintsmithSaving, WritesTheExactBytesAndReadsBack) {
   const QString path = Path("palette00.txt");
   Save(path);
   const QByteArray bytes = ReadAll(path);
-  EXPECT_EQ(bytes.toStdString(),
-            " 255 \r\n 131331 \r\n 65280 \r\n 16711680 \r\n" + Repeat(" 16777215 \r\n", 12));
+  EXPECT_EQ(bytes.toStdString(), " 255 \r\n 131331 \r\n 65280 \r\n 16711680 \r\n" + Repeat(" 16777215 \r\n", 12));
   Palette expected{255, 131331, 65280, 16711680};
   for (int i = 4; i < 16; ++i) expected[static_cast<std::size_t>(i)] = 16777215;
   EXPECT_EQ(ReadBack(bytes), expected);

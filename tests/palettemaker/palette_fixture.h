@@ -2,12 +2,12 @@
 // A real palette maker window on the offscreen platform, driven by QTest
 // input and a scripted file dialog, with its files in a temporary folder.
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QFile>
 #include <QInputMethodEvent>
 #include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
@@ -50,7 +50,8 @@ class PaletteMakerTest : public ::testing::Test {
     };
     return {row(window->txtR, window->SCR, s().ColR), row(window->txtG, window->SCG, s().ColG),
             row(window->txtB, window->SCB, s().ColB),
-            "value " + window->txtValue->text().toStdString() + " preview " + std::to_string(window->picDisp->backColor),
+            "value " + window->txtValue->text().toStdString() + " preview " +
+                std::to_string(window->picDisp->backColor),
             "swatch " + std::to_string(s().SelIndex)};
   }
   // The swatches' colours; every test also checks they equal PalValue.

@@ -44,7 +44,8 @@ TEST_F(TintsmithFolders, APaletteNamedAtStartUpOpensAsTheOpenCommandWould) {
   EXPECT_EQ(window->picPalette[7]->backColor, 7005);
   const Palette before = s().PalValue;
   window->OpenPaletteFile(folder.filePath("missing.txt"));
-  EXPECT_EQ(WarningText(), "パレットファイルを開けませんでした。\n" + folder.filePath("missing.txt") + "\nファイルがありません");
+  EXPECT_EQ(WarningText(),
+            "パレットファイルを開けませんでした。\n" + folder.filePath("missing.txt") + "\nファイルがありません");
   EXPECT_EQ(s().PalValue, before);
 }
 

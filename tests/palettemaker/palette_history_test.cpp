@@ -33,7 +33,7 @@ TEST_F(History, NothingToUndoOrRedoAtStart) {
 }
 
 TEST_F(History, ARunOfEditsOfOneComponentIsOneStep) {
-  Type(Component::kRed, "255");                       // 2, 25, 255: one step
+  Type(Component::kRed, "255");                                     // 2, 25, 255: one step
   for (int p = 1; p <= 80; ++p) BarMoved(m, Component::kGreen, p);  // a dragged bar: one step
   Type(Component::kBlue, "1");
   SelectSwatch(m, 3);
@@ -43,9 +43,8 @@ TEST_F(History, ARunOfEditsOfOneComponentIsOneStep) {
   const Palette last = With({{0, 7 + 256 * 80 + 65536}, {3, 9}});
   ASSERT_EQ(m.s.PalValue, last);
 
-  const std::vector<Palette> back = {
-      With({{0, 255 + 256 * 80 + 65536}, {3, 9}}), With({{0, 255 + 256 * 80 + 65536}}), With({{0, 255 + 256 * 80}}),
-      With({{0, 255}}), Palette{}};
+  const std::vector<Palette> back = {With({{0, 255 + 256 * 80 + 65536}, {3, 9}}), With({{0, 255 + 256 * 80 + 65536}}),
+                                     With({{0, 255 + 256 * 80}}), With({{0, 255}}), Palette{}};
   for (const Palette& p : back) {
     ASSERT_TRUE(UndoPalette(m));
     EXPECT_EQ(m.s.PalValue, p);

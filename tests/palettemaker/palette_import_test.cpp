@@ -19,7 +19,8 @@ constexpr int kSunset[8][3] = {{255, 94, 19}, {250, 160, 60}, {120, 30, 90}, {40
 
 Palette SunsetPalette() {
   Palette p{};
-  for (int i = 0; i < 8; ++i) p[static_cast<std::size_t>(i)] = MakeColorValue(kSunset[i][0], kSunset[i][1], kSunset[i][2]);
+  for (int i = 0; i < 8; ++i)
+    p[static_cast<std::size_t>(i)] = MakeColorValue(kSunset[i][0], kSunset[i][1], kSunset[i][2]);
   return p;
 }
 
@@ -54,7 +55,8 @@ TEST(ImportPalette, EachFormInEitherLineEnd) {
   struct Case {
     const char* file;
     PaletteForm form;
-  } cases[] = {{"sunset.gpl", PaletteForm::kGimp}, {"sunset.pal", PaletteForm::kJasc}, {"sunset.hex", PaletteForm::kHex}};
+  } cases[] = {
+      {"sunset.gpl", PaletteForm::kGimp}, {"sunset.pal", PaletteForm::kJasc}, {"sunset.hex", PaletteForm::kHex}};
   for (const Case& c : cases) {
     for (const std::string& text : {WithLf(Fixture(c.file)), WithCrLf(Fixture(c.file))}) {
       const PaletteImport p = Import(text);
@@ -71,7 +73,8 @@ TEST(ImportPalette, LargerAndSmallerPalettes) {
   ASSERT_TRUE(twenty.ok) << twenty.error;
   EXPECT_EQ(twenty.palette.colors, 20);
   for (int i = 0; i < 16; ++i)
-    EXPECT_EQ(twenty.palette.values[static_cast<std::size_t>(i)], MakeColorValue(i * 12, i * 12 + 3, 255 - i * 5)) << i;
+    EXPECT_EQ(twenty.palette.values[static_cast<std::size_t>(i)], MakeColorValue(i * 12, i * 12 + 3, 255 - i * 5))
+        << i;
 
   const PaletteImport three = Import(Fixture("three.hex"), "three.hex");
   ASSERT_TRUE(three.ok) << three.error;
@@ -112,8 +115,8 @@ TEST(ImportPalette, WhichFormADigitsOnlyFileIs) {
       {"the same named .hex", SixDigitLines(), "colours.hex", PaletteForm::kHex, hex},
       {"a hex letter on line 9", SixDigitLines(8, "abcdef"), "palette.txt", PaletteForm::kHex, lettered},
       {"the first line over 4096 characters", long_first_line, "palette.txt", PaletteForm::kPaletteFile, decimal},
-      {"a decimal first line, then hex lines", "100000\n" + Fixture("sunset.hex"), "palette.txt",
-       PaletteForm::kHex, shifted},
+      {"a decimal first line, then hex lines", "100000\n" + Fixture("sunset.hex"), "palette.txt", PaletteForm::kHex,
+       shifted},
   };
   for (const Case& c : cases) {
     const PaletteImport p = Import(c.text, c.file_name);
@@ -237,7 +240,8 @@ TEST(ImportPalette, AFailingReadRefusesTheFileAtEveryByte) {
         EXPECT_EQ(p.palette.values, whole.palette.values) << name << " " << n;
         continue;
       }
-      const int line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(n), '\n'));
+      const int line =
+          1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(n), '\n'));
       const std::string at_line = std::to_string(line) + " 行目で読み取りエラーが起きました";
       if (whole.palette.form == PaletteForm::kPaletteFile && line > 1)
         EXPECT_TRUE(p.error.ends_with(" 個目の値で読み取りエラーが起きました")) << name << " " << n << ": " << p.error;

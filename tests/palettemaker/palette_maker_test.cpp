@@ -127,6 +127,7 @@ void Check(const CascadeCase& c) {
 }
 
 TEST(PaletteMakerCascade, BarsAndBoxes) {
+  // clang-format off
   const CascadeCase cases[] = {
       {"start-up", [](Maker&) {}, {"0 0 0", "0 0 0", "0 0 0", "value 0 preview 0", "swatch 0"}, {}},
       {"red bar to 255", [](Maker& k) { k.Move(R, 255); },
@@ -183,6 +184,7 @@ TEST(PaletteMakerCascade, BarsAndBoxes) {
        },
        {"64 64 64", "0 0 0", "0 0 0", "value 64 preview 64", "swatch 2"}, With({{9, 16711680}, {2, 64}})},
   };
+  // clang-format on
   for (const CascadeCase& c : cases) Check(c);
 }
 
@@ -280,7 +282,11 @@ TEST(PaletteMakerModified, DiffersFromThePaletteLastOpenedOrSaved) {
       {"the edit taken back", [](PaletteMaker& m) { BarMoved(m, G, 0); }, false},
       {"a text that is not a number", [](PaletteMaker& m) { BoxEdited(m, R, "-"); }, false},
       {"another edit", [](PaletteMaker& m) { BoxEdited(m, B, "1"); }, true},
-      {"a load", [](PaletteMaker& m) { LoadPalette(m, With({{4, 77}})); }, false},
+      {"a load",
+       [](PaletteMaker& m) {
+         LoadPalette(m, With({{4, 77}}));
+       },
+       false},
       {"an edit of the loaded palette", [](PaletteMaker& m) { BoxEdited(m, R, "78"); }, true},
       {"a save", [](PaletteMaker& m) { MarkSaved(m); }, false},
       {"back to the loaded value", [](PaletteMaker& m) { BoxEdited(m, R, "77"); }, true},

@@ -30,11 +30,12 @@ TEST_F(TintsmithLayout, EveryControlAtItsPlace) {
   EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
 
   Lines placed;
-  for (const QWidget* w : std::initializer_list<const QWidget*>{
-           window->picDisp, window->txtR, window->SCR, window->txtG, window->SCG, window->txtB, window->SCB,
-           window->txtValue, window->cmdOpen, window->cmdSave})
+  for (const QWidget* w : std::initializer_list<const QWidget*>{window->picDisp, window->txtR, window->SCR,
+                                                                window->txtG, window->SCG, window->txtB, window->SCB,
+                                                                window->txtValue, window->cmdOpen, window->cmdSave})
     placed.push_back(Geometry(w));
   for (const PictureBox* b : window->picPalette) placed.push_back(Geometry(b));
+  // clang-format off
   EXPECT_EQ(placed, (Lines{
                         "picDisp 16 12 89 69",       "txtR 116 12 37 18",         "SCR 160 12 137 17",
                         "txtG 116 36 37 18",         "SCG 160 36 137 17",         "txtB 116 60 37 18",
@@ -46,6 +47,7 @@ TEST_F(TintsmithLayout, EveryControlAtItsPlace) {
                         "picPalette11 312 188 33 13", "picPalette12 312 204 33 13", "picPalette13 312 220 33 13",
                         "picPalette14 312 236 33 13", "picPalette15 312 252 33 13",
                     }));
+  // clang-format on
   EXPECT_TRUE(window->findChildren<QLabel*>().isEmpty());
 }
 
@@ -151,7 +153,8 @@ TEST_F(TintsmithCascade, FullWidthNumbersReadLikeAscii) {
   Commit(window->txtG, "３００");
   Commit(window->txtB, "１２８");
   Commit(window->txtR, "－７");  // the bar already stands at 0
-  EXPECT_EQ(Controls(), (Lines{"－７ 0 0", "255 255 255", "128 128 128", "value 8453888 preview 8453888", "swatch 0"}));
+  EXPECT_EQ(Controls(),
+            (Lines{"－７ 0 0", "255 255 255", "128 128 128", "value 8453888 preview 8453888", "swatch 0"}));
   Commit(window->txtR, "２５．５");  // 25.5 rounds to 26
   EXPECT_EQ(Controls()[0], "26 26 26");
 }
@@ -343,6 +346,7 @@ TEST_F(TintsmithCaption, NamesThePalettesFileAndMarksItWhileThePaletteDiffers) {
     std::function<void()> act;
     QString caption;  // as shown
     bool modified;
+    // clang-format off
   } steps[] = {
       {"start-up", [] {}, name, false},
       {"an edit without a file", [&] { window->SCR->setValue(9); }, name, false},
@@ -365,6 +369,7 @@ TEST_F(TintsmithCaption, NamesThePalettesFileAndMarksItWhileThePaletteDiffers) {
       {"an edit after the save", [&] { Type(window->txtR, "1"); }, name + " - odd [*] name.txt*", true},
       {"an open from the command line", [&] { window->OpenPaletteFile(loaded); }, name + " - loaded.txt", false},
   };
+  // clang-format on
   for (const Step& step : steps) {
     step.act();
     EXPECT_EQ(ShownCaption(*window).toStdString(), step.caption.toStdString()) << step.what;

@@ -2,16 +2,16 @@
 // PNG files in the forms Qt's writer never gives, written by libpng for the
 // picture tests: Adam7 interlacing, and a header with no pixels after it.
 
+#include <png.h>
 #include <QByteArray>
 #include <QImage>
 #include <csetjmp>
-#include <png.h>
 
 namespace png_writer {
 
 inline void Append(png_structp png, png_bytep data, std::size_t length) {
-  static_cast<QByteArray*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data),
-                                                        static_cast<qsizetype>(length));
+  static_cast<QByteArray*>(png_get_io_ptr(png))
+      ->append(reinterpret_cast<const char*>(data), static_cast<qsizetype>(length));
 }
 inline void Flush(png_structp) {}
 

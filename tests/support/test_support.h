@@ -2,21 +2,21 @@
 // Small helpers shared by the widget tests: whole files, warning boxes, paint
 // events and pictures of a widget at a screen scale.
 
+#include <gtest/gtest.h>
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
 #include <QByteArray>
 #include <QEvent>
 #include <QFile>
 #include <QImage>
 #include <QPaintEvent>
 #include <QRegion>
-#include <QString>
-#include <QAbstractButton>
-#include <QAction>
 #include <QShortcut>
+#include <QString>
 #include <QStringList>
-#include <QApplication>
 #include <QTimer>
 #include <QWidget>
-#include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 

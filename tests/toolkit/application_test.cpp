@@ -1,5 +1,6 @@
 // Qt's own texts in Japanese, the set-up both programs share, the one style
 // of the file warnings, the command line and the user's folders.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -9,7 +10,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
-#include <gtest/gtest.h>
 
 #include <cerrno>
 #include <csignal>
@@ -22,8 +22,8 @@
 #include "toolkit/command_line.h"
 #include "toolkit/message_box.h"
 #include "toolkit/palette_folder.h"
-#include "toolkit/user_folders.h"
 #include "toolkit/pictures.h"
+#include "toolkit/user_folders.h"
 
 namespace {
 
@@ -154,9 +154,9 @@ TEST(CommandLine, OneFileQtsOptionsHelpAndVersionOrTheUsage) {
   struct Case {
     QList<QByteArray> arguments;  // after the program's name
     Kind kind;
-    QString text;       // what the text starts with (kUsageError: the reason line)
-    QString path;       // the file's absolute path, or empty
-    QString shown;      // the file's name as shown
+    QString text;   // what the text starts with (kUsageError: the reason line)
+    QString path;   // the file's absolute path, or empty
+    QString shown;  // the file's name as shown
     bool fault;
   };
   const Case cases[] = {
@@ -164,7 +164,12 @@ TEST(CommandLine, OneFileQtsOptionsHelpAndVersionOrTheUsage) {
       {{"a.tsm"}, Kind::kRun, "", here + "/a.tsm", "a.tsm", false},
       {{"/x/あ.tsm"}, Kind::kRun, "", "/x/あ.tsm", "/x/あ.tsm", false},
       {{"--", "-b.tsm"}, Kind::kRun, "", here + "/-b.tsm", "-b.tsm", false},
-      {{"-platform", "offscreen", "-style=fusion", "-reverse", "a.tsm"}, Kind::kRun, "", here + "/a.tsm", "a.tsm", false},
+      {{"-platform", "offscreen", "-style=fusion", "-reverse", "a.tsm"},
+       Kind::kRun,
+       "",
+       here + "/a.tsm",
+       "a.tsm",
+       false},
       {{"\xff\xfe.tsm"}, Kind::kRun, "", "", "\\xff\\xfe.tsm", true},
       {{"\xe3\x81\x82\xe3\x81.tsm"}, Kind::kRun, "", "", "あ\\xe3\\x81.tsm", true},
       {{"--help"}, Kind::kHelp, "使い方: ", "", "", false},
@@ -182,8 +187,11 @@ TEST(CommandLine, OneFileQtsOptionsHelpAndVersionOrTheUsage) {
     SCOPED_TRACE(trace.toStdString());
     const CommandLineAnswer answer = ReadArguments(arguments, line);
     EXPECT_EQ(answer.kind, c.kind);
-    if (c.kind == Kind::kRun || c.kind == Kind::kVersion) { EXPECT_EQ(answer.text, c.text); }
-    else { EXPECT_TRUE(answer.text.startsWith(c.text)) << answer.text.toStdString(); }
+    if (c.kind == Kind::kRun || c.kind == Kind::kVersion) {
+      EXPECT_EQ(answer.text, c.text);
+    } else {
+      EXPECT_TRUE(answer.text.startsWith(c.text)) << answer.text.toStdString();
+    }
     // The usage follows the reason; Qt's own options are not offered in it.
     const QString usage = c.kind == Kind::kUsageError ? answer.text.section('\n', 1) : answer.text;
     if (c.kind == Kind::kHelp || c.kind == Kind::kUsageError) {
@@ -210,8 +218,10 @@ struct XdgVariables {
   }
   ~XdgVariables() {
     for (int i = 0; i < 3; ++i) {
-      if (set[i]) qputenv(kNames[i], before[i]);
-      else qunsetenv(kNames[i]);
+      if (set[i])
+        qputenv(kNames[i], before[i]);
+      else
+        qunsetenv(kNames[i]);
     }
   }
   static constexpr const char* kNames[3] = {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME"};

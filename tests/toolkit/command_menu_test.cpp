@@ -1,15 +1,15 @@
 // The command menu entries both programs build their menus from.
+#include <gtest/gtest.h>
 #include <QMenu>
 #include <QTest>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <span>
 #include <vector>
 
-#include "tests/support/test_support.h"
 #include "common/command_row.h"
+#include "tests/support/test_support.h"
 #include "toolkit/command_menu.h"
 
 namespace {
@@ -41,7 +41,8 @@ TEST(CommandMenu, AnEntrysKeysWorkInTheWholeWindowTheFirstShown) {
 TEST(CommandMenu, KeysOfSkipsTheKeysARowLacks) {
   EXPECT_TRUE(KeysOf(nullptr).isEmpty());
   EXPECT_EQ(KeysOf("]"), QList<QKeySequence>{QKeySequence(Qt::Key_BracketRight)});
-  EXPECT_EQ(KeysOf("Return", "Enter"), (QList<QKeySequence>{QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}));
+  EXPECT_EQ(KeysOf("Return", "Enter"),
+            (QList<QKeySequence>{QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}));
 }
 
 TEST(CommandMenu, F10PopsTheMenuUp) {
@@ -79,8 +80,9 @@ TEST(CommandMenu, TableRowsBecomeEntriesSubmenusAndSeparators) {
   AddTableRows(
       window, menu, std::span<const Row>(kRows),
       [&](const Row& row) {
-        return RowAction(row.name, row.run != nullptr, [&core, run = row.run] { run(core); },
-                         row.id == RowId::kWindow ? std::function<void()>([&] { ++window_runs; }) : nullptr);
+        return RowAction(
+            row.name, row.run != nullptr, [&core, run = row.run] { run(core); },
+            row.id == RowId::kWindow ? std::function<void()>([&] { ++window_runs; }) : nullptr);
       },
       [&](RowSubmenu kind, QMenu& submenu) {
         filled.push_back(kind);
@@ -102,7 +104,9 @@ TEST(CommandMenu, TableRowsBecomeEntriesSubmenusAndSeparators) {
 
 TEST(CommandMenuDeathTest, ARowWithAnActionInTheTableAndInTheWindowStopsTheProgram) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_DEATH(RowAction("twice done", true, [] {}, [] {}), "twice done");
+  EXPECT_DEATH(RowAction(
+                   "twice done", true, [] {}, [] {}),
+               "twice done");
 }
 
 TEST(CommandMenuDeathTest, AnEntryWithoutAnActionStopsTheProgramWithItsText) {

@@ -1,5 +1,6 @@
 // Qt's file dialog as the commands show it: the file view in Japanese, each
 // column as wide as its contents, at screen scales 1 and 2.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -11,10 +12,9 @@
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionViewItem>
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeView>
-#include <gtest/gtest.h>
 
 #include <map>
 

@@ -1,5 +1,7 @@
 #include "toolkit/pictures.h"
 
+#include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -7,8 +9,6 @@
 #include <QImageWriter>
 #include <QTemporaryDir>
 #include <QtEndian>
-#include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstring>
@@ -130,8 +130,8 @@ TEST(Pictures, EveryFormatReadsWholeAndIsRefusedCutShort) {
     EXPECT_EQ(read.image.format(), QImage::Format_RGB888) << format;
     if (QByteArray(format) != "jpeg") {
       // GIF pixel (159, 119) holds index (159 + 119) % 128 = 22.
-      EXPECT_EQ(read.image.pixel(159, 119), QByteArray(format) == "gif" ? qRgb(2 * 22, 255 - 2 * 22, 22)
-                                                                          : Sweep().pixel(159, 119))
+      EXPECT_EQ(read.image.pixel(159, 119),
+                QByteArray(format) == "gif" ? qRgb(2 * 22, 255 - 2 * 22, 22) : Sweep().pixel(159, 119))
           << format;
     }
     // Cut at two thirds and at nineteen twentieths: a picture missing its last rows.
@@ -195,8 +195,13 @@ TEST(Pictures, AJpegIsTurnedByItsOrientation) {
   const QByteArray plain = Written(Sweep(), "jpeg");
   for (char orientation = 1; orientation <= 8; ++orientation) {
     // An Exif block right after the start marker: one entry, the orientation.
-    QByteArray exif("\xFF\xE1\x00\x22" "Exif\0\0" "MM\x00\x2A\x00\x00\x00\x08" "\x00\x01"
-                    "\x01\x12\x00\x03\x00\x00\x00\x01\x00", 29);
+    QByteArray exif(
+        "\xFF\xE1\x00\x22"
+        "Exif\0\0"
+        "MM\x00\x2A\x00\x00\x00\x08"
+        "\x00\x01"
+        "\x01\x12\x00\x03\x00\x00\x00\x01\x00",
+        29);
     exif.append(orientation).append(QByteArray(6, '\0'));
     const QByteArray bytes = plain.left(2) + exif + plain.mid(2);
     const PictureRead read = Decoded(bytes);

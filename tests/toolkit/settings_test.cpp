@@ -3,13 +3,13 @@
 // rule for remembered places.
 #include "toolkit/settings.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QDir>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <sstream>
 
@@ -65,11 +65,12 @@ TEST_F(SettingsFile, AValueThatDoesNotReadAsItsKindIsNone) {
 TEST_F(SettingsFile, ABadFileGivesTheDefaultsAndOneLine) {
   struct Case {
     const char* name;
-    QByteArray bytes;   // the file's bytes; empty: a folder in the file's place
-    const char* line;   // what is told after the path; empty: nothing
-    bool set_aside;     // the bytes are kept as NAME.damaged and a new file written
-    bool written;       // a value set afterwards reaches the file
+    QByteArray bytes;  // the file's bytes; empty: a folder in the file's place
+    const char* line;  // what is told after the path; empty: nothing
+    bool set_aside;    // the bytes are kept as NAME.damaged and a new file written
+    bool written;      // a value set afterwards reaches the file
   };
+  // clang-format off
   const Case cases[] = {
       {"empty", QByteArray("", 0), "", false, true},
       {"garbage", QByteArray("\x00\x01\xff[open\nscale=4\n", 17), "damaged; kept as PATH.damaged, the settings start from their defaults", true, true},
@@ -79,17 +80,20 @@ TEST_F(SettingsFile, ABadFileGivesTheDefaultsAndOneLine) {
        "written by a newer version; the settings start from their defaults and the file is left as it is", false, false},
       {"folder", QByteArray(), "not a file; the settings start from their defaults and are not saved", false, false},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const QString path = Path(QString::fromLatin1(c.name) + ".conf");
-    if (c.bytes.isNull()) ASSERT_TRUE(QDir().mkdir(path));
-    else ASSERT_TRUE(WriteAll(path, c.bytes));
+    if (c.bytes.isNull())
+      ASSERT_TRUE(QDir().mkdir(path));
+    else
+      ASSERT_TRUE(WriteAll(path, c.bytes));
     told.str({});
     {
       Settings settings(path, told);
       EXPECT_EQ(IntSetting(settings, "scale"), std::nullopt);
       settings.Set("open", true);
-      settings.Set("scale", 8);  // a second write says nothing more
+      settings.Set("scale", 8);                     // a second write says nothing more
       EXPECT_EQ(IntSetting(settings, "scale"), 8);  // kept for the run whatever the file
     }
     const std::string line = QString::fromLatin1(c.line).replace("PATH", path).toStdString();
@@ -128,7 +132,8 @@ TEST_F(SettingsFile, AFileThatCannotBeReadIsLeftAsItIs) {
     EXPECT_EQ(IntSetting(settings, "scale"), std::nullopt);
     settings.Set("scale", 8);
   }
-  EXPECT_EQ(told.str(), Path().toStdString() + ": cannot be read; the settings start from their defaults and are not saved\n");
+  EXPECT_EQ(told.str(),
+            Path().toStdString() + ": cannot be read; the settings start from their defaults and are not saved\n");
   ASSERT_TRUE(QFile::setPermissions(Path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
   EXPECT_EQ(ReadAll(Path()), "[General]\nversion=1\nscale=4\n");
 }
@@ -178,7 +183,8 @@ TEST_F(SettingsFile, TheRecentMenuShowsAFileGoneDisabledAndOpensTheOthers) {
 TEST_F(SettingsFile, EachKindOfFileOpensInItsOwnFolder) {
   Settings settings(Path(), told);
   ScriptedFileDialog inner;
-  FolderPerKindDialog dialog(inner, settings, {{"designs|*.tsm", "folders/designs"}, {"pictures|*.png", "folders/pictures"}});
+  FolderPerKindDialog dialog(inner, settings,
+                             {{"designs|*.tsm", "folders/designs"}, {"pictures|*.png", "folders/pictures"}});
   const QString designs = Path("designs"), pictures = Path("pictures");
   ASSERT_TRUE(QDir().mkdir(designs) && QDir().mkdir(pictures));
   inner.folder = "/start";

@@ -1,3 +1,4 @@
+#include <gtest/gtest.h>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -8,7 +9,6 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <cerrno>
 #include <cmath>
@@ -17,8 +17,8 @@
 #include "tests/support/test_support.h"
 #include "toolkit/controls.h"
 #include "toolkit/file_dialog.h"
-#include "toolkit/frame_coalescer.h"
 #include "toolkit/files.h"
+#include "toolkit/frame_coalescer.h"
 #include "toolkit/message_box.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/picture_surface.h"
@@ -54,14 +54,16 @@ TEST(Surface, FillsItsWholeSizeNearestNeighbourAtEveryScale) {
     std::vector<int> columns(29), rows(13);
     for (int dy = 0; dy < shot.height(); ++dy) {
       for (int dx = 0; dx < shot.width(); ++dx) {
-        const int x = std::min(static_cast<int>((dx + 0.5) / ratio), 28), y = std::min(static_cast<int>((dy + 0.5) / ratio), 12);
+        const int x = std::min(static_cast<int>((dx + 0.5) / ratio), 28),
+                  y = std::min(static_cast<int>((dy + 0.5) / ratio), 12);
         ASSERT_EQ(shot.pixel(dx, dy), surface.surface.image.pixel(x, y)) << ratio << ": " << dx << "," << dy;
         if (dy == 0) ++columns[static_cast<std::size_t>(x)];
         if (dx == 0) ++rows[static_cast<std::size_t>(y)];
       }
     }
     for (const std::vector<int>* spans : {&columns, &rows})
-      for (int span : *spans) EXPECT_TRUE(span == std::floor(ratio) || span == std::ceil(ratio)) << ratio << ": " << span;
+      for (int span : *spans)
+        EXPECT_TRUE(span == std::floor(ratio) || span == std::ceil(ratio)) << ratio << ": " << span;
   }
 }
 
@@ -171,6 +173,7 @@ TEST(Surface, AWholePositionMeansThePreferredPixelOfThoseNearIt) {
   struct Case {
     double at;
     double plain, avoiding_2;
+    // clang-format off
   } cases[] = {
       {3, 3, 3},      // device pixels 5 and 6 show 2 and 3; 3 lies under the position
       {2, 2, 1},      // 3 and 4 show 1 and 2: 2 lies under it, 1 is preferred
@@ -178,6 +181,7 @@ TEST(Surface, AWholePositionMeansThePreferredPixelOfThoseNearIt) {
       {-1, -1, -1},   // off the surface, as it is
       {4.75, 4.75, 4.75},
   };
+  // clang-format on
   for (const Case& c : cases) {
     EXPECT_EQ(PointerPixelAt(from, c.at, 2, 0, PlainPixelLayout), c.plain) << c.at;
     EXPECT_EQ(PointerPixelAt(from, c.at, 2, 0, avoiding_2), c.avoiding_2) << c.at;
@@ -209,10 +213,12 @@ TEST(Surface, ReportsButtonsAndRealPositions) {
 TEST(FrameCoalescerRuns, AtOnceAfterAQuietFrameThenOnceAtTheFramesEnd) {
   int runs = 0;
   bool uses_frame = true;
-  FrameCoalescer c(FrameCoalescer::Start::kAtOnce, [] { return 40; }, [&] {
-    ++runs;
-    return uses_frame;
-  });
+  FrameCoalescer c(
+      FrameCoalescer::Start::kAtOnce, [] { return 40; },
+      [&] {
+        ++runs;
+        return uses_frame;
+      });
   EXPECT_TRUE(c.Quiet());
   c.Request();
   EXPECT_EQ(runs, 1);  // at once
@@ -242,10 +248,12 @@ TEST(FrameCoalescerRuns, AtOnceAfterAQuietFrameThenOnceAtTheFramesEnd) {
 
 TEST(FrameCoalescerRuns, AfterAFrameTakesEveryRequestUntilThen) {
   int runs = 0;
-  FrameCoalescer c(FrameCoalescer::Start::kAfterFrame, [] { return 30; }, [&] {
-    ++runs;
-    return true;
-  });
+  FrameCoalescer c(
+      FrameCoalescer::Start::kAfterFrame, [] { return 30; },
+      [&] {
+        ++runs;
+        return true;
+      });
   for (int round = 1; round <= 2; ++round) {
     for (int i = 0; i < 4; ++i) c.Request();
     EXPECT_EQ(runs, round - 1);  // never at once
@@ -259,7 +267,10 @@ TEST(PictureBoxEvents, ReleaseForEveryButtonClickOnlyPrimaryOverTheBox) {
   WindowFrame frame(100, 100, "t");
   auto* box = new PictureBox(&frame, QRect(10, 10, 20, 20));
   int releases = 0, clicks = 0, background = 0, last_button = 0;
-  box->onRelease = [&](int b) { ++releases; last_button = b; };
+  box->onRelease = [&](int b) {
+    ++releases;
+    last_button = b;
+  };
   box->onClick = [&] { ++clicks; };
   frame.onBackgroundRelease = [&](int) { ++background; };
   frame.show();
