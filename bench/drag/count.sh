@@ -111,7 +111,7 @@ one_run() {
     QT_HASH_SEED=0 QT_XCB_NO_XI2=1 DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent XDG_RUNTIME_DIR="$dir/runtime" \
     XDG_CONFIG_HOME="$dir/config" XDG_DATA_HOME="$dir/data" XDG_STATE_HOME="$dir/state" XDG_CACHE_HOME="$dir/cache" \
     "$valgrind" --tool=callgrind --callgrind-out-file="$dir/callgrind.out" --dump-instr=no --collect-atstart=yes \
-    --trace-children=no "${command[@]}" </dev/null >"$dir/program.log" 2>&1) &
+    --trace-children=no "${command[@]}" </dev/null >"$dir/program.log" 2>&1 9>&-) &
   pid=$!
   echo "$pid" >>"$dir/pids"
   window=$(timeout 120 xdotool search --all --sync --onlyvisible --pid "$pid" --name "^$caption\$" | head -n1)
