@@ -27,13 +27,8 @@ floor=$build/bench/drag_floor
 tessimo=$build/tessimo/tessimo
 compare=${DRAG_COMPARE:-}
 
-# Each case: the tool button (client coordinates of its centre), whether the
-# button is held, the mirror mode (0 off, 1 the first mode on, Ctrl+M once)
-# and the tiled view's pixels per cell (0: closed).
-# "select" has no button: it checks the design (key 6 and a click) and
-# selects it all (Ctrl+A) before each drag.
-declare -A tool=([pen]="40 140" [pen3]="104 140" [ellipse]="136 204" [heart]="40 236")
-declare -A hold=([pen]=1 [pen3]=1 [ellipse]=1 [heart]=0 [select]=1)
+# The cases' tool buttons and what each holds (cases.sh).
+source "$(dirname "${BASH_SOURCE[0]}")/cases.sh"
 all_cases=(pen pen3 ellipse heart pen:m pen3:m ellipse:m heart:m ellipse:t4 ellipse:t8 select)
 read -r -a cases <<<"${DRAG_CASES:-${all_cases[*]}}"
 
@@ -70,7 +65,6 @@ start() {
   printf -v "${name}_x" %s "$X"
   printf -v "${name}_y" %s "$Y"
 }
-editor_caption="テッシモBMP作成支援。"
 start floor "floor" "$floor"
 start tessimo "$editor_caption" "$tessimo"
 instances=(tessimo)
@@ -146,11 +140,7 @@ for round in $(seq "$rounds"); do
   sleep 0.3
   measure floor floor 0
   for c in "${cases[@]}"; do
-    t=${c%%:*} option=${c#"$t"}
-    mirror=0 tiles=0
-    [ "$option" = ":m" ] && mirror=1
-    [ "$option" = ":t4" ] && tiles=4
-    [ "$option" = ":t8" ] && tiles=8
+    case_state "$c"
     for name in "${instances[@]}"; do
       label=$c
       [ "$name" = compare ] && label="$c'"
