@@ -52,7 +52,9 @@ void EditorWindow::ToggleTiledView() {
     view.close();
     return;
   }
-  view.Open(*this);
+  // Where it must cover the editor, the view covers the least of the canvas and the swatches.
+  const auto on_screen = [](const QWidget& w) { return QRect(w.mapToGlobal(QPoint(0, 0)), w.size()); };
+  view.Open(*this, {on_screen(*picMain), on_screen(*side_.picPalette.front()) | on_screen(*side_.picPalette.back())});
 }
 
 std::function<void()> EditorWindow::WindowCommand(CommandId id) {

@@ -140,7 +140,24 @@ QPoint KeepInside(const QRect& frame, const QRect& available) {
   return {x, y};
 }
 
-QPoint PlaceBeside(const QRect& editor, const QSize& frame, const QRect& available) {
+namespace {
+
+// The area two rectangles share, in square pixels.
+long long Shared(const QRect& a, const QRect& b) {
+  const QRect both = a & b;
+  return both.isEmpty() ? 0 : static_cast<long long>(both.width()) * both.height();
+}
+
+// The window-manager frame around `w`'s client area; none before it is framed.
+QMargins FrameMargins(const QWidget& w) {
+  const QRect frame = w.frameGeometry(), client = w.geometry();
+  return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+          frame.bottom() - client.bottom()};
+}
+
+}  // namespace
+
+QPoint PlaceBeside(const QRect& editor, const QSize& frame, const QRect& available, const std::vector<QRect>& keep) {
   constexpr int kGap = 8;
   // Right, left, below and above the editor, each slid along the editor's side into the area.
   const QPoint sides[] = {{editor.right() + 1 + kGap, editor.top()},
@@ -152,9 +169,42 @@ QPoint PlaceBeside(const QRect& editor, const QSize& frame, const QRect& availab
     QPoint at = sides[i];
     const QPoint inside = KeepInside(QRect(at, frame), available);
     (across ? at.ry() : at.rx()) = across ? inside.y() : inside.x();
-    if (available.contains(QRect(at, frame))) return at;
+    if (available.contains(QRect(at, frame)) && !QRect(at, frame).intersects(editor)) return at;
   }
-  return KeepInside(QRect(sides[0], frame), available);
+  // Nowhere beside: the covered area of each rectangle is bilinear between
+  // the places where the frame's edges meet its edges, so the least lies at
+  // one of those (or at the area's ends), tried each way.
+  std::vector<QRect> edges = keep;
+  edges.push_back(editor);
+  std::vector<int> xs, ys;
+  for (const QPoint& side : sides) {
+    xs.push_back(side.x());
+    ys.push_back(side.y());
+  }
+  for (const QRect& r : edges) {
+    xs.insert(xs.end(), {r.left() - frame.width(), r.left(), r.right() + 1 - frame.width(), r.right() + 1});
+    ys.insert(ys.end(), {r.top() - frame.height(), r.top(), r.bottom() + 1 - frame.height(), r.bottom() + 1});
+  }
+  const QPoint near = KeepInside(QRect(sides[0], frame), available);
+  QPoint best = near;
+  std::array<long long, 3> least{-1, 0, 0};
+  for (const int x : xs) {
+    for (const int y : ys) {
+      const QPoint at = KeepInside(QRect(QPoint(x, y), frame), available);
+      const QRect placed(at, frame);
+      long long covered = 0;
+      for (const QRect& r : keep) covered += Shared(placed, r);
+      const QPoint off = at - near;
+      const std::array<long long, 3> cost{covered, Shared(placed, editor),
+                                          static_cast<long long>(off.x()) * off.x() +
+                                              static_cast<long long>(off.y()) * off.y()};
+      if (least[0] < 0 || cost < least) {
+        least = cost;
+        best = at;
+      }
+    }
+  }
+  return best;
 }
 
 TiledView::TiledView(QWidget* owner, const Document& document)
@@ -272,8 +322,8 @@ QSize TiledView::SizeAt(int size) const {
   return {width + m.left() + m.right(), height};
 }
 
-int TiledView::OfferSizes(const QRect& available) {
-  const QSize frame = frameGeometry().size() - geometry().size();
+int TiledView::OfferSizes(const QRect& available, const QMargins& margins) {
+  const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
   int chosen = kTileCellSizes.front();
   for (std::size_t i = 0; i < kTileCellSizes.size(); ++i) {
     const QSize whole = SizeAt(kTileCellSizes[i]) + frame;
@@ -284,23 +334,29 @@ int TiledView::OfferSizes(const QRect& available) {
   return chosen;
 }
 
-void TiledView::Open(const QWidget& editor) {
+void TiledView::Open(const QWidget& editor, const std::vector<QRect>& keep) {
   // The first time beside the editor on its screen; afterwards where the user left the view.
   const bool first = !testAttribute(Qt::WA_Moved);
   const QRect available = AvailableArea(first ? editor : *this);
-  const int size = OfferSizes(available);
+  // The window manager frames the view only once it is shown: till then the
+  // editor's frame tells how big the view's will be.
+  const QMargins own = FrameMargins(*this);
+  const QMargins margins = own.isNull() ? FrameMargins(editor) : own;
+  const int size = OfferSizes(available, margins);
   if (size != picTiles->cellSize) {
     const auto at = std::find(kTileCellSizes.begin(), kTileCellSizes.end(), size);
     At(cmdSize, at - kTileCellSizes.begin())->setChecked(true);
     picTiles->SetCellSize(size);
   }
   layout()->activate();
-  const QSize frame = frameGeometry().size() - geometry().size() + this->size();
-  move(first ? PlaceBeside(editor.frameGeometry(), frame, available)
-             : KeepInside(QRect(frameGeometry().topLeft(), frame), available));
+  const QSize frame = this->size().grownBy(margins);
+  const QPoint corner = first ? PlaceBeside(editor.frameGeometry(), frame, available, keep)
+                              : KeepInside(QRect(frameGeometry().topLeft(), frame), available);
+  move(corner);
   show();
   // Where the window system gives the frame its size only now.
-  move(KeepInside(frameGeometry(), available));
+  const QMargins shown = FrameMargins(*this);
+  if (!shown.isNull()) move(KeepInside(QRect(frameGeometry().topLeft(), this->size().grownBy(shown)), available));
   raise();
   activateWindow();
 }

@@ -51,12 +51,14 @@ class TileSurface : public QWidget {
   DeviceCopy device_;
 };
 
-// Where a window whose frame is `frame` big opens beside the editor's frame
+// Where a window whose frame is `frame` big opens by the editor's frame
 // `editor`, wholly inside `available`: right of the editor, else left of it,
-// below or above it, where it fits there; else as near the right of the
-// editor as lies inside (over the editor), from `available`'s top-left
-// corner on when it is too big. The result is the frame's top-left corner.
-QPoint PlaceBeside(const QRect& editor, const QSize& frame, const QRect& available);
+// below or above it (each slid along that side) where it fits there beside
+// the editor; else where it covers the least of `keep` (the editor's canvas
+// and swatches), then the least of the editor, then lies nearest the right
+// of the editor; from `available`'s top-left corner on when it is too big.
+// The result is the frame's top-left corner.
+QPoint PlaceBeside(const QRect& editor, const QSize& frame, const QRect& available, const std::vector<QRect>& keep);
 // The top-left corner of `frame` moved the least to lie wholly inside
 // `available` (its top-left corner inside when it is too big).
 QPoint KeepInside(const QRect& frame, const QRect& available);
@@ -72,7 +74,9 @@ class TiledView : public QWidget {
   // `editor` on its screen the first time, then where the user left it. Only
   // the sizes whose window fits that area are offered; the size in use
   // steps down to the largest that fits.
-  void Open(const QWidget& editor);
+  // `keep` (the editor's canvas and swatches, screen coordinates) is what the
+  // view covers the least of where it fits nowhere beside the editor.
+  void Open(const QWidget& editor, const std::vector<QRect>& keep);
   // Takes the design as shown (ShownDesign, as the canvas renders it:
   // floating cells and a preview included) and its colours as they are now,
   // and shows them: at once unless the tiles were repainted in the
@@ -113,9 +117,10 @@ class TiledView : public QWidget {
   void ShowChangedCells(const std::vector<CellAt>& changed);
   // Sets the count list's labels to the counts of the last render.
   void ShowCounts();
-  // Offers the sizes whose window fits `available`; returns the largest
+  // Offers the sizes whose window, in a window-manager frame of `frame`
+  // margins, fits `available`; returns the largest
   // offered size not above the one in use (the smallest when none fits).
-  int OfferSizes(const QRect& available);
+  int OfferSizes(const QRect& available, const QMargins& frame);
 
   const Document& d_;
   int frameMs_ = 0;  // the shortest time between two updates; 0: a frame of the view's screen

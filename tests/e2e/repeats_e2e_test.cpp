@@ -3,7 +3,10 @@
 // screen, following the design as it changes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <optional>
 
 #include "tests/e2e/programs.h"
 #include "tests/e2e/scales.h"
@@ -14,10 +17,35 @@ namespace {
 const std::vector<Palette> kPalettes = {TestPalette(0)};
 const QString kTiledCaption = QStringLiteral("タイル表示");
 constexpr int kCell = 2;  // the view's logical pixels per cell after two steps down
-// Room at scale 1 for the editor and, right of it, the view: placed by the
-// program, the view covers the editor on a smaller screen.
-constexpr QSize kScreen(1120, 700);
-constexpr int kViewLeft = 700;
+// A common desktop: at scales 1.5 and 2 the view has no room beside the
+// editor and goes where it covers none of the canvas and swatches.
+constexpr QSize kScreen(1600, 1200);
+
+// The frame of window `id` on the screen, the window manager's included:
+// its client area (xwininfo) grown by _NET_FRAME_EXTENTS (left, right, top, bottom).
+std::optional<QRect> FrameOnScreen(const XServer& x, const QString& id) {
+  const ToolRun info = RunTool(x, "xwininfo", {"-id", id});
+  const ToolRun extents = RunTool(x, "xprop", {"-id", id, "_NET_FRAME_EXTENTS"});
+  if (!info.ok || !extents.ok) return std::nullopt;
+  std::map<QString, int> numbers;
+  for (const QString& line : QString::fromLatin1(info.out).split('\n')) {
+    const QStringList parts = line.trimmed().split(':');
+    bool ok = false;
+    const int value = parts.value(1).trimmed().toInt(&ok);
+    if (parts.size() == 2 && ok) numbers[parts[0]] = value;
+  }
+  const QStringList sides = QString::fromLatin1(extents.out).section('=', 1).split(',');
+  if (sides.size() != 4 || !numbers.count("Absolute upper-left X") || !numbers.count("Width")) return std::nullopt;
+  const QRect client(numbers["Absolute upper-left X"], numbers["Absolute upper-left Y"], numbers["Width"],
+                     numbers["Height"]);
+  return client.adjusted(-sides[0].trimmed().toInt(), -sides[2].trimmed().toInt(), sides[1].trimmed().toInt(),
+                         sides[3].trimmed().toInt());
+}
+
+// The screen pixels of the editor's logical rectangle `r`.
+QRect OnScreen(const Program& p, const QRect& r) {
+  return {ScreenCorner(p, r.topLeft()), ScreenCorner(p, r.bottomRight() + QPoint(1, 1)) - QPoint(1, 1)};
+}
 
 // The design 3 x 3 at kCell screen pixels per cell, as a screen of whole
 // scale 1 or 2 must show it, pixel for pixel.
@@ -84,7 +112,9 @@ class RepeatsE2E : public ::testing::TestWithParam<double> {
   }
   // Waits until the tiles at `at` (screen) and the canvas show `want`: the
   // tiles cell by cell, and at whole scales pixel for pixel.
+  // The view and the editor may overlap: each is raised in turn to be read.
   void ExpectShown(const EditorState& want, const std::string& step) {
+    ASSERT_TRUE(Xdo(x, {"windowactivate", "--sync", view_id}));
     QImage shot;
     const std::string differences = WaitForScreen(
         x,
@@ -97,14 +127,20 @@ class RepeatsE2E : public ::testing::TestWithParam<double> {
         },
         &shot);
     EXPECT_EQ(differences, "") << step;
+    ASSERT_TRUE(Xdo(x, {"windowactivate", "--sync", tessimo.window}));
     const Palette& colors = want.PalColor[0];
-    EXPECT_EQ(ShownDesign(shot, tessimo.origin, colors, scale), DesignPicture(want)) << step;
+    const std::string canvas = WaitForScreen(x, [&](const QImage& s) {
+      const std::string shown = ShownDesign(s, tessimo.origin, colors, scale);
+      return shown == DesignPicture(want) ? std::string() : "canvas:\n" + shown;
+    });
+    EXPECT_EQ(canvas, "") << step;
   }
 
   const double scale = GetParam();
-  XServer x{ScaledScreen(kScreen, scale)};
+  XServer x{kScreen};
   Program tessimo;
-  QPoint at;  // the tiles' top-left corner on the screen
+  QPoint at;        // the tiles' top-left corner on the screen
+  QString view_id;  // the view's X window
 };
 
 TEST_P(RepeatsE2E, TheTiledViewFollowsDrawingShiftsAndMirrorDrawing) {
@@ -116,9 +152,41 @@ TEST_P(RepeatsE2E, TheTiledViewFollowsDrawingShiftsAndMirrorDrawing) {
   ASSERT_TRUE(PressKeys(x, tessimo, "ctrl+t"));
   const QString view = WaitForDialog(x, kTiledCaption);
   ASSERT_FALSE(view.isEmpty());
-  // At its smallest size, right of the editor, the view leaves the editor free.
+  // Where the program puts it, the view's whole frame lies on the screen and
+  // covers no more of the canvas and the swatches than any place on the
+  // screen would (tried pixel by pixel): none of them up to scale 1.5. At 2
+  // no place on this screen leaves both free: the view is too big for every
+  // free strip.
+  ASSERT_TRUE(SettledOrigin(x, view));
+  const std::optional<QRect> frame = FrameOnScreen(x, view);
+  ASSERT_TRUE(frame);
+  const auto where = [](const QRect& r) {
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + " x " +
+           std::to_string(r.height());
+  };
+  EXPECT_TRUE(QRect(QPoint(0, 0), kScreen).contains(*frame)) << where(*frame);
+  const QRect keep[] = {OnScreen(tessimo, QRect(kCanvasAt, QSize(290, 290))),
+                        OnScreen(tessimo, TessimoSwatchRect(0) | TessimoSwatchRect(15))};
+  const auto covered = [&](const QRect& r) {
+    long long sum = 0;
+    for (const QRect& k : keep) sum += static_cast<long long>((r & k).width()) * (r & k).height();
+    return sum;
+  };
+  long long least = covered(*frame);
+  for (int top = 0; top + frame->height() <= kScreen.height(); ++top)
+    for (int left = 0; left + frame->width() <= kScreen.width(); ++left)
+      least = std::min(least, covered(QRect(QPoint(left, top), frame->size())));
+  // The program places in logical pixels: up to a logical pixel all round.
+  const int pixel = static_cast<int>(std::ceil(scale));
+  EXPECT_LE(covered(frame->adjusted(pixel, pixel, -pixel, -pixel)), least) << where(*frame);
+  if (scale < 2) {
+    EXPECT_FALSE(frame->intersects(keep[0])) << where(*frame) << " over the canvas " << where(keep[0]);
+    EXPECT_FALSE(frame->intersects(keep[1])) << where(*frame) << " over the swatches " << where(keep[1]);
+  }
+  view_id = view;
+  // At its smallest size, which shrinks it from its top-left corner.
   ASSERT_TRUE(PressKeysIn(x, view, "minus minus"));
-  const std::optional<QPoint> view_at = MoveWindow(x, view, static_cast<int>(kViewLeft * scale), 0);
+  const std::optional<QPoint> view_at = SettledOrigin(x, view);
   ASSERT_TRUE(view_at);
   // The tiles sit below the size buttons, near the view's top-left corner:
   // at whole scales the picture itself, else the first pixel in the colour

@@ -164,11 +164,7 @@ TEST_P(TessimoDrawingE2E, DrawsWithToolsAndSwatchesAndSavesTheDesignFile) {
   EXPECT_EQ(saved.substr(0, 3), "1\r\n");
 }
 
-// Not at 2, a known fault to fix: there the selected swatch's two rings are
-// drawn a device pixel up and left of the swatch, so its colour shows in a
-// strip outside the rings along its right and bottom edges and inside them
-// at the top-left corner.
-INSTANTIATE_TEST_SUITE_P(Scales, TessimoDrawingE2E, ::testing::Values(1.0, 1.25, 1.5), ScaleName);
+INSTANTIATE_TEST_SUITE_P(Scales, TessimoDrawingE2E, ::testing::Values(1.0, 1.25, 1.5, 2.0), ScaleName);
 
 TEST_F(TessimoE2E, LoadsADesignFileAndExportsTheCanvasAsBmp) {
   // Bands of colour 6 four cells wide every eight cells, both ways; a

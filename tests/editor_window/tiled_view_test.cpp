@@ -133,18 +133,75 @@ TEST(TiledViewPlace, BesideTheEditorWhereItFitsElseWhereItFitsBest) {
       {"below where neither side has room", {300, 0, 1000, 400}, {500, 600}, screen, {300, 408}},
       {"below, slid left", {1200, 0, 400, 400}, {1300, 600}, screen, {300, 408}},
       {"above where nothing else has room", {300, 700, 1000, 400}, {500, 600}, screen, {300, 92}},
-      {"over the editor, as near its right as fits", {0, 0, 1500, 1100}, {500, 600}, screen, {1100, 0}},
+      {"over the editor, where it covers the least of it", {0, 0, 1500, 1100}, {500, 600}, screen, {1100, 600}},
       {"too big: from the top-left corner", {0, 0, 700, 400}, {1700, 1300}, screen, {0, 0}},
       {"a second screen right of the first", {1700, 100, 700, 400}, {500, 600}, {1600, 0, 1920, 1080}, {2408, 100}},
       {"an area below a panel", {0, 0, 700, 400}, {500, 600}, {0, 40, 1600, 1160}, {708, 40}},
   };
   for (const Case& c : cases) {
-    const QPoint at = PlaceBeside(c.editor, c.view, c.available);
+    const QPoint at = PlaceBeside(c.editor, c.view, c.available, {});
     EXPECT_EQ(at, c.want) << c.name;
     if (c.view.width() <= c.available.width() && c.view.height() <= c.available.height()) {
       EXPECT_TRUE(c.available.contains(QRect(at, c.view))) << c.name;
     }
   }
+}
+
+// The editor of 677 x 379 client pixels in a frame, on screens of 1600 x 1200
+// and 1024 x 768 device pixels at each scale (logical pixels here), in a few
+// places; the view's frame at the largest of sizes 4 and 2 that fits the
+// screen. The view lies on the screen, clear of the editor where a side has
+// room, else covering no more of the canvas and swatches than any place on
+// the screen would (tried pixel by pixel).
+TEST(TiledViewPlace, WhereNoSideHasRoomItCoversTheLeastOfTheCanvasAndSwatches) {
+  const QMargins editor_frame(1, 24, 1, 1);
+  const QSize client(677, 379);
+  const QSize view_frame4(410, 680), view_frame2(290, 488);
+  int without_room = 0;
+  for (const QSize device : {QSize(1600, 1200), QSize(1024, 768)}) {
+    for (const double scale : {1.0, 1.25, 1.5, 2.0}) {
+      const QRect area(0, 0, static_cast<int>(device.width() / scale), static_cast<int>(device.height() / scale));
+      const QSize view =
+          view_frame4.width() <= area.width() && view_frame4.height() <= area.height() ? view_frame4 : view_frame2;
+      if (view.width() > area.width() || view.height() > area.height()) continue;  // no size fits: none offered
+      const QSize editor_size = client.grownBy(editor_frame);
+      for (const QPoint editor_at :
+           {QPoint(0, 0), QPoint((area.width() - editor_size.width()) / 2, (area.height() - editor_size.height()) / 2),
+            QPoint(area.width() - editor_size.width(), area.height() - editor_size.height())}) {
+        const QRect editor(editor_at, editor_size);
+        const QPoint corner = editor_at + QPoint(editor_frame.left(), editor_frame.top());
+        const std::vector<QRect> keep = {QRect(corner + QPoint(236, 28), QSize(290, 290)),
+                                         QRect(corner + QPoint(552, 64), QSize(33, 16 * 15 + 13))};
+        const std::string name = std::to_string(device.width()) + " x " + std::to_string(device.height()) + " at " +
+                                 std::to_string(scale) + ", editor at " + std::to_string(editor_at.x()) + "," +
+                                 std::to_string(editor_at.y());
+        const QRect placed(PlaceBeside(editor, view, area, keep), view);
+        EXPECT_TRUE(area.contains(placed)) << name;
+        const bool room =
+            area.right() - editor.right() - 8 >= view.width() || editor.left() - area.left() - 8 >= view.width() ||
+            area.bottom() - editor.bottom() - 8 >= view.height() || editor.top() - area.top() - 8 >= view.height();
+        if (room) {
+          EXPECT_FALSE(placed.intersects(editor)) << name;
+          continue;
+        }
+        ++without_room;
+        auto covered = [&](const QRect& r) {
+          long long sum = 0;
+          for (const QRect& k : keep) {
+            const QRect both = r & k;
+            if (!both.isEmpty()) sum += static_cast<long long>(both.width()) * both.height();
+          }
+          return sum;
+        };
+        long long least = covered(placed);
+        for (int y = area.top(); y + view.height() <= area.bottom() + 1; ++y)
+          for (int x = area.left(); x + view.width() <= area.right() + 1; ++x)
+            least = std::min(least, covered(QRect(QPoint(x, y), view)));
+        EXPECT_EQ(covered(placed), least) << name;
+      }
+    }
+  }
+  EXPECT_GT(without_room, 3);  // the table holds screens too small for the view beside the editor
 }
 
 TEST(TiledViewPlace, KeepInsideMovesTheLeast) {
