@@ -51,7 +51,7 @@ class TintsmithCommands : public PaletteMakerTest {
 
 TEST_F(TintsmithCommands, TheMenuListsEveryCommandWithItsKey) {
   // clang-format off
-  EXPECT_EQ(Entries(*Menu()), (QStringList{"元に戻す Ctrl+Z", "やり直す Ctrl+Y", "画像から色を取る… Ctrl+I",
+  EXPECT_EQ(Entries(*Menu()), (QStringList{"取り消し Ctrl+Z", "やり直し Ctrl+Y", "画像から色を取る… Ctrl+I",
                                            "よく知られたパレット", "PICO-8 Ctrl+1", "DawnBringer 16 Ctrl+2",
                                            "Sweetie 16 Ctrl+3", "CGA / EGA Ctrl+4", "Commodore 64 Ctrl+5",
                                            "開く… Ctrl+O", "最近使ったファイル", "保存… Ctrl+S"}));
