@@ -205,6 +205,55 @@ std::vector<Cluster> Refine(const std::vector<Sample>& samples, const std::vecto
   return clusters;
 }
 
+// The 16 entries for `found` (2..15 colours, dark to light): every found
+// colour kept, the lightest last, and the free entries steps in OKLab between
+// neighbouring found colours, each free entry going to the gap whose steps are
+// the longest (the first gap on a tie).
+Palette StepsBetween(const std::vector<ColorValue>& found) {
+  std::vector<OkLab> lab;
+  for (ColorValue c : found) lab.push_back(LabOfColor(c));
+  const std::size_t gaps = found.size() - 1;
+  std::vector<double> length(gaps);
+  for (std::size_t g = 0; g < gaps; ++g) length[g] = std::sqrt(Distance2(lab[g], lab[g + 1]));
+  std::vector<int> steps(gaps, 0);
+  for (auto free = static_cast<std::size_t>(kPaletteSize) - found.size(); free > 0; --free) {
+    std::size_t best = 0;
+    for (std::size_t g = 1; g < gaps; ++g)
+      if (length[g] / (steps[g] + 1) > length[best] / (steps[best] + 1)) best = g;
+    ++steps[best];
+  }
+  Palette colors{};
+  int at = 0;
+  At(colors, at++) = found.front();
+  for (std::size_t g = 0; g < gaps; ++g) {
+    const OkLab& p = lab[g];
+    const OkLab& q = lab[g + 1];
+    for (int j = 1; j <= steps[g]; ++j) {
+      const double t = static_cast<double>(j) / (steps[g] + 1);
+      At(colors, at++) = ColorOfOkLab({p.L + (q.L - p.L) * t, p.a + (q.a - p.a) * t, p.b + (q.b - p.b) * t});
+    }
+    At(colors, at++) = found[g + 1];
+  }
+  // A step rounded to 8 bits can come out a shade off its neighbours where
+  // the gap's lightness hardly changes; the order by lightness puts it back
+  // (the found colours keep theirs, being sorted by it already).
+  std::stable_sort(colors.begin(), colors.end() - 1,
+                   [](ColorValue p, ColorValue q) { return LabOfColor(p).L < LabOfColor(q).L; });
+  return colors;
+}
+
+// The 16 entries for a lone colour: shades of it, its components scaled in
+// even steps from 1/16 up to the colour itself at 15 (OKLab steps from black
+// would bunch into black at the dark end).
+Palette ShadesOf(ColorValue c) {
+  Palette colors{};
+  for (int i = 0; i < kPaletteSize; ++i) {
+    const auto shade = [i](int component) { return (component * (i + 1) + kPaletteSize / 2) / kPaletteSize; };
+    At(colors, i) = MakeColorValue(shade(RedOf(c)), shade(GreenOf(c)), shade(BlueOf(c)));
+  }
+  return colors;
+}
+
 }  // namespace
 
 DerivedPalette DerivePalette(const SrgbPicture& picture) {
@@ -225,6 +274,15 @@ DerivedPalette DerivePalette(const SrgbPicture& picture) {
   }
   std::sort(found.begin(), found.end());
   found.erase(std::unique(found.begin(), found.end()), found.end());
-  for (const auto& [lightness, color] : found) At(result.colors, result.count++) = color;
+  std::vector<ColorValue> colors;
+  for (const auto& [lightness, color] : found) colors.push_back(color);
+  result.count = static_cast<int>(colors.size());
+  if (result.count == kPaletteSize) {
+    for (int i = 0; i < kPaletteSize; ++i) At(result.colors, i) = At(colors, i);
+  } else if (result.count > 1) {
+    result.colors = StepsBetween(colors);
+  } else if (result.count == 1) {
+    result.colors = ShadesOf(colors.front());
+  }
   return result;
 }

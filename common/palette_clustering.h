@@ -11,8 +11,13 @@
 inline constexpr int kMaxClusterSamples = 65536;
 
 struct DerivedPalette {
-  Palette colors{};  // colors[0..count-1] dark to light (OKLab L); the rest black
-  int count = 0;     // 0..16: fewer when the picture holds fewer distinct colours
+  // Dark to light (OKLab L): the colours found, each as found, the lightest at
+  // index 15; when fewer than 16 were found, the entries between them are steps
+  // in OKLab between neighbouring found colours (the longer a gap, the more
+  // steps), shades of it (its components scaled down in even steps) for a lone
+  // colour. All black when none were found.
+  Palette colors{};
+  int count = 0;     // the colours found, 0..16: fewer when the picture holds fewer distinct colours
   int samples = 0;   // the weighted colours the clustering ran on, at most kMaxClusterSamples
 };
 

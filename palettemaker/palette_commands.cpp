@@ -7,9 +7,9 @@
 namespace {
 
 constexpr std::array kPaletteCommands = {
-    PaletteCommand{PaletteCommandId::kUndo, "元に戻す", "Ctrl+Z", nullptr, [](PaletteMaker& m) { UndoPalette(m); },
+    PaletteCommand{PaletteCommandId::kUndo, "取り消し", "Ctrl+Z", nullptr, [](PaletteMaker& m) { UndoPalette(m); },
                    false, PaletteSubmenu::kNone},
-    PaletteCommand{PaletteCommandId::kRedo, "やり直す", "Ctrl+Y", "Ctrl+Shift+Z",
+    PaletteCommand{PaletteCommandId::kRedo, "やり直し", "Ctrl+Y", "Ctrl+Shift+Z",
                    [](PaletteMaker& m) { RedoPalette(m); }, true, PaletteSubmenu::kNone},
     PaletteCommand{PaletteCommandId::kPictureColors, "画像から色を取る…", "Ctrl+I", nullptr, nullptr, false,
                    PaletteSubmenu::kNone},

@@ -236,13 +236,14 @@ void PaletteWindow::ShowControl(ControlChange change) {
 
 void PaletteWindow::ShowCaption() {
   // "[*]" is the modified mark's place; one in the name itself is written twice.
-  QString name = QFileInfo(file).fileName();
-  setWindowTitle(kPaletteMakerCaption + " - " + name.replace("[*]", "[*][*]") + "[*]");
+  QString name = QFileInfo(file.isEmpty() ? importedFrom : file).fileName().replace("[*]", "[*][*]");
+  if (file.isEmpty()) name += QStringLiteral("（取り込み）");
+  setWindowTitle(kPaletteMakerCaption + " - " + name + "[*]");
   ShowModified();
 }
 
 void PaletteWindow::ShowModified() {
-  if (!file.isEmpty()) setWindowModified(IsModified(maker));
+  if (!file.isEmpty() || !importedFrom.isEmpty()) setWindowModified(IsModified(maker));
 }
 
 void PaletteWindow::OpenPalette() {
@@ -259,16 +260,28 @@ void PaletteWindow::OpenPaletteFile(const QString& path) {
     return;
   }
   LoadPalette(maker, read.palette.values);
-  file = path;
+  // Another program's palette is never written over: its save asks for a
+  // palette file of its own.
+  const bool own = read.palette.form == PaletteForm::kPaletteFile;
+  file = own ? path : QString();
+  importedFrom = own ? QString() : path;
   RememberFile(path);
   ShowCaption();
+  if (const int left_out = read.palette.colors - kPaletteSize; left_out > 0)
+    ShowWarning(this,
+                QString("パレットの %1 色のうち、初めの %2 色を読み込みました。\n%3\n残りの %4 色は省いています。")
+                    .arg(read.palette.colors)
+                    .arg(kPaletteSize)
+                    .arg(path)
+                    .arg(left_out));
 }
 
 bool PaletteWindow::SavePalette() {
   // Saved palettes belong where the editor reads them; a folder made now
   // starts with the bundled palettes, so one saved there replaces only its own.
-  // The dialog offers the palette's own file, else the folder's next free name,
-  // else the folder palettes were last opened from or saved to (files_).
+  // The dialog offers the palette's own file, else (a new palette or an
+  // import) the folder's next free name, else the folder palettes were last
+  // opened from or saved to (files_).
   QString error;
   if (!userFolder_.isEmpty() && !MakeUserPaletteFolder(userFolder_, bundledFolder_, &error)) {
     ShowFileWarning(this, FileAction::kSavePalette, userFolder_, error);
@@ -291,6 +304,7 @@ bool PaletteWindow::SavePalette() {
   }
   MarkSaved(maker);
   file = *path;
+  importedFrom.clear();
   RememberFile(*path);
   ShowCaption();
   return true;

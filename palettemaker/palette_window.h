@@ -44,7 +44,12 @@ class PaletteWindow : public WindowFrame {
                 const QString& bundled_folder = {}, Settings* settings = nullptr);
 
   PaletteMaker maker;
-  QString file;  // the palette's file, once it has been opened or saved; empty before
+  // The palette's own file, once one has been opened or saved; empty before
+  // and after an import.
+  QString file;
+  // The file of another program's palette (GIMP, JASC, hex) the palette was
+  // imported from, until it is saved; such a file is never the palette's own.
+  QString importedFrom;
 
   PictureBox* picDisp;
   QLineEdit* txtR;
@@ -68,8 +73,11 @@ class PaletteWindow : public WindowFrame {
   QMenu* mnuRecent;
 
   void OpenPalette();
-  void OpenPaletteFile(const QString& path);  // as OpenPalette, without the dialog
-  bool SavePalette();                         // whether the palette reached its file
+  // As OpenPalette, without the dialog. A palette of another form is an
+  // import (importedFrom); one of more than 16 colours says how many were
+  // left out.
+  void OpenPaletteFile(const QString& path);
+  bool SavePalette();  // whether the palette reached its file
   // "画像から色を取る…": asks for a picture; the swatches take its colours.
   void TakePictureColors();
   void TakePictureColorsFile(const QString& path);  // as TakePictureColors, without the dialog
@@ -85,8 +93,9 @@ class PaletteWindow : public WindowFrame {
   // Sets the control that the core reports changed to what the core shows.
   void ShowControl(ControlChange change);
   // Once the palette has a file, the caption is the program's name, " - " and
-  // the file's name, marked while the palette differs from the file; before,
-  // the program's name alone.
+  // the file's name, marked while the palette differs from the file; for an
+  // import, the imported file's name with "（取り込み）", marked while the
+  // palette differs from what was imported; before, the program's name alone.
   void ShowCaption();
   void ShowModified();
   // The menu and its shortcuts (active in the whole window), from the command table.

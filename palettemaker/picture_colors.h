@@ -8,7 +8,8 @@
 #include "common/color_value.h"
 
 // The colours that represent the picture at `path` best, dark to light, the
-// rest black; transparent parts count as laid over black. Nothing, with
+// lightest at 15, with steps between them when the picture holds fewer than
+// 16 (DerivePalette); transparent parts count as laid over black. Nothing, with
 // `error` set (the reader's reason, in Japanese), when the picture cannot be
 // read or is too large.
 std::optional<Palette> PictureColors(const QString& path, QString* error);

@@ -1,5 +1,6 @@
 #include "toolkit/file_dialog.h"
 
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -48,29 +49,65 @@ class JapaneseFileColumns : public QIdentityProxyModel {
   }
 };
 
+// Sum of the widths of the file view's shown columns after the name.
+int OtherColumnsWidth(const QHeaderView& header) {
+  int others = 0;
+  for (int column = 1; column < header.count(); ++column)
+    if (!header.isSectionHidden(column)) others += header.sectionSize(column);
+  return others;
+}
+
+// The name column takes the room the other columns leave, but never less
+// than `name_width`.
+void FillNameColumn(QTreeView& view, int name_width) {
+  QHeaderView* header = view.header();
+  header->resizeSection(0, std::max(name_width, view.viewport()->width() - OtherColumnsWidth(*header)));
+}
+
 // Widens the file view's columns to their contents, and the dialog (within the
 // screen's available width) so that they fit beside each other with the name
-// column at least `name_width` wide.
-void FitFileColumns(QFileDialog& dialog, int name_width) {
-  auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
-  if (!view) return;
-  QHeaderView* header = view->header();
-  int others = 0;
-  for (int column = 0; column < header->count(); ++column) {
-    if (header->isSectionHidden(column)) continue;
-    view->resizeColumnToContents(column);
-    if (column > 0) others += header->sectionSize(column);
-  }
+// column at least `name_width` wide; the dialog is kept from being made
+// narrower than the other columns and that name column need. Only a view on
+// the screen is measured (a hidden one has neither rows laid out nor its width).
+void FitFileColumns(QFileDialog& dialog, QTreeView& view, int name_width) {
+  if (!view.isVisible()) return;
+  QHeaderView* header = view.header();
+  for (int column = 0; column < header->count(); ++column)
+    if (!header->isSectionHidden(column)) view.resizeColumnToContents(column);
+  const int others = OtherColumnsWidth(*header);
+  const int frame = dialog.width() - view.viewport()->width();  // the dialog around the view's viewport
+  const int screen = dialog.screen() ? dialog.screen()->availableGeometry().width() : QWIDGETSIZE_MAX;
+  dialog.setMinimumWidth(std::min(screen, std::max(dialog.minimumWidth(), frame + name_width + others)));
   const int wanted = std::max(name_width, header->sectionSize(0));
-  const int lacking = wanted + others - view->viewport()->width();
-  if (lacking > 0) {
-    int width = dialog.width() + lacking;
-    if (const QScreen* screen = dialog.screen()) width = std::min(width, screen->availableGeometry().width());
-    dialog.resize(width, dialog.height());
-  }
-  // The name column takes the room that is left.
-  header->resizeSection(0, std::max(wanted, view->viewport()->width() - others));
+  if (frame + wanted + others > dialog.width())
+    dialog.resize(std::min(screen, frame + wanted + others), dialog.height());
+  header->resizeSection(0, std::max(wanted, view.viewport()->width() - others));
 }
+
+// Fits the columns when the file view comes on the screen (a dialog that
+// starts in the list view shows it later), and keeps the name column filling
+// the view as the dialog is resized.
+class FileColumnsFitter : public QObject {
+ public:
+  FileColumnsFitter(QFileDialog& dialog, QTreeView& view, int name_width)
+      : QObject(&dialog), dialog_(dialog), view_(view), nameWidth_(name_width) {
+    view.installEventFilter(this);
+    view.viewport()->installEventFilter(this);
+  }
+  void Fit() { FitFileColumns(dialog_, view_, nameWidth_); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &view_ && event->type() == QEvent::Show) Fit();
+    if (watched == view_.viewport() && event->type() == QEvent::Resize) FillNameColumn(view_, nameWidth_);
+    return false;
+  }
+
+ private:
+  QFileDialog& dialog_;
+  QTreeView& view_;
+  int nameWidth_;
+};
 
 }  // namespace
 
@@ -89,9 +126,11 @@ void PrepareQtFileDialog(QFileDialog& dialog, FileDialogMode mode, const QString
   if (!name.isEmpty()) dialog.selectFile(name);
   // Each folder's size, type and date texts are known only once it is read.
   const int name_width = dialog.fontMetrics().horizontalAdvance(QString(24, QLatin1Char('x')));
-  if (auto* model = dialog.findChild<QFileSystemModel*>()) {
-    QObject::connect(model, &QFileSystemModel::directoryLoaded, &dialog,
-                     [&dialog, name_width] { FitFileColumns(dialog, name_width); });
+  auto* model = dialog.findChild<QFileSystemModel*>();
+  auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+  if (model && view) {
+    auto* fitter = new FileColumnsFitter(dialog, *view, name_width);
+    QObject::connect(model, &QFileSystemModel::directoryLoaded, fitter, [fitter] { fitter->Fit(); });
   }
 }
 

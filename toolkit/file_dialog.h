@@ -32,7 +32,8 @@ QStringList QtNameFilters(const QString& filter);
 // Sets up Qt's own dialog as the commands show it: Japanese caption (or
 // `caption` when set), the filter, opening in `folder` (when set) with `name`
 // offered (when set), and wide enough that the file view shows name, size,
-// type and date whole once the folder is read.
+// type and date whole once the folder is read or the detail view is shown;
+// the dialog cannot then be made narrower than that.
 void PrepareQtFileDialog(QFileDialog& dialog, FileDialogMode mode, const QString& filter, const QString& folder,
                          const QString& name = {}, const QString& caption = {});
 

@@ -18,12 +18,12 @@ Settings::Settings(const QString& path, std::ostream& problems) : path_(path), p
   if (path.isEmpty()) return;
   const QFileInfo info(path);
   if (info.exists() && !info.isFile()) {
-    Tell("not a file; the settings start from their defaults and are not saved");
+    Tell("通常のファイルではありません。設定は既定の値で始め、保存しません");
     return;
   }
   auto file = std::make_unique<QSettings>(path, QSettings::IniFormat);
   if (file->status() == QSettings::AccessError) {
-    Tell("cannot be read; the settings start from their defaults and are not saved");
+    Tell("読み込めません。設定は既定の値で始め、保存しません");
     return;
   }
   bool number = false;
@@ -34,15 +34,15 @@ Settings::Settings(const QString& path, std::ostream& problems) : path_(path), p
     const QString aside = path + ".damaged";
     QFile::remove(aside);
     if (!QFile::rename(path, aside)) {
-      Tell("damaged and cannot be set aside; the settings start from their defaults and are not saved");
+      Tell("壊れていて、別の名前に移せません。設定は既定の値で始め、保存しません");
       return;
     }
-    Tell("damaged; kept as " + aside + ", the settings start from their defaults");
+    Tell("壊れています。" + aside + " として残し、設定は既定の値で始めます");
     file_ = std::make_unique<QSettings>(path, QSettings::IniFormat);
     return;
   }
   if (version > kSettingsVersion) {
-    Tell("written by a newer version; the settings start from their defaults and the file is left as it is");
+    Tell("新しい版が書いたファイルです。設定は既定の値で始め、ファイルはそのままにします");
     return;
   }
   for (const QString& key : file->allKeys()) values_.insert(key, file->value(key));
@@ -62,7 +62,7 @@ void Settings::Set(const QVariantMap& values) {
   if (file_->status() == QSettings::NoError) return;
   // Kept for this run; the file is not tried again.
   file_.reset();
-  Tell("cannot be written; the settings are kept for this run only");
+  Tell("書き込めません。設定はこの実行の間だけ覚えておきます");
 }
 
 void Settings::Tell(const QString& line) {

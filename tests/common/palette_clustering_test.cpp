@@ -70,8 +70,20 @@ TEST(DerivePalette, SixteenFlatColoursComeBackExactlyDarkToLight) {
   }
 }
 
-TEST(DerivePalette, FewerColoursGiveThatManyAndBlackAfter) {
-  const Palette three = {Rgb(0x8B0000), Rgb(0x2E8B57), Rgb(0xF0E68C)};  // dark to light, the rest black
+// The found colours kept and the free entries stepped between them in OKLab
+// (worked out apart from this code, in double precision from the OKLab
+// definition): a gap takes steps while its steps are the longest.
+TEST(DerivePalette, FewerColoursAreKeptAndTheFreeEntriesStepBetweenThem) {
+  // clang-format off
+  const Palette three = {  // 6 steps up to the green, 7 up to the khaki
+      Rgb(0x8B0000), Rgb(0x872A12), Rgb(0x81401F), Rgb(0x7A512B), Rgb(0x706136), Rgb(0x636F41), Rgb(0x4F7D4C),
+      Rgb(0x2E8B57), Rgb(0x4D965E), Rgb(0x67A264), Rgb(0x7FAD6B), Rgb(0x96B871), Rgb(0xACC478), Rgb(0xC3CF7F),
+      Rgb(0xD9DB85), Rgb(0xF0E68C)};
+  const Palette one = {  // a lone colour in shades of it, 1/16 to 16/16 of each component
+      Rgb(0x010305), Rgb(0x02070B), Rgb(0x030A10), Rgb(0x050D16), Rgb(0x06101B), Rgb(0x071420), Rgb(0x081726),
+      Rgb(0x091A2B), Rgb(0x0A1D30), Rgb(0x0B2136), Rgb(0x0C243B), Rgb(0x0E2741), Rgb(0x0F2A46), Rgb(0x102E4B),
+      Rgb(0x113151), Rgb(0x123456)};
+  // clang-format on
   const auto stripes = [](int x, int width) {
     return x < width / 2 ? Rgb(0xF0E68C) : x < width * 5 / 6 ? Rgb(0x8B0000) : Rgb(0x2E8B57);
   };
@@ -83,10 +95,40 @@ TEST(DerivePalette, FewerColoursGiveThatManyAndBlackAfter) {
     EXPECT_EQ(d.colors, three) << p->width;
   }
 
-  const TestPicture one = Paint(1, 1, [](int, int) { return Rgb(0x123456); });
-  const DerivedPalette d = DerivePalette(one.View());
+  const TestPicture lone = Paint(1, 1, [](int, int) { return Rgb(0x123456); });
+  const DerivedPalette d = DerivePalette(lone.View());
   EXPECT_EQ(d.count, 1);
-  EXPECT_EQ(d.colors, (Palette{Rgb(0x123456)}));
+  EXPECT_EQ(d.colors, one);
+}
+
+// Many choices of 1..15 of the sixteen colours (each alone among them): each
+// comes back exactly, in the order of kSixteenDarkToLight, the lightest at
+// 15; the whole palette runs dark to light with no colour twice in a row (so
+// never a run of black).
+TEST(DerivePalette, FewerColoursFillAllSixteenDarkToLight) {
+  std::vector<unsigned> masks;  // bit i: kSixteenDarkToLight[i] is in the picture
+  for (unsigned mask = 1; mask < 0xFFFFu; mask += 37) masks.push_back(mask);
+  for (int i = 0; i < 16; ++i) masks.push_back(1u << i);
+  for (unsigned mask : masks) {
+    std::vector<ColorValue> chosen;  // dark to light
+    for (int i = 0; i < 16; ++i)
+      if (mask & (1u << i)) chosen.push_back(kSixteenDarkToLight[static_cast<std::size_t>(i)]);
+    const TestPicture p = Paint(static_cast<int>(chosen.size()), 3, [&](int x, int) { return chosen[x]; });
+    const DerivedPalette d = DerivePalette(p.View());
+    ASSERT_EQ(d.count, static_cast<int>(chosen.size())) << mask;
+    EXPECT_EQ(d.colors[15], chosen.back()) << mask;
+    std::size_t next = 0;  // the next chosen colour to meet
+    for (int i = 0; i < 16; ++i) {
+      const ColorValue c = d.colors[static_cast<std::size_t>(i)];
+      if (next < chosen.size() && c == chosen[next]) ++next;
+      if (i > 0) {
+        const ColorValue before = d.colors[static_cast<std::size_t>(i - 1)];
+        EXPECT_NE(c, before) << mask << " at " << i;
+        EXPECT_LE(OkLabOf(LinearOf(before)).L, OkLabOf(LinearOf(c)).L + 1e-9) << mask << " at " << i;
+      }
+    }
+    EXPECT_EQ(next, chosen.size()) << mask;
+  }
 }
 
 // Each of the sixteen colours with a one-pixel neighbour one step redder: 32

@@ -135,4 +135,42 @@ TEST(PaletteFlowE2E, ASavedPaletteShowsInTheRunningEditor) {
   EXPECT_EQ(WaitForScreen(x, tessimo.origin, shown), "");
 }
 
+// Another program's palette opened with Ctrl+O is an import: Ctrl+S offers
+// the user folder's next free palette file through the real dialog, and the
+// imported file stays as it was, byte for byte.
+TEST(PaletteImportE2E, AGimpPaletteIsSavedAsTheUsersNextPaletteAndLeftAlone) {
+  XServer x;
+  ASSERT_FALSE(x.display.isEmpty()) << x.error.toStdString();
+  QTemporaryDir data;  // XDG_DATA_HOME
+  ASSERT_TRUE(data.isValid());
+  QProcessEnvironment env;
+  env.insert("XDG_DATA_HOME", data.path());
+  const QString user = QDir(data.path()).filePath("tessimo");
+  Program tintsmith;
+  ASSERT_TRUE(StartTintsmith(tintsmith, x, env)) << ReadFile(tintsmith.dir.filePath("output.txt")).toStdString();
+
+  const QByteArray gimp = "GIMP Palette\nName: Three\n#\n255  94  19\tember\n 18  52  86\tsea\n233 222 211\n";
+  const QString imported = QDir(tintsmith.work).filePath("three.gpl");
+  ASSERT_TRUE(WriteFile(imported, gimp));
+  ASSERT_TRUE(PressKeys(x, tintsmith, "ctrl+o"));
+  ASSERT_FALSE(WaitForDialog(x, kOpenDialogTitle).isEmpty());
+  ASSERT_TRUE(AnswerDialog(x, kOpenDialogTitle, imported, "Return"));
+  ASSERT_FALSE(WaitForDialog(x, kTintsmithCaption + " - three.gpl（取り込み）").isEmpty());
+  Palette want{};
+  want[0] = MakeColorValue(255, 94, 19);
+  want[1] = MakeColorValue(18, 52, 86);
+  want[2] = MakeColorValue(233, 222, 211);
+  ASSERT_EQ(WaitForScreen(x, tintsmith.origin, SwatchAreas(want, 0, TintsmithSwatchRect)), "");
+
+  ASSERT_TRUE(PressKeys(x, tintsmith, "ctrl+s"));
+  ASSERT_FALSE(WaitForDialog(x, kPaletteSaveDialogTitle).isEmpty());
+  ASSERT_TRUE(AnswerDialog(x, kPaletteSaveDialogTitle, "", "Return"));  // the offered name
+  const QString saved = QDir(user).filePath("palette00.txt");
+  ASSERT_TRUE(WaitForFile(saved));
+  EXPECT_EQ(ReadFile(saved).toStdString(), PaletteFileText(want));
+  EXPECT_EQ(ReadFile(imported), gimp);
+  EXPECT_EQ(QDir(tintsmith.work).entryList(QDir::Files | QDir::Hidden), QStringList{"three.gpl"});
+  EXPECT_FALSE(WaitForDialog(x, kTintsmithCaption + " - palette00.txt").isEmpty());
+}
+
 }  // namespace

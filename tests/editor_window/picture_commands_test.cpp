@@ -321,13 +321,15 @@ class NewPalettes : public Pictures {
     painter.fillRect(32, 32, 32, 32, QColor(250, 250, 240));
     return picture;
   }
-  // Palette colour values of OwnQuarters, dark to light, the rest black.
+  // Palette colour values of OwnQuarters, dark to light at 0, 6, 11 and 15,
+  // with steps in OKLab between them (worked out apart from this code).
   static Palette OwnColors() {
+    // clang-format off
+    const int hex[16] = {0x0A141E, 0x291C23, 0x472226, 0x652529, 0x85272A, 0xA6252A, 0xC81E28, 0xBD552C,
+                         0xAE7730, 0x989434, 0x76AF38, 0x28C83C, 0x72D671, 0xA3E39D, 0xD0EFC7, 0xFAFAF0};
+    // clang-format on
     Palette values{};
-    values[0] = MakeColorValue(10, 20, 30);
-    values[1] = MakeColorValue(200, 30, 40);
-    values[2] = MakeColorValue(40, 200, 60);
-    values[3] = MakeColorValue(250, 250, 240);
+    for (int i = 0; i < 16; ++i) values[i] = MakeColorValue(hex[i] >> 16, (hex[i] >> 8) & 0xFF, hex[i] & 0xFF);
     return values;
   }
   ImportDialog* ImportChoosingNewPalette() {
@@ -362,8 +364,8 @@ TEST_F(NewPalettes, TheImportWritesTheNextPaletteOfAFreshUserFolderAndUsesIt) {
   EXPECT_EQ(ReadAll(PaletteIn(user, 3)).toStdString(), PaletteFileText(OwnColors()));
   EXPECT_FALSE(QFileInfo::exists(PaletteIn(folder.path(), 3)));
   EXPECT_EQ(lblPalette()->text(), "4 / 4");
-  EXPECT_EQ(picPalette(2)->backColor, OwnColors()[2]);
-  const int index[2][2] = {{0, 2}, {1, 3}};  // [left/right][top/bottom]
+  EXPECT_EQ(picPalette(11)->backColor, MakeColorValue(40, 200, 60));
+  const int index[2][2] = {{0, 11}, {6, 15}};  // [left/right][top/bottom]
   for (int x = 0; x < 32; ++x)
     for (int y = 0; y < 32; ++y) ASSERT_EQ(s().CellMap[x][y], index[x / 16][y / 16]) << x << "," << y;
   EXPECT_TRUE(CanvasShowsDesign());

@@ -266,8 +266,8 @@ TEST_F(Remembered, ADamagedSettingsFileGivesTheDefaults) {
   ASSERT_TRUE(WriteAll(SettingsFile(), damaged));
   StartRemembering();
   EXPECT_EQ(ReadAll(SettingsFile() + ".damaged"), damaged);
-  EXPECT_EQ(told.str(), SettingsFile().toStdString() + ": damaged; kept as " + SettingsFile().toStdString() +
-                            ".damaged, the settings start from their defaults\n");
+  EXPECT_EQ(told.str(), SettingsFile().toStdString() + ": 壊れています。" + SettingsFile().toStdString() +
+                            ".damaged として残し、設定は既定の値で始めます\n");
   EXPECT_EQ(s().MirrorMode, kMirrorOff);
   EXPECT_EQ(window->pos(), first);
   Run(CommandId::kMirrorStep);
@@ -294,7 +294,7 @@ TEST_F(Remembered, AnUnwritableSettingsFileStopsNothing) {
   EXPECT_EQ(dialog.calls.back().folder, designs);
   EXPECT_EQ(RecentEntries().size(), 2u);
   EXPECT_TRUE(window->close());
-  EXPECT_EQ(told.str(), file.toStdString() + ": cannot be written; the settings are kept for this run only\n");
+  EXPECT_EQ(told.str(), file.toStdString() + ": 書き込めません。設定はこの実行の間だけ覚えておきます\n");
 }
 
 }  // namespace

@@ -46,11 +46,12 @@ class TintsmithCommands : public PaletteMakerTest {
     a->trigger();
   }
   static ColorValue Rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
+  static ColorValue Hex(int rrggbb) { return Rgb(rrggbb >> 16, (rrggbb >> 8) & 0xFF, rrggbb & 0xFF); }
 };
 
 TEST_F(TintsmithCommands, TheMenuListsEveryCommandWithItsKey) {
   // clang-format off
-  EXPECT_EQ(Entries(*Menu()), (QStringList{"元に戻す Ctrl+Z", "やり直す Ctrl+Y", "画像から色を取る… Ctrl+I",
+  EXPECT_EQ(Entries(*Menu()), (QStringList{"取り消し Ctrl+Z", "やり直し Ctrl+Y", "画像から色を取る… Ctrl+I",
                                            "よく知られたパレット", "PICO-8 Ctrl+1", "DawnBringer 16 Ctrl+2",
                                            "Sweetie 16 Ctrl+3", "CGA / EGA Ctrl+4", "Commodore 64 Ctrl+5",
                                            "開く… Ctrl+O", "最近使ったファイル", "保存… Ctrl+S"}));
@@ -129,7 +130,10 @@ TEST_F(TintsmithCommands, AWellKnownPaletteFillsTheSwatchesAsOneStep) {
   EXPECT_EQ(Swatches(), Palette{});
 }
 
-TEST_F(TintsmithCommands, APicturesColoursFillTheSwatchesDarkToLightTheRestBlack) {
+// A picture of three colours: they come back exactly, dark to light, the
+// lightest at 15, with steps in OKLab between them in place of black (worked
+// out apart from this code, from the OKLab definition).
+TEST_F(TintsmithCommands, APicturesFewColoursFillAllSwatchesDarkToLightWithStepsBetween) {
   ClickSwatch(4);
   Type(window->txtG, "77");
   QImage picture(40, 30, QImage::Format_RGB32);
@@ -138,22 +142,37 @@ TEST_F(TintsmithCommands, APicturesColoursFillTheSwatchesDarkToLightTheRestBlack
   painter.fillRect(0, 0, 10, 30, QColor(20, 0, 90));
   painter.fillRect(10, 0, 10, 30, QColor(0, 150, 60));
   painter.end();
-  const QString path = Path("three.png");
-  ASSERT_TRUE(picture.save(path));
-  dialog.answers = {path};
-  QTest::keyClick(window->txtG, Qt::Key_I, Qt::ControlModifier);
-  ASSERT_FALSE(dialog.calls.empty());
-  EXPECT_EQ(dialog.calls.back().mode, FileDialogMode::kOpen);
-  EXPECT_TRUE(dialog.calls.back().filter.contains("*.png"));
-  Palette expected{};
-  expected[0] = Rgb(20, 0, 90);
-  expected[1] = Rgb(0, 150, 60);
-  expected[2] = Rgb(240, 230, 10);
-  EXPECT_EQ(s().PalValue, expected);
-  EXPECT_EQ(Swatches(), expected);
-  QTest::keyClick(window->txtG, Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(s().PalValue[4], Rgb(0, 77, 0));
-  EXPECT_EQ(s().PalValue[0], 0);
+  const QString drawn = Path("drawn.png");
+  ASSERT_TRUE(picture.save(drawn));
+  // clang-format off
+  const struct {
+    QString path;
+    Palette colors;
+  } cases[] = {
+      {drawn, {Hex(0x14005A), Hex(0x111C5B), Hex(0x0D2E5B), Hex(0x083E5B), Hex(0x044D5A), Hex(0x005B57),
+               Hex(0x006A54), Hex(0x00794E), Hex(0x008747), Hex(0x00963C), Hex(0x4AA43B), Hex(0x71B139),
+               Hex(0x92BE34), Hex(0xB2CC2E), Hex(0xD1D922), Hex(0xF0E60A)}},
+      // Three squares of #102030, #405060 and #708090.
+      {QString(TESSIMO_FIXTURES) + "/three.png",
+              {Hex(0x102030), Hex(0x162636), Hex(0x1B2B3C), Hex(0x213141), Hex(0x273747), Hex(0x2D3D4D),
+               Hex(0x334354), Hex(0x3A4A5A), Hex(0x405060), Hex(0x475767), Hex(0x4D5D6D), Hex(0x546474),
+               Hex(0x5B6B7B), Hex(0x627282), Hex(0x697989), Hex(0x708090)}},
+  };
+  // clang-format on
+  for (const auto& c : cases) {
+    const Palette before = s().PalValue;
+    dialog.answers = {c.path};
+    QTest::keyClick(window->txtG, Qt::Key_I, Qt::ControlModifier);
+    ASSERT_FALSE(dialog.calls.empty());
+    EXPECT_EQ(dialog.calls.back().mode, FileDialogMode::kOpen);
+    EXPECT_TRUE(dialog.calls.back().filter.contains("*.png"));
+    EXPECT_EQ(s().PalValue, c.colors) << c.path.toStdString();
+    EXPECT_EQ(Swatches(), c.colors) << c.path.toStdString();
+    QTest::keyClick(window->txtG, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(s().PalValue, before) << c.path.toStdString();
+    EXPECT_EQ(s().PalValue[4], Rgb(0, 77, 0));
+    EXPECT_EQ(s().PalValue[0], 0);
+  }
 }
 
 TEST_F(TintsmithCommands, APictureThatCannotBeReadIsSaidAndChangesNothing) {

@@ -131,6 +131,52 @@ TEST_F(SeededFolder, ThePalettesOwnFileIsOffered) {
   EXPECT_EQ(dialog.calls.back().caption, PaletteSaveCaption());
 }
 
+// Another program's palette is an import: its save offers the user folder's
+// next free palette file and leaves the imported file as it was.
+TEST_F(SeededFolder, AnImportIsSavedAsTheNextPaletteOfTheUserFolder) {
+  ASSERT_TRUE(QDir(folder.path()).mkdir("elsewhere"));
+  const struct {
+    const char* fixture;
+    int colors;  // in the file
+  } cases[] = {{"twenty.gpl", 20}, {"sunset.pal", 8}, {"sunset.hex", 8}};
+  int next = 3;  // after the bundled palettes
+  for (const auto& c : cases) {
+    const QString path = folder.filePath(QString("elsewhere/") + c.fixture);
+    const QByteArray bytes = ReadAll(QString(TESSIMO_FIXTURES) + "/" + c.fixture);
+    ASSERT_FALSE(bytes.isEmpty()) << c.fixture;
+    WriteAll(path, bytes);
+    PaletteWindow w(dialog, folder.filePath("tintsmith"), user, folder.path());
+    w.OpenPaletteFile(path);
+    EXPECT_EQ(w.file, "") << c.fixture;
+    EXPECT_EQ(w.importedFrom, path) << c.fixture;
+    const QString warning = ::WarningText(w);
+    if (c.colors > 16) {
+      EXPECT_EQ(warning,
+                "パレットの 20 色のうち、初めの 16 色を読み込みました。\n" + path + "\n残りの 4 色は省いています。");
+      ::CloseWarnings(w);
+    } else {
+      EXPECT_EQ(warning, "") << c.fixture;
+    }
+    const Palette imported = w.maker.s.PalValue;
+
+    dialog.answers = {In(user, next)};
+    QTest::mouseClick(w.cmdSave, Qt::LeftButton);
+    EXPECT_EQ(dialog.calls.back().mode, FileDialogMode::kSave);
+    EXPECT_EQ(dialog.calls.back().folder, user) << c.fixture;
+    EXPECT_EQ(dialog.calls.back().name, QString::fromStdString(PaletteFileName(next))) << c.fixture;
+    EXPECT_EQ(dialog.calls.back().caption, PaletteSaveCaption()) << c.fixture;
+    EXPECT_EQ(ReadAll(In(user, next)).toStdString(), PaletteFileText(imported)) << c.fixture;
+    EXPECT_EQ(ReadAll(path), bytes) << c.fixture;
+    EXPECT_EQ(QDir(folder.filePath("elsewhere")).entryList(QDir::Files | QDir::Hidden).size(), next - 2);
+    // Saved, the palette has a file of its own, which the next save offers.
+    EXPECT_EQ(w.file, In(user, next)) << c.fixture;
+    EXPECT_EQ(w.importedFrom, "") << c.fixture;
+    QTest::mouseClick(w.cmdSave, Qt::LeftButton);  // cancelled
+    EXPECT_EQ(dialog.calls.back().name, QString::fromStdString(PaletteFileName(next))) << c.fixture;
+    ++next;
+  }
+}
+
 TEST_F(SeededFolder, TheBundledPalettesAreTheEditorsBesideTheProgram) {
   EXPECT_EQ(BundledPaletteFolder("/usr/lib/tintsmith"), "/usr/lib/tessimo");
   EXPECT_EQ(BundledPaletteFolder("/build/tintsmith/"), "/build/tessimo");

@@ -119,8 +119,8 @@ TEST_F(TintsmithRemembers, ADamagedSettingsFileGivesTheDefaultsAndOneLine) {
   const QString file = QDir(config.path()).filePath("tintsmith.conf");
   WriteAll(file, "[recent]\npalettes=/nowhere/x.txt\n");  // no version: not a file of ours
   StartRemembering();
-  EXPECT_EQ(told.str(), file.toStdString() + ": damaged; kept as " + file.toStdString() +
-                            ".damaged, the settings start from their defaults\n");
+  EXPECT_EQ(told.str(), file.toStdString() + ": 壊れています。" + file.toStdString() +
+                            ".damaged として残し、設定は既定の値で始めます\n");
   EXPECT_EQ(RecentEntries(), (std::vector<std::pair<QString, bool>>{{"（なし）", false}}));
 }
 

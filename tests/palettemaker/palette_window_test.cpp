@@ -339,6 +339,9 @@ TEST_F(TintsmithCaption, NamesThePalettesFileAndMarksItWhileThePaletteDiffers) {
   WriteAll(loaded, QByteArray::fromStdString(PaletteFileText(values)));
   ASSERT_TRUE(QDir(folder.path()).mkdir("sub"));
   const QString odd = Path("sub/odd [*] name.txt");
+  const QString sunset = QString(TESSIMO_FIXTURES) + "/sunset.gpl";
+  const QString odd_import = Path("odd [*].hex");
+  WriteAll(odd_import, "ff5e13\n");
 
   const QString name = "パレット値算出";
   struct Step {
@@ -368,6 +371,10 @@ TEST_F(TintsmithCaption, NamesThePalettesFileAndMarksItWhileThePaletteDiffers) {
        }, name + " - odd [*] name.txt", false},
       {"an edit after the save", [&] { Type(window->txtR, "1"); }, name + " - odd [*] name.txt*", true},
       {"an open from the command line", [&] { window->OpenPaletteFile(loaded); }, name + " - loaded.txt", false},
+      {"an import", [&] { Open(sunset); }, name + " - sunset.gpl（取り込み）", false},
+      {"an edit of the import", [&] { Type(window->txtG, "7"); }, name + " - sunset.gpl（取り込み）*", true},
+      {"the import saved", [&] { Save(Path("mine.txt")); }, name + " - mine.txt", false},
+      {"an import with [*] in its name", [&] { Open(odd_import); }, name + " - odd [*].hex（取り込み）", false},
   };
   // clang-format on
   for (const Step& step : steps) {

@@ -131,3 +131,61 @@ TEST(QtFileDialogView, ASaveCanOfferANameAndItsOwnCaption) {
 }
 
 }  // namespace
+
+namespace {
+
+// A dialog made narrow once its folder is read (by the user or the window
+// manager), or shown first in the list view and then in the detail view:
+// every column still shows its Japanese header and texts whole, inside the
+// view, at the usual font.
+TEST(QtFileDialogView, ANarrowedOrLaterShownFileViewKeepsEveryColumnWhole) {
+  PrepareApplication(*qApp);
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ASSERT_TRUE(WriteAll(dir.filePath("palette00.txt"), QByteArray(85, ' ')));
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("pic")));
+  enum class Made { kNarrowed, kListViewFirst };
+  for (const Made made : {Made::kNarrowed, Made::kListViewFirst}) {
+    SCOPED_TRACE(made == Made::kNarrowed ? "narrowed" : "list view first");
+    QFileDialog dialog;
+    PrepareQtFileDialog(dialog, FileDialogMode::kSave,
+                        QStringLiteral("txtファイル(*.txt)|*.txt|全てのファイル(*.*)|*.*"), dir.path(),
+                        QStringLiteral("palette01.txt"));
+    auto* files = dialog.findChild<QFileSystemModel*>();
+    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(files, nullptr);
+    ASSERT_NE(view, nullptr);
+    QSignalSpy loaded(files, &QFileSystemModel::directoryLoaded);
+    if (made == Made::kListViewFirst) dialog.setViewMode(QFileDialog::List);
+    dialog.show();
+    ASSERT_TRUE(loaded.count() > 0 || loaded.wait(10000));
+    const QAbstractItemModel& model = *view->model();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model.rowCount(view->rootIndex()) == 2; }, 10000));
+    if (made == Made::kNarrowed) {
+      dialog.resize(360, dialog.height());
+    } else {
+      dialog.setViewMode(QFileDialog::Detail);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->isVisible(); }));
+    QCoreApplication::processEvents();
+
+    const QHeaderView& header = *view->header();
+    const QFontMetrics header_font(header.font());
+    const QFontMetrics cell_font(view->font());
+    for (int c = 0; c < 4; ++c) {
+      ASSERT_FALSE(header.isSectionHidden(c)) << c;
+      const QString title = model.headerData(c, Qt::Horizontal).toString();
+      EXPECT_GE(header.sectionSize(c), header_font.horizontalAdvance(title)) << title.toStdString();
+      for (int r = 0; r < model.rowCount(view->rootIndex()); ++r) {
+        const QString text = model.index(r, c, view->rootIndex()).data().toString();
+        EXPECT_GE(header.sectionSize(c), cell_font.horizontalAdvance(text))
+            << "column " << c << " cuts " << text.toStdString();
+      }
+      EXPECT_GE(header.sectionViewportPosition(c), 0) << title.toStdString();
+      EXPECT_LE(header.sectionViewportPosition(c) + header.sectionSize(c), view->viewport()->width())
+          << title.toStdString() << " runs past the view";
+    }
+  }
+}
+
+}  // namespace

@@ -73,12 +73,12 @@ TEST_F(SettingsFile, ABadFileGivesTheDefaultsAndOneLine) {
   // clang-format off
   const Case cases[] = {
       {"empty", QByteArray("", 0), "", false, true},
-      {"garbage", QByteArray("\x00\x01\xff[open\nscale=4\n", 17), "damaged; kept as PATH.damaged, the settings start from their defaults", true, true},
-      {"no version", "[General]\nscale=4\n", "damaged; kept as PATH.damaged, the settings start from their defaults", true, true},
-      {"no number", "[General]\nversion=one\nscale=4\n", "damaged; kept as PATH.damaged, the settings start from their defaults", true, true},
+      {"garbage", QByteArray("\x00\x01\xff[open\nscale=4\n", 17), "壊れています。PATH.damaged として残し、設定は既定の値で始めます", true, true},
+      {"no version", "[General]\nscale=4\n", "壊れています。PATH.damaged として残し、設定は既定の値で始めます", true, true},
+      {"no number", "[General]\nversion=one\nscale=4\n", "壊れています。PATH.damaged として残し、設定は既定の値で始めます", true, true},
       {"newer", "[General]\nversion=2\nscale=4\n",
-       "written by a newer version; the settings start from their defaults and the file is left as it is", false, false},
-      {"folder", QByteArray(), "not a file; the settings start from their defaults and are not saved", false, false},
+       "新しい版が書いたファイルです。設定は既定の値で始め、ファイルはそのままにします", false, false},
+      {"folder", QByteArray(), "通常のファイルではありません。設定は既定の値で始め、保存しません", false, false},
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -96,7 +96,7 @@ TEST_F(SettingsFile, ABadFileGivesTheDefaultsAndOneLine) {
       settings.Set("scale", 8);                     // a second write says nothing more
       EXPECT_EQ(IntSetting(settings, "scale"), 8);  // kept for the run whatever the file
     }
-    const std::string line = QString::fromLatin1(c.line).replace("PATH", path).toStdString();
+    const std::string line = QString::fromUtf8(c.line).replace("PATH", path).toStdString();
     EXPECT_EQ(told.str(), line.empty() ? "" : path.toStdString() + ": " + line + "\n");
     if (c.set_aside) {
       EXPECT_EQ(ReadAll(path + ".damaged"), c.bytes);
@@ -120,7 +120,7 @@ TEST_F(SettingsFile, AFileThatCannotBeWrittenKeepsTheValuesForTheRun) {
   settings.Set("scale", 2);
   settings.Set("scale", 4);
   EXPECT_EQ(IntSetting(settings, "scale"), 4);
-  EXPECT_EQ(told.str(), path.toStdString() + ": cannot be written; the settings are kept for this run only\n");
+  EXPECT_EQ(told.str(), path.toStdString() + ": 書き込めません。設定はこの実行の間だけ覚えておきます\n");
 }
 
 TEST_F(SettingsFile, AFileThatCannotBeReadIsLeftAsItIs) {
@@ -132,8 +132,7 @@ TEST_F(SettingsFile, AFileThatCannotBeReadIsLeftAsItIs) {
     EXPECT_EQ(IntSetting(settings, "scale"), std::nullopt);
     settings.Set("scale", 8);
   }
-  EXPECT_EQ(told.str(),
-            Path().toStdString() + ": cannot be read; the settings start from their defaults and are not saved\n");
+  EXPECT_EQ(told.str(), Path().toStdString() + ": 読み込めません。設定は既定の値で始め、保存しません\n");
   ASSERT_TRUE(QFile::setPermissions(Path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
   EXPECT_EQ(ReadAll(Path()), "[General]\nversion=1\nscale=4\n");
 }
