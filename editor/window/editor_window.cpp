@@ -114,7 +114,8 @@ void EditorWindow::StartUp() {
   const QDir pic(QDir(folder_).filePath("pic"));
   auto load = [&](const QString& name) {
     const QImage picture = LoadBmp(pic.filePath(name));
-    if (picture.isNull()) problems_ << pic.filePath(name).toStdString() << ": missing or not a readable BMP picture\n";
+    if (picture.isNull())
+      problems_ << pic.filePath(name).toStdString() << ": 見つからないか、BMP 画像として読めません。\n";
     return picture;
   };
   for (std::size_t i = 0; i < kToolButtons.size(); ++i)

@@ -26,7 +26,7 @@ TEST_F(Window, StartUpState) {
   for (int px = 0; px < 64; px += 7) EXPECT_EQ(picSmall()->surface.image.pixel(px, 63 - px), ToRgb(TestColor(0, 15)));
   // No pictures in this folder: each missing one is reported and start-up completes.
   EXPECT_NE(problems.str().find("00.bmp"), std::string::npos);
-  EXPECT_NE(problems.str().find("bg.bmp"), std::string::npos);
+  EXPECT_NE(problems.str().find("bg.bmp: 見つからないか、BMP 画像として読めません。\n"), std::string::npos);
 }
 
 TEST_F(Window, WithoutPalettesEverythingIsBlack) {
