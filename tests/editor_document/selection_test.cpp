@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -282,6 +283,55 @@ TEST_F(SelectionTest, ChoosingADrawingToolPutsCellsDownAndDropsTheSelection) {
   EXPECT_FALSE(d.selection.selected);
   EXPECT_EQ(d.s.CellMap[5][3], 4);
   EXPECT_EQ(d.s.CellMap[3][3], kPaperIndex);
+}
+
+TEST_F(SelectionTest, EveryChangeThatEndsTheSelectionAsksForTheOutline) {
+  struct Case {
+    const char* name;
+    std::function<void()> before;  // the selection and what came before it
+    Shows (*run)(Document&);
+  };
+  auto moved = [this] {
+    Paint(3, 3, {"4"});
+    Drag(3, 3, 3, 3);
+    Drag(3, 3, 6, 3);  // the cells moved on the design, the selection stays
+  };
+  auto deleted = [this] {
+    Paint(3, 3, {"4"});
+    SelectAll(d);
+    DeleteSelection(d);
+  };
+  auto ahead = [this] {
+    Paint(3, 3, {"4"});
+    StepBack(d);
+    Drag(1, 1, 4, 4);
+  };
+  auto floating = [this] {
+    Drag(1, 1, 2, 2);
+    Paste(d, CopiedCells(d));
+  };
+  const Case cases[] = {
+      {"undo a move", moved, [](Document& d) { return StepBack(d); }},
+      {"undo a delete", deleted, [](Document& d) { return StepBack(d); }},
+      {"redo", ahead, [](Document& d) { return StepForward(d); }},
+      {"undo at the start", [this] { Drag(1, 1, 4, 4); }, [](Document& d) { return StepBack(d); }},
+      {"new design", moved, [](Document& d) { return NewDesign(d); }},
+      {"import", floating, [](Document& d) { return ImportDesign(d, DesignCells{}); }},
+      {"import in a palette", moved, [](Document& d) { return ImportDesign(d, DesignCells{}, 0); }},
+      {"load", floating, [](Document& d) { return LoadDesign(d, Design{}, "/designs/a.tsm"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartDocument(d);
+    DropSelection(d);
+    ChooseRegionTool(d);
+    c.before();
+    ASSERT_TRUE(d.selection.selected);
+    EXPECT_TRUE(c.run(d) & kShowSelection);
+    EXPECT_FALSE(d.selection.selected);
+    EXPECT_FALSE(d.selection.floating);
+    EXPECT_TRUE(d.selection.tool);  // the region tool stays chosen
+  }
 }
 
 TEST(CellsClipboard, TheOwnFormRoundTripsExactlyAndRefusesAnythingElse) {

@@ -91,6 +91,28 @@ TEST_F(SelectionCommands, DraggingMovesAltCopiesArrowsAndDeleteWork) {
   EXPECT_EQ(s().CellMap[25][4], kPaperIndex);
 }
 
+TEST_F(SelectionCommands, UndoAndRedoTakeTheOutlineWithTheSelection) {
+  StartActive();
+  Dot(4, 4, 3);
+  Key(Qt::Key_M);
+  Drag(4, 4, 5, 5);
+  Drag(4, 4, 6, 4);  // moves the cells
+  ASSERT_TRUE(outline()->isVisible());
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_FALSE(window->document().selection.selected);
+  EXPECT_FALSE(outline()->isVisible());
+  Key(Qt::Key_A, Qt::ControlModifier);
+  Key(Qt::Key_Delete);
+  ASSERT_TRUE(outline()->isVisible());
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_FALSE(outline()->isVisible());
+  Drag(1, 1, 2, 2);
+  ASSERT_TRUE(outline()->isVisible());
+  Key(Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(s().CellMap[4][4], kPaperIndex);  // the delete again
+  EXPECT_FALSE(outline()->isVisible());
+}
+
 TEST_F(SelectionCommands, CopyPutsBothFormsAndPasteFloatsTheExactCells) {
   StartActive();
   Dot(1, 1, 5);
