@@ -85,6 +85,7 @@ TEST_F(SelectionCommands, DraggingMovesAltCopiesArrowsAndDeleteWork) {
   Key(Qt::Key_Escape);
   Drag(6, 4, 8, 4);
   Key(Qt::Key_H, Qt::ShiftModifier);
+  Key(Qt::Key_Return);  // the flipped cells float until put down
   EXPECT_EQ(s().CellMap[6][4], kPaperIndex);
   EXPECT_EQ(s().CellMap[8][4], 3);
   EXPECT_EQ(s().CellMap[7][16], 3);
