@@ -71,3 +71,6 @@ CellPatch FlipBlock(const CellPatch& block, bool horizontal);
 
 // The size text lblPos shows while a selection is dragged: "W × H".
 std::string SelectionSizeText(const CellRect& rect);
+// What lblPos shows in place of the pointer's cell while the region tool is
+// chosen, its mark: the selection's size, or "選択" while there is none.
+std::string RegionToolText(const Selection& selection);

@@ -61,6 +61,34 @@ TEST_F(SelectionCommands, MSelectsWithADragAndTheOutlineStaysOffTheCanvasPicture
   EXPECT_EQ(picPen(kToolBox)->border, 1);
 }
 
+TEST_F(SelectionCommands, TheRegionToolIsMarkedByTheLabelAndTheMenusCheck) {
+  StartActive();
+  QAction* entry = nullptr;
+  for (QAction* a : Child<QMenu>(*window, "mnuSelection")->actions())
+    if (a->text() == "範囲選択") entry = a;
+  ASSERT_NE(entry, nullptr);
+  EXPECT_FALSE(entry->isChecked());
+  const QSize size = lblPos()->size();
+  Key(Qt::Key_M);
+  EXPECT_TRUE(entry->isChecked());
+  EXPECT_EQ(lblPos()->text(), "選択");
+  EXPECT_LE(lblPos()->fontMetrics().horizontalAdvance(lblPos()->text()), lblPos()->width());  // in full
+  Move(10, 10);  // the pointer's cell does not replace the mark
+  EXPECT_EQ(lblPos()->text(), "選択");
+  Drag(2, 3, 6, 6);
+  EXPECT_EQ(lblPos()->text(), "5 × 4");
+  Key(Qt::Key_N, Qt::ControlModifier);  // the new design has no selection
+  EXPECT_EQ(lblPos()->text(), "選択");
+  EXPECT_TRUE(entry->isChecked());
+  entry->trigger();  // choosing it again keeps it chosen
+  EXPECT_TRUE(entry->isChecked());
+  ChooseTool(kToolBox);
+  EXPECT_FALSE(entry->isChecked());
+  Move(7, 8);
+  EXPECT_EQ(lblPos()->text(), QString::fromStdString(PositionText(7, 8)));
+  EXPECT_EQ(lblPos()->size(), size);  // the layout stays
+}
+
 TEST_F(SelectionCommands, DraggingMovesAltCopiesArrowsAndDeleteWork) {
   StartActive();
   Dot(4, 4, 3);
