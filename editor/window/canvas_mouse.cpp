@@ -31,26 +31,10 @@ void EditorWindow::ShowAnswer(const CanvasAnswer& answer) {
   }
 }
 
-void EditorWindow::ShowRegionTool() {
-  const Selection& sel = document_.selection;
-  mnuRegionTool->setChecked(sel.tool);
-  if (sel.tool) {
-    lblPos->setText(QString::fromStdString(RegionToolText(sel)));
-    shownPosition_ = {-1, -1};
-  } else if (shownPosition_[0] < 0) {
-    // The drawing tools give the pointer's cell again from its next move.
-    shownPosition_ = {0, 0};
-    lblPos->setText(QString::fromStdString(PositionText(0, 0)));
-  }
-}
-
 void EditorWindow::CanvasMouseDown(const SurfaceMouse& m) {
   // Alt held at the press copies the selection's cells instead of moving them.
   ShowAnswer(PressCanvas(document_, Pointer(m), (m.shift & kAltKey) != 0));
-  if (document_.selection.tool) {
-    picSelection->Show();
-    ShowRegionTool();
-  }
+  if (document_.selection.tool) picSelection->Show();
 }
 
 void EditorWindow::CanvasMouseMove(const SurfaceMouse& m) {
@@ -76,4 +60,17 @@ void EditorWindow::CanvasMouseUp(const SurfaceMouse& m) {
     ShowRegionTool();
   }
   ShowCaption();
+}
+
+void EditorWindow::ShowRegionTool() {
+  const Selection& sel = document_.selection;
+  if (mnuRegionTool) mnuRegionTool->setChecked(sel.tool);
+  if (sel.tool) {
+    lblPos->setText(QString::fromStdString(RegionToolText(sel)));
+    shownPosition_ = {-1, -1};
+  } else if (shownPosition_[0] < 0) {
+    // The drawing tools give the pointer's cell again from its next move.
+    shownPosition_ = {0, 0};
+    lblPos->setText(QString::fromStdString(PositionText(0, 0)));
+  }
 }
