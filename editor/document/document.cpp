@@ -59,11 +59,14 @@ Shows ChangeDesign(Document& d, const std::function<void(EditorState&)>& change)
 
 namespace {
 
+// Floating cells are put down and the selection goes; what that changed
+// shows too (the outline included).
+Shows EndSelection(Document& d) { return PutDown(d) | DropSelection(d); }
+
 Shows Step(Document& d, bool (*step)(History&, EditorState&)) {
-  PutDown(d);
-  DropSelection(d);
+  const Shows ended = EndSelection(d);
   RecordStep(d.history, d.s);
-  return step(d.history, d.s) ? kShowPalette | kShowDesign : kShowNothing;
+  return ended | (step(d.history, d.s) ? kShowPalette | kShowDesign : kShowNothing);
 }
 
 }  // namespace
@@ -73,13 +76,12 @@ Shows StepBack(Document& d) { return Step(d, StepBack); }
 Shows StepForward(Document& d) { return Step(d, StepForward); }
 
 Shows LoadDesign(Document& d, const Design& design, const std::string& path) {
-  PutDown(d);
-  DropSelection(d);
+  const Shows ended = EndSelection(d);
   RecordStep(d.history, d.s);
   ApplyDesign(d.s, design);
   RecordStep(d.history, d.s);
   MarkSavedAs(d, path);
-  return kShowPalette | kShowDesign;
+  return ended | kShowPalette | kShowDesign;
 }
 
 void MarkSavedAs(Document& d, const std::string& path) {
@@ -101,20 +103,25 @@ Shows SwitchPalette(Document& d) {
   return kShowPalette | kShowDesign;
 }
 
+// A new or imported design replaces the whole one: the selection goes, as
+// at a load.
 Shows NewDesign(Document& d) {
-  const Shows shows = ChangeDesign(d, [](EditorState& s) { NewDesign(s.CellMap); });
+  Shows shows = EndSelection(d);
+  shows |= ChangeDesign(d, [](EditorState& s) { NewDesign(s.CellMap); });
   d.path.clear();
   return shows;
 }
 
 Shows ImportDesign(Document& d, const DesignCells& cells) {
-  const Shows shows = ChangeDesign(d, [&cells](EditorState& s) { CopyDesign(cells, s.CellMap); });
+  Shows shows = EndSelection(d);
+  shows |= ChangeDesign(d, [&cells](EditorState& s) { CopyDesign(cells, s.CellMap); });
   d.path.clear();
   return shows;
 }
 
 Shows ImportDesign(Document& d, const DesignCells& cells, Int16 palette) {
-  const Shows shows = ChangeDesign(d, [&cells, palette](EditorState& s) {
+  Shows shows = EndSelection(d);
+  shows |= ChangeDesign(d, [&cells, palette](EditorState& s) {
     CopyDesign(cells, s.CellMap);
     s.NowPalette = palette;
   });

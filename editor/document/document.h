@@ -62,13 +62,14 @@ Shows DropSelection(Document& d);
 Shows ChangeDesign(Document& d, const std::function<void(EditorState&)>& change);
 
 // One step back or forward through the history (a stroke under way counts
-// as a step first); kShowNothing at either end.
+// as a step first); floating cells are put down and the selection goes
+// first. kShowNothing at either end when there was no selection.
 Shows StepBack(Document& d);
 Shows StepForward(Document& d);
 
 // A design read whole from `path` replaces the one shown: one step of the
 // history, so the design before it can come back; the design is then the
-// one in its file.
+// one in its file. Floating cells are put down first and the selection goes.
 Shows LoadDesign(Document& d, const Design& design, const std::string& path);
 // The design was just written to `path`: it is the one in that file now.
 void MarkSavedAs(Document& d, const std::string& path);
@@ -93,7 +94,7 @@ Shows ReloadPalettes(Document& d, const std::array<Palette, kPaletteSlots>& colo
 
 // A new design, or one imported from a picture: a change of the whole design
 // (as ChangeDesign) that leaves the design without a file, so the next save
-// asks for one.
+// asks for one; the selection goes, as at a load.
 Shows NewDesign(Document& d);
 Shows ImportDesign(Document& d, const DesignCells& cells);
 // An import in palette `palette`: the cells and the palette number change

@@ -1,6 +1,8 @@
 #include "editor/document/region_tool.h"
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 #include "editor/canvas/canvas_geometry.h"
 #include "editor/draw/transforms.h"
@@ -23,6 +25,7 @@ void Lift(Document& d, bool copy) {
   sel.pasted = false;
   sel.x = sel.rect.x1;
   sel.y = sel.rect.y1;
+  sel.half_x = sel.half_y = 0;
 }
 
 // Moves the floating block's top-left to (x, y), keeping at least one of its
@@ -122,19 +125,27 @@ Shows MoveSelection(Document& d, int dx, int dy) {
 
 namespace {
 
-// Replaces the selected cells by `change` of them, placed by `place` (from
-// the old rectangle and the new block to the new top-left): one step.
+// The top-left (and the half cell rounded off, 0 or 1) of a block `size`
+// long about the point `centre2` / 2, rounded toward the top-left.
+std::pair<int, int> AboutCentre(int centre2, int size) {
+  const int twice = centre2 - size + 1;
+  const int start = twice >= 0 ? twice / 2 : -((1 - twice) / 2);
+  return {start, twice - 2 * start};
+}
+
+// Replaces the selected cells by `change` of them about the same centre:
+// they float above the design, which stays as it is until they are put
+// down (one step of the history with the lift).
 Shows ChangeSelection(Document& d, CellPatch (*change)(const CellPatch&, bool), bool how) {
   Selection& sel = d.selection;
   if (!sel.floating) Lift(d, false);
-  const int cx2 = 2 * sel.x + sel.block.width - 1, cy2 = 2 * sel.y + sel.block.height - 1;  // twice the centre
+  const int cx2 = 2 * sel.x + sel.block.width - 1 + sel.half_x;  // twice the centre
+  const int cy2 = 2 * sel.y + sel.block.height - 1 + sel.half_y;
   sel.block = change(sel.block, how);
-  // About the same centre (halves toward the top-left), cut to the design.
-  const int x = (cx2 - sel.block.width + 1) / 2, y = (cy2 - sel.block.height + 1) / 2;
-  sel.x = x;
-  sel.y = y;
-  sel.rect = RectBetween(x, y, x + sel.block.width - 1, y + sel.block.height - 1);
-  return sel.pasted ? kShowDesign | kShowSelection : PutDown(d);
+  std::tie(sel.x, sel.half_x) = AboutCentre(cx2, sel.block.width);
+  std::tie(sel.y, sel.half_y) = AboutCentre(cy2, sel.block.height);
+  sel.rect = RectBetween(sel.x, sel.y, sel.x + sel.block.width - 1, sel.y + sel.block.height - 1);
+  return kShowDesign | kShowSelection;
 }
 
 }  // namespace
@@ -165,6 +176,7 @@ Shows Paste(Document& d, const CellPatch& patch) {
   sel.floating = true;
   sel.pasted = true;
   sel.selected = true;
+  sel.half_x = sel.half_y = 0;
   Place(sel, x, y);
   return shows | kShowDesign | kShowSelection;
 }

@@ -25,8 +25,10 @@ Shows Cut(Document& d);
 // The arrow keys: the selection's cells move by (dx, dy), cut at the edges
 // (no wrapping); each move of cells on the design is one step.
 Shows MoveSelection(Document& d, int dx, int dy);
-// Flips and turns of the selection (about its centre for a turn, cut to the
-// design); without a selection they act on the whole design as before.
+// Flips and turns of the selection about its centre: the cells float until
+// put down, cut to the design only then, so a turn and its opposite give
+// the same cells at the same place back. Without a selection they act on
+// the whole design as before.
 Shows FlipSelection(Document& d, bool horizontal);
 Shows TurnSelection(Document& d, bool right);
 // The cells a copy takes: the floating or selected cells, or the whole design.

@@ -51,3 +51,7 @@ CellPatch FlipBlock(const CellPatch& block, bool horizontal) {
 std::string SelectionSizeText(const CellRect& rect) {
   return std::to_string(rect.Width()) + " × " + std::to_string(rect.Height());
 }
+
+std::string RegionToolText(const Selection& selection) {
+  return selection.selected ? SelectionSizeText(selection.rect) : "選択";
+}

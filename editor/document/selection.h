@@ -40,6 +40,10 @@ struct Selection {
   bool floating = false;  // `block` floats above the design at rect's top-left
   CellPatch block;
   int x = 0, y = 0;      // the floating block's top-left in the design
+  // The half cell (0 or 1) each way that the last turn rounded the block's
+  // top-left down by: twice its centre is 2 * x + width - 1 + half_x, which
+  // the next turn keeps, so a turn and its opposite end where they began.
+  int half_x = 0, half_y = 0;
   bool pasted = false;   // the floating block came from a paste: it stays up until put down
   DesignCells before{};  // a lifted block's design from before the lift, for Esc
   SelectionDrag drag = SelectionDrag::kNone;
@@ -67,3 +71,6 @@ CellPatch FlipBlock(const CellPatch& block, bool horizontal);
 
 // The size text lblPos shows while a selection is dragged: "W × H".
 std::string SelectionSizeText(const CellRect& rect);
+// What lblPos shows in place of the pointer's cell while the region tool is
+// chosen, its mark: the selection's size, or "選択" while there is none.
+std::string RegionToolText(const Selection& selection);

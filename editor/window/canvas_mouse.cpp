@@ -40,13 +40,10 @@ void EditorWindow::CanvasMouseDown(const SurfaceMouse& m) {
 void EditorWindow::CanvasMouseMove(const SurfaceMouse& m) {
   const CanvasAnswer answer = MoveCanvas(document_, Pointer(m));
   if (document_.selection.tool) {
+    // The label marks the region tool: the selection's size while there is one.
     picSelection->Show();
-    // While a rectangle is dragged out the label gives its size.
-    if (document_.selection.drag == SelectionDrag::kSelecting) {
-      lblPos->setText(QString::fromStdString(SelectionSizeText(document_.selection.rect)));
-      shownPosition_ = {-1, -1};
-      return ShowAnswer(answer);
-    }
+    ShowRegionTool();
+    return ShowAnswer(answer);
   }
   // The label is rewritten only when the cell under the pointer changes.
   if (answer.x != shownPosition_[0] || answer.y != shownPosition_[1]) {
@@ -58,6 +55,22 @@ void EditorWindow::CanvasMouseMove(const SurfaceMouse& m) {
 
 void EditorWindow::CanvasMouseUp(const SurfaceMouse& m) {
   ShowAnswer(ReleaseCanvas(document_, Pointer(m)));
-  if (document_.selection.tool) picSelection->Show();
+  if (document_.selection.tool) {
+    picSelection->Show();
+    ShowRegionTool();
+  }
   ShowCaption();
+}
+
+void EditorWindow::ShowRegionTool() {
+  const Selection& sel = document_.selection;
+  if (mnuRegionTool) mnuRegionTool->setChecked(sel.tool);
+  if (sel.tool) {
+    lblPos->setText(QString::fromStdString(RegionToolText(sel)));
+    shownPosition_ = {-1, -1};
+  } else if (shownPosition_[0] < 0) {
+    // The drawing tools give the pointer's cell again from its next move.
+    shownPosition_ = {0, 0};
+    lblPos->setText(QString::fromStdString(PositionText(0, 0)));
+  }
 }

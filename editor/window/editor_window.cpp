@@ -182,6 +182,7 @@ void EditorWindow::Show(Shows shows) {
   if (shows & kShowColor) ShowColor(side_, document_.s);
   if (shows & kShowTool) ShowTool(side_, document_.s, document_.selection.tool);
   if (shows & kShowSelection) picSelection->Show();
+  if (shows & (kShowTool | kShowSelection)) ShowRegionTool();
   if (shows & kShowMirror) picMirror->Show();
   if (shows & kShowDesign) DrawPic();
   ShowCaption();

@@ -83,6 +83,9 @@ class EditorWindow : public WindowFrame {
   void CanvasMouseUp(const SurfaceMouse& m);
   // Does what a canvas event's answer asks: render, render a preview, or choose a colour.
   void ShowAnswer(const CanvasAnswer& answer);
+  // The region tool's marks: lblPos's text (RegionToolText) and the menu's
+  // check on its entry while it is chosen; the pointer's cell again after.
+  void ShowRegionTool();
 
   // The caption: kEditorCaption alone while the design has no file, else
   // " - " and the file's name after it, with the modified mark while the
@@ -139,6 +142,7 @@ class EditorWindow : public WindowFrame {
   TiledView* frmTiles = nullptr;  // the tiled view, made when first opened; follows every render
   MirrorMark* picMirror;          // the mirror mode's marks
   SelectionMark* picSelection;    // the selection's outline
+  QAction* mnuRegionTool = nullptr;  // the region tool's menu entry, checked while it is chosen
   int pngScale_;                  // pixels per cell of the last PNG export, for a copy as a picture
   bool diffuse_ = false;          // the last accepted import's diffusion choice
 

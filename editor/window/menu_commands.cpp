@@ -179,6 +179,11 @@ void EditorWindow::FillSubmenu(Submenu kind, QMenu& menu) {
     case Submenu::kSelection:
       menu.setObjectName("mnuSelection");
       AddTableRows(menu, SelectionCommands());
+      // The region tool's entry is checked while it is chosen.
+      for (const Command& row : SelectionCommands())
+        for (QAction* entry : menu.actions())
+          if (row.id == CommandId::kRegionTool && entry->text() == QString::fromUtf8(row.name)) mnuRegionTool = entry;
+      mnuRegionTool->setCheckable(true);
       break;
   }
 }

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "editor/document/selection.h"
+#include "toolkit/picture_surface.h"
 
 class SelectionMark : public QWidget {
   Q_OBJECT
@@ -20,9 +21,15 @@ class SelectionMark : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  // The outline in canvas pixels: the grid lines around the rectangle.
-  QRect Outline(const CellRect& rect) const;
+  // The outline in canvas picture pixels: the grid lines around the rectangle.
+  static QRect Outline(const CellRect& rect);
+  // The logical pixels to repaint so that every device pixel showing the
+  // outline of `rect` is painted again, at any scale.
+  QRect Repainted(const CellRect& rect) const;
 
   const Selection& selection_;
   std::optional<CellRect> shown_;
+  // The device pixels the canvas shows each picture pixel on (its layout),
+  // so that the outline lies on exactly the grid lines' device pixels.
+  DeviceCopy device_;
 };

@@ -1,8 +1,14 @@
 // The region tool and the clipboard on a real X server under a window
-// manager, at each screen scale: cells selected and moved in one Tessimo,
-// copied, and pasted into a second Tessimo process.
+// manager, at each screen scale: the outline on the screen as it is
+// selected and moved, and cells selected and moved in one Tessimo, copied,
+// and pasted into a second Tessimo process.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "editor/canvas/canvas_geometry.h"
 #include "tests/e2e/programs.h"
 #include "tests/e2e/scales.h"
 
@@ -53,6 +59,81 @@ TEST_P(SelectionE2E, CellsMovedInOneTessimoArePastedIntoAnother) {
   PutCells(pasted, 0, 0, 3, {"##"});
   EXPECT_EQ(WaitForDesign(x, second, pasted, {}, &shot), "");
   EXPECT_EQ(ShownDesign(shot, first.origin, kPalettes[0], scale), DesignPicture(moved));
+}
+
+// Empty when the canvas of `shot` shows `before` (the design alone) but for
+// the outline on the grid lines `outline` (canvas pixels), drawn along the
+// whole of each of its four lines; else what differs. A line of one canvas
+// pixel covers the device pixels from its start to its end at the scale,
+// give or take one for the program's own rounding.
+std::string OutlineOnly(const QImage& shot, const QImage& before, QPoint origin, double scale, QRect outline) {
+  const QPoint canvas = origin + DevicePixel(kCanvasAt, scale);
+  const int size = DevicePixel(kCanvasSize, scale);
+  auto band = [scale](int line) {
+    return std::pair{static_cast<int>(std::floor(line * scale)) - 1, static_cast<int>(std::ceil((line + 1) * scale))};
+  };
+  auto in = [](int d, std::pair<int, int> b) { return d >= b.first && d <= b.second; };
+  const auto left = band(outline.left()), right = band(outline.right());
+  const auto top = band(outline.top()), bottom = band(outline.bottom());
+  auto differs = [&](int dx, int dy) {
+    return shot.pixel(canvas + QPoint(dx, dy)) != before.pixel(canvas + QPoint(dx, dy));
+  };
+  int elsewhere = 0;
+  for (int dy = 0; dy < size; ++dy)
+    for (int dx = 0; dx < size; ++dx) {
+      const bool across = (in(dy, top) || in(dy, bottom)) && dx >= left.first && dx <= right.second;
+      const bool down = (in(dx, left) || in(dx, right)) && dy >= top.first && dy <= bottom.second;
+      if (!across && !down && differs(dx, dy)) ++elsewhere;
+    }
+  std::string problems;
+  if (elsewhere > 0) problems += std::to_string(elsewhere) + " device pixels off the outline changed; ";
+  // Every device column of the top and bottom lines and row of the side
+  // lines, corners aside, shows a dash.
+  auto count_line = [&](std::pair<int, int> b, bool horizontal, int from, int to) {
+    int missing = 0;
+    for (int along = from; along <= to; ++along) {
+      bool drawn = false;
+      for (int d = b.first; d <= b.second; ++d) drawn |= horizontal ? differs(along, d) : differs(d, along);
+      missing += !drawn;
+    }
+    return missing;
+  };
+  const int missing[] = {count_line(top, true, left.second + 1, right.first - 1),
+                         count_line(bottom, true, left.second + 1, right.first - 1),
+                         count_line(left, false, top.second + 1, bottom.first - 1),
+                         count_line(right, false, top.second + 1, bottom.first - 1)};
+  const char* names[] = {"top", "bottom", "left", "right"};
+  for (int i = 0; i < 4; ++i)
+    if (missing[i] > 0) problems += std::string(names[i]) + " line misses " + std::to_string(missing[i]) + " pixels; ";
+  return problems;
+}
+
+TEST_P(SelectionE2E, TheOutlineShowsWholeAndAMoveLeavesNothingBehind) {
+  const double scale = GetParam();
+  XServer x(ScaledScreen(kScreen, scale));
+  ASSERT_FALSE(x.display.isEmpty()) << x.error.toStdString();
+  Program p;
+  ASSERT_TRUE(StartTessimo(p, x, PaletteFiles(kPalettes), ScaleEnvironment(scale)));
+  ASSERT_TRUE(MoveWindow(x, p, 0, 0));
+  QImage before;
+  ASSERT_EQ(WaitForDesign(x, p, StartState(kPalettes), {}, &before), "");
+  ASSERT_TRUE(PressKeys(x, p, "m"));
+  ASSERT_TRUE(DragCells(x, p, {2, 3}, {8, 8}));
+  auto outline = [](int x1, int y1, int x2, int y2) {
+    return QRect(QPoint(CellBoxStart(x1) - 1, CellBoxStart(y1) - 1),
+                 QPoint(CellBoxStart(x2) + kCellBox, CellBoxStart(y2) + kCellBox));
+  };
+  QImage shot;
+  auto shows = [&](QRect o) {
+    return WaitForScreen(
+        x, [&](const QImage& s) { return OutlineOnly(s, before, p.origin, scale, o); }, &shot);
+  };
+  EXPECT_EQ(shows(outline(2, 3, 8, 8)), "");
+  // The paper cells move a cell right: the design stays, the outline moves.
+  ASSERT_TRUE(PressKeys(x, p, "Right"));
+  EXPECT_EQ(shows(outline(3, 3, 9, 8)), "");
+  ASSERT_TRUE(PressKeys(x, p, "Down"));
+  EXPECT_EQ(shows(outline(3, 4, 9, 9)), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, SelectionE2E, ::testing::Values(1.0, 1.25, 1.5, 2.0), ScaleName);

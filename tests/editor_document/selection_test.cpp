@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -208,6 +209,9 @@ TEST_F(SelectionTest, TurnsAndFlipsActOnTheSelectionAboutItsCentre) {
     Drag(10, 10, 12, 10);
     const std::size_t steps = Steps();
     c.run(d);
+    CellStore laid;
+    EXPECT_EQ(Rows(9, 8, 5, 5, ShownDesign(d, laid)), c.after);  // floating until put down
+    PutDown(d);
     EXPECT_EQ(Rows(9, 8, 5, 5), c.after);
     EXPECT_EQ(d.s.CellMap[0][0], 9);
     EXPECT_EQ(Steps(), steps + 1);
@@ -222,10 +226,71 @@ TEST_F(SelectionTest, ATurnNearTheEdgeIsCutToTheDesign) {
   Paint(0, 0, {"1", "2", "3", "4", "5"});
   Drag(0, 0, 0, 4);
   TurnSelection(d, true);
+  PutDown(d);
   // Clockwise, the top cell goes right: "54321" over columns -2..2.
   EXPECT_EQ(Rows(0, 2, 3, 1), (std::vector<std::string>{"321"}));  // 5 and 4 fell off
   EXPECT_EQ(d.selection.rect, (CellRect{0, 2, 2, 2}));
   EXPECT_EQ(Rows(0, 0, 1, 2), (std::vector<std::string>{".", "."}));
+}
+
+TEST_F(SelectionTest, ATurnAndItsOppositeGiveTheDesignBackForEverySizeAndPlace) {
+  // Cells of many colours, so that a block put down a cell off shows.
+  DesignCells varied;
+  for (int x = 0; x < kDesignSize; ++x)
+    for (int y = 0; y < kDesignSize; ++y) Cell(varied, x, y) = static_cast<Int16>((x * 7 + y * 3 + x * y / 5) % 16);
+  using Turns = std::vector<bool>;  // true: right
+  const Turns sequences[] = {{true, false}, {false, true}, {true, true, true, true}, {false, false, false, false}};
+  for (int w = 1; w <= kDesignSize; ++w)
+    for (int h = 1; h <= kDesignSize; ++h)
+      for (const int x : {0, 1, (kDesignSize - w) / 2, kDesignSize - w - 1, kDesignSize - w})
+        for (const int y : {0, 1, (kDesignSize - h) / 2, kDesignSize - h - 1, kDesignSize - h}) {
+          if (x < 0 || y < 0 || x + w > kDesignSize || y + h > kDesignSize) continue;
+          for (const Turns& turns : sequences) {
+            StartDocument(d);
+            DropSelection(d);
+            ChooseRegionTool(d);
+            CopyDesign(varied, d.s.CellMap);
+            StartHistory(d.history, d.s);
+            const CellRect rect{x, y, x + w - 1, y + h - 1};
+            Drag(rect.x1, rect.y1, rect.x2, rect.y2);
+            ASSERT_EQ(d.selection.rect, rect);
+            for (const bool right : turns) {
+              TurnSelection(d, right);
+              // The floating cells cover the design, which keeps every cell outside them.
+              bool outside_kept = true;
+              for (int cx = 0; cx < kDesignSize; ++cx)
+                for (int cy = 0; cy < kDesignSize; ++cy)
+                  outside_kept &= rect.Contains(cx, cy) || Cell(d.s, cx, cy) == Cell(varied, cx, cy);
+              ASSERT_TRUE(outside_kept) << w << " x " << h << " at " << x << ", " << y;
+            }
+            EXPECT_EQ(d.selection.rect, rect) << w << " x " << h << " at " << x << ", " << y;
+            PutDown(d);
+            DesignCells after;
+            CopyDesign(d.s.CellMap, after);
+            ASSERT_EQ(after, varied) << w << " x " << h << " at " << x << ", " << y << ", " << turns.size()
+                                     << " turns";
+            EXPECT_EQ(Steps(), 1u);  // the design as it was: no step
+          }
+        }
+}
+
+TEST_F(SelectionTest, TurnsWhileFloatingAndThePutDownAreOneStep) {
+  Paint(10, 10, {"12"});
+  Drag(10, 10, 11, 10);
+  const std::size_t steps = Steps();
+  TurnSelection(d, true);
+  FlipSelection(d, false);
+  EXPECT_EQ(Steps(), steps);
+  PutDown(d);
+  EXPECT_EQ(Steps(), steps + 1);
+  EXPECT_EQ(Rows(10, 9, 2, 2), (std::vector<std::string>{"2.", "1."}));
+  StepBack(d);
+  EXPECT_EQ(Rows(10, 10, 2, 2), (std::vector<std::string>{"12", ".."}));
+  // Esc puts floating turned cells back where they were.
+  Drag(10, 10, 11, 10);
+  TurnSelection(d, false);
+  DropSelection(d);
+  EXPECT_EQ(Rows(10, 10, 2, 2), (std::vector<std::string>{"12", ".."}));
 }
 
 TEST_F(SelectionTest, APasteFloatsUntilPutDownAndThenIsOneStep) {
@@ -282,6 +347,55 @@ TEST_F(SelectionTest, ChoosingADrawingToolPutsCellsDownAndDropsTheSelection) {
   EXPECT_FALSE(d.selection.selected);
   EXPECT_EQ(d.s.CellMap[5][3], 4);
   EXPECT_EQ(d.s.CellMap[3][3], kPaperIndex);
+}
+
+TEST_F(SelectionTest, EveryChangeThatEndsTheSelectionAsksForTheOutline) {
+  struct Case {
+    const char* name;
+    std::function<void()> before;  // the selection and what came before it
+    Shows (*run)(Document&);
+  };
+  auto moved = [this] {
+    Paint(3, 3, {"4"});
+    Drag(3, 3, 3, 3);
+    Drag(3, 3, 6, 3);  // the cells moved on the design, the selection stays
+  };
+  auto deleted = [this] {
+    Paint(3, 3, {"4"});
+    SelectAll(d);
+    DeleteSelection(d);
+  };
+  auto ahead = [this] {
+    Paint(3, 3, {"4"});
+    StepBack(d);
+    Drag(1, 1, 4, 4);
+  };
+  auto floating = [this] {
+    Drag(1, 1, 2, 2);
+    Paste(d, CopiedCells(d));
+  };
+  const Case cases[] = {
+      {"undo a move", moved, [](Document& d) { return StepBack(d); }},
+      {"undo a delete", deleted, [](Document& d) { return StepBack(d); }},
+      {"redo", ahead, [](Document& d) { return StepForward(d); }},
+      {"undo at the start", [this] { Drag(1, 1, 4, 4); }, [](Document& d) { return StepBack(d); }},
+      {"new design", moved, [](Document& d) { return NewDesign(d); }},
+      {"import", floating, [](Document& d) { return ImportDesign(d, DesignCells{}); }},
+      {"import in a palette", moved, [](Document& d) { return ImportDesign(d, DesignCells{}, 0); }},
+      {"load", floating, [](Document& d) { return LoadDesign(d, Design{}, "/designs/a.tsm"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartDocument(d);
+    DropSelection(d);
+    ChooseRegionTool(d);
+    c.before();
+    ASSERT_TRUE(d.selection.selected);
+    EXPECT_TRUE(c.run(d) & kShowSelection);
+    EXPECT_FALSE(d.selection.selected);
+    EXPECT_FALSE(d.selection.floating);
+    EXPECT_TRUE(d.selection.tool);  // the region tool stays chosen
+  }
 }
 
 TEST(CellsClipboard, TheOwnFormRoundTripsExactlyAndRefusesAnythingElse) {

@@ -4,6 +4,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <array>
+#include <cmath>
 
 #include "editor/document/clipboard_cells.h"
 #include "editor/model/design_file.h"
@@ -61,6 +63,86 @@ TEST_F(SelectionCommands, MSelectsWithADragAndTheOutlineStaysOffTheCanvasPicture
   EXPECT_EQ(picPen(kToolBox)->border, 1);
 }
 
+// Where picture pixel (x, y) lies along the outline `o` clockwise from its
+// top-left corner, or -1 off the outline.
+int AlongOutline(const QRect& o, int x, int y) {
+  const int w = o.width() - 1, h = o.height() - 1;
+  if (y == o.top() && x >= o.left() && x <= o.right()) return x - o.left();
+  if (x == o.right() && y > o.top() && y <= o.bottom()) return w + y - o.top();
+  if (y == o.bottom() && x >= o.left() && x < o.right()) return w + h + o.right() - x;
+  if (x == o.left() && y > o.top() && y < o.bottom()) return 2 * w + h + o.bottom() - y;
+  return -1;
+}
+
+TEST_F(SelectionCommands, TheOutlineLiesExactlyOnTheGridLinesAtEveryScale) {
+  StartActive();
+  Dot(20, 20, 3);  // a design the outline lies over
+  const double ratios[] = {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0};  // the scales the canvas supports
+  std::vector<QImage> plain;
+  for (const double ratio : ratios) plain.push_back(Grab(*picMain(), ratio));
+  Key(Qt::Key_M);
+  Drag(2, 3, 8, 8);
+  for (const bool moved : {false, true}) {
+    // The grid lines around cells 2..8, 3..8 (one cell right once moved).
+    const int dx = moved ? 1 : 0;
+    const QRect outline(QPoint(CellBoxStart(2 + dx) - 1, CellBoxStart(3) - 1),
+                        QPoint(CellBoxStart(8 + dx) + kCellBox, CellBoxStart(8) + kCellBox));
+    for (std::size_t i = 0; i < std::size(ratios); ++i) {
+      const double ratio = ratios[i];
+      SCOPED_TRACE(ratio);
+      const QImage shot = Grab(*picMain(), ratio);
+      std::array<int, 4> edges{};  // device pixels drawn on the top, right, bottom and left lines
+      int wrong = 0;
+      for (int dy = 0; dy < shot.height(); ++dy)
+        for (int dxp = 0; dxp < shot.width(); ++dxp) {
+          // The picture pixel the canvas shows on this device pixel.
+          const QPointF at = picMain()->PointerPosition({(dxp + 0.5001) / ratio, (dy + 0.5001) / ratio});
+          const int x = static_cast<int>(at.x()), y = static_cast<int>(at.y());
+          const int along = AlongOutline(outline, x, y);
+          const QRgb shown = shot.pixel(dxp, dy) | 0xFF000000;
+          QRgb expected = plain[i].pixel(dxp, dy) | 0xFF000000;
+          if (along >= 0) {
+            // Black dashes of three pixels, white between, from the top-left clockwise.
+            expected = (along / 3) % 2 == 0 ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+            ++edges[y == outline.top() ? 0 : x == outline.right() ? 1 : y == outline.bottom() ? 2 : 3];
+          }
+          wrong += shown != expected;
+        }
+      EXPECT_EQ(wrong, 0) << ratio << (moved ? " moved" : "");
+      for (const int edge : edges) EXPECT_GE(edge, static_cast<int>(std::floor(ratio)) * 6 * kCellBox);
+    }
+    Key(Qt::Key_Right);  // the cells and the outline move a cell
+  }
+}
+
+TEST_F(SelectionCommands, TheRegionToolIsMarkedByTheLabelAndTheMenusCheck) {
+  StartActive();
+  QAction* entry = nullptr;
+  for (QAction* a : Child<QMenu>(*window, "mnuSelection")->actions())
+    if (a->text() == "範囲選択") entry = a;
+  ASSERT_NE(entry, nullptr);
+  EXPECT_FALSE(entry->isChecked());
+  const QSize size = lblPos()->size();
+  Key(Qt::Key_M);
+  EXPECT_TRUE(entry->isChecked());
+  EXPECT_EQ(lblPos()->text(), "選択");
+  EXPECT_LE(lblPos()->fontMetrics().horizontalAdvance(lblPos()->text()), lblPos()->width());  // in full
+  Move(10, 10);  // the pointer's cell does not replace the mark
+  EXPECT_EQ(lblPos()->text(), "選択");
+  Drag(2, 3, 6, 6);
+  EXPECT_EQ(lblPos()->text(), "5 × 4");
+  Key(Qt::Key_N, Qt::ControlModifier);  // the new design has no selection
+  EXPECT_EQ(lblPos()->text(), "選択");
+  EXPECT_TRUE(entry->isChecked());
+  entry->trigger();  // choosing it again keeps it chosen
+  EXPECT_TRUE(entry->isChecked());
+  ChooseTool(kToolBox);
+  EXPECT_FALSE(entry->isChecked());
+  Move(7, 8);
+  EXPECT_EQ(lblPos()->text(), QString::fromStdString(PositionText(7, 8)));
+  EXPECT_EQ(lblPos()->size(), size);  // the layout stays
+}
+
 TEST_F(SelectionCommands, DraggingMovesAltCopiesArrowsAndDeleteWork) {
   StartActive();
   Dot(4, 4, 3);
@@ -85,10 +167,33 @@ TEST_F(SelectionCommands, DraggingMovesAltCopiesArrowsAndDeleteWork) {
   Key(Qt::Key_Escape);
   Drag(6, 4, 8, 4);
   Key(Qt::Key_H, Qt::ShiftModifier);
+  Key(Qt::Key_Return);  // the flipped cells float until put down
   EXPECT_EQ(s().CellMap[6][4], kPaperIndex);
   EXPECT_EQ(s().CellMap[8][4], 3);
   EXPECT_EQ(s().CellMap[7][16], 3);
   EXPECT_EQ(s().CellMap[25][4], kPaperIndex);
+}
+
+TEST_F(SelectionCommands, UndoAndRedoTakeTheOutlineWithTheSelection) {
+  StartActive();
+  Dot(4, 4, 3);
+  Key(Qt::Key_M);
+  Drag(4, 4, 5, 5);
+  Drag(4, 4, 6, 4);  // moves the cells
+  ASSERT_TRUE(outline()->isVisible());
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_FALSE(window->document().selection.selected);
+  EXPECT_FALSE(outline()->isVisible());
+  Key(Qt::Key_A, Qt::ControlModifier);
+  Key(Qt::Key_Delete);
+  ASSERT_TRUE(outline()->isVisible());
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_FALSE(outline()->isVisible());
+  Drag(1, 1, 2, 2);
+  ASSERT_TRUE(outline()->isVisible());
+  Key(Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(s().CellMap[4][4], kPaperIndex);  // the delete again
+  EXPECT_FALSE(outline()->isVisible());
 }
 
 TEST_F(SelectionCommands, CopyPutsBothFormsAndPasteFloatsTheExactCells) {
