@@ -19,14 +19,6 @@ QImage ClipboardPicture(const QMimeData& data) {
   return data.hasImage() ? qvariant_cast<QImage>(data.imageData()) : QImage();
 }
 
-CellPatch WholeDesign(const DesignCells& cells) {
-  CellPatch patch;
-  patch.width = patch.height = kDesignSize;
-  patch.cells = cells;
-  for (auto& column : patch.shown) column.fill(true);
-  return patch;
-}
-
 }  // namespace
 
 QImage CellsPicture(const CellPatch& patch, const Palette& palette, int scale) {
@@ -70,9 +62,10 @@ void PasteClipboard(QWidget* parent, const Palette& palette, const std::function
     if (const auto patch = PatchFromPixels(argb.width(), argb.height(), pixels, palette)) paste(*patch);
     return;
   }
-  // A larger picture is scaled as an import is, transparent parts over paper.
-  auto* dialog = new ImportDialog(parent, OverPaper(picture, palette[kPaperIndex]), palette);
+  // A larger picture is scaled as an import is, transparent parts over
+  // paper; the fitted picture alone floats, never the import's margin.
+  auto* dialog = new ImportDialog(parent, OverPaper(picture, palette[kPaperIndex]), palette, true);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
-  QObject::connect(dialog, &QDialog::accepted, parent, [paste, dialog] { paste(WholeDesign(dialog->Result())); });
+  QObject::connect(dialog, &QDialog::accepted, parent, [paste, dialog] { paste(dialog->PastedCells()); });
   dialog->open();
 }

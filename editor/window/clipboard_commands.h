@@ -23,7 +23,8 @@ void CopyPicture(const QImage& picture);
 
 // What Ctrl+V pastes: the own form as it is; a picture of at most 32 x 32
 // pixels one pixel a cell in `palette` (transparent pixels left out); a
-// larger one through the import dialog over `parent`, its design whole.
+// larger one through the import dialog over `parent`, the fitted picture
+// alone (its margin left out).
 // `paste` receives the cells (at once, or when the dialog is accepted);
 // nothing usable on the clipboard pastes nothing.
 void PasteClipboard(QWidget* parent, const Palette& palette, const std::function<void(const CellPatch&)>& paste);

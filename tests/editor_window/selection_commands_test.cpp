@@ -8,6 +8,7 @@
 #include "editor/document/clipboard_cells.h"
 #include "editor/model/design_file.h"
 #include "editor/window/clipboard_commands.h"
+#include "editor/window/picture_dialogs.h"
 #include "editor/window/selection_mark.h"
 #include "tests/editor_window/window_fixture.h"
 #include "tests/support/tool_numbers.h"
@@ -152,6 +153,34 @@ TEST_F(SelectionCommands, AnotherProgramsPictureIsPastedInTheNearestColours) {
   EXPECT_EQ(s().CellMap[0][0], 7);
   EXPECT_EQ(s().CellMap[1][0], 4);
   EXPECT_EQ(s().CellMap[2][0], 12);
+}
+
+TEST_F(SelectionCommands, ALargePictureFloatsFittedWithoutTheImportsMargin) {
+  StartActive();
+  ChooseTool(kToolFillAll);
+  ChooseColor(3);
+  Click(0, 0);
+  Key(Qt::Key_M);
+  Drag(0, 5, 0, 5);                                // the paste goes to the selection's top-left
+  QImage picture(400, 300, QImage::Format_RGB32);  // 4:3: fitted 32 x 24, a margin of 4 rows each side
+  picture.fill(ToQColor(TestColor(0, 7)));
+  QGuiApplication::clipboard()->setImage(picture);
+  Key(Qt::Key_V, Qt::ControlModifier);
+  ImportDialog* import = nullptr;
+  for (auto* d : window->findChildren<ImportDialog*>("importDialog"))
+    if (d->isVisible()) import = d;
+  ASSERT_NE(import, nullptr);
+  EXPECT_FALSE(import->newPalette->isVisible());
+  import->accept();
+  const Selection& sel = window->document().selection;
+  ASSERT_TRUE(sel.floating);
+  EXPECT_EQ(sel.block.width, 32);
+  EXPECT_EQ(sel.block.height, 24);
+  EXPECT_EQ(sel.x, 0);
+  EXPECT_EQ(sel.y, 5);
+  Key(Qt::Key_Return);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) ASSERT_EQ(s().CellMap[x][y], y >= 5 && y < 29 ? 7 : 3) << x << "," << y;
 }
 
 TEST_F(SelectionCommands, ASaveWithCellsStillFloatingPutsThemDownFirst) {
