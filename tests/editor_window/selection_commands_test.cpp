@@ -92,6 +92,26 @@ TEST_F(SelectionCommands, DraggingMovesAltCopiesArrowsAndDeleteWork) {
   EXPECT_EQ(s().CellMap[25][4], kPaperIndex);
 }
 
+TEST_F(SelectionCommands, ADragWithCtrlOrAltHeldCopiesTheCells) {
+  StartActive();
+  Dot(4, 4, 3);
+  Key(Qt::Key_M);
+  struct Case {
+    Qt::KeyboardModifier held;
+    int from, to;
+  };
+  const Case cases[] = {{Qt::ControlModifier, 4, 6}, {Qt::AltModifier, 6, 8}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.held);
+    Drag(c.from, 4, c.from, 4);
+    Drag(c.from, 4, c.to, 4, c.held);
+    EXPECT_EQ(s().CellMap[c.from][4], 3);  // left where it was
+    EXPECT_EQ(s().CellMap[c.to][4], 3);
+    Key(Qt::Key_Escape);
+  }
+  EXPECT_EQ(Count(3), 3);
+}
+
 TEST_F(SelectionCommands, CopyPutsBothFormsAndPasteFloatsTheExactCells) {
   StartActive();
   Dot(1, 1, 5);
