@@ -102,6 +102,7 @@ void EditorWindow::StartUp() {
   show();
   const std::string palette_problems = LoadPaletteSet(document_.s, userFolder_, folder_, problems_);
   StartDocument(document_);
+  ShowCaption();
   ShowPalette(side_, document_.s);
   if (const std::optional<int> mode = IntSetting(settings_, kMirrorSetting);
       mode && *mode >= 0 && *mode < kMirrorModeCount)
@@ -188,11 +189,12 @@ void EditorWindow::Show(Shows shows) {
 
 void EditorWindow::ShowCaption() {
   const std::string name = FileName(document_);
+  // "[*]" is the modified mark's place, also while there is no file yet.
   const QString caption = name.empty()
-                              ? kEditorCaption
+                              ? kEditorCaption + "[*]"
                               : kEditorCaption + " - " + QFile::decodeName(QByteArray::fromStdString(name)) + "[*]";
   if (windowTitle() != caption) setWindowTitle(caption);
-  setWindowModified(!name.empty() && IsModified(document_));
+  setWindowModified(IsModified(document_));
 }
 
 void EditorWindow::LoadDesignFile(const QString& path) {

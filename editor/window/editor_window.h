@@ -85,8 +85,8 @@ class EditorWindow : public WindowFrame {
   void ShowAnswer(const CanvasAnswer& answer);
 
   // The caption: kEditorCaption alone while the design has no file, else
-  // " - " and the file's name after it, with the modified mark while the
-  // design differs from its file.
+  // " - " and the file's name after it, with the modified mark while what a
+  // save would write differs from its file (or, with no file, from a new design).
   void ShowCaption();
   // Opens the command menu below the thumbnail (the menu key, F10).
   void PopUpCommandMenu();

@@ -262,7 +262,7 @@ TEST_F(SelectionTest, FloatingCellsArePutDownBeforeAWriteAsOneStep) {
   EXPECT_EQ(Steps(), steps);
   Paste(d, patch);
   Drag(2, 2, 10, 12);  // the pasted cells float at (10, 12)
-  EXPECT_FALSE(IsModified(d));
+  EXPECT_TRUE(IsModified(d));  // a save writes them
   EXPECT_EQ(PutDownBeforeWrite(d), kShowDesign | kShowSelection);
   EXPECT_FALSE(d.selection.floating);
   EXPECT_EQ(Rows(10, 12, 2, 2), (std::vector<std::string>{"1.", ".2"}));

@@ -203,6 +203,24 @@ TEST_F(SelectionCommands, ALargePictureFloatsFittedWithoutTheImportsMargin) {
     for (int x = 0; x < 32; ++x) ASSERT_EQ(s().CellMap[x][y], y >= 5 && y < 29 ? 7 : 3) << x << "," << y;
 }
 
+TEST_F(SelectionCommands, FloatingPastedCellsMarkTheDesignModified) {
+  StartActive();
+  dialog.answers = {folder.filePath("marked.tsm")};
+  Key(Qt::Key_S, Qt::ControlModifier);
+  ASSERT_FALSE(window->isWindowModified());
+  QImage picture(2, 1, QImage::Format_ARGB32);
+  picture.fill(ToQColor(TestColor(0, 5)));
+  QGuiApplication::clipboard()->setImage(picture);
+  Key(Qt::Key_V, Qt::ControlModifier);
+  ASSERT_TRUE(window->document().selection.floating);
+  EXPECT_TRUE(window->isWindowModified());
+  Drag(0, 0, 6, 6);  // dragged, still floating
+  ASSERT_TRUE(window->document().selection.floating);
+  EXPECT_TRUE(window->isWindowModified());
+  Key(Qt::Key_Escape);  // the pasted cells go away
+  EXPECT_FALSE(window->isWindowModified());
+}
+
 TEST_F(SelectionCommands, ASaveWithCellsStillFloatingPutsThemDownFirst) {
   StartActive();
   Dot(0, 0, 6);
