@@ -5,6 +5,7 @@
 #include <QMimeData>
 
 #include "editor/window/picture_dialogs.h"
+#include "toolkit/message_box.h"
 #include "toolkit/pictures.h"
 #include "toolkit/qt_colors.h"
 
@@ -48,12 +49,12 @@ void CopyPicture(const QImage& picture) {
 
 void PasteClipboard(QWidget* parent, const Palette& palette, const std::function<void(const CellPatch&)>& paste) {
   const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-  if (!data) return;
-  if (data->hasFormat(kCellsMimeType)) {
+  if (data && data->hasFormat(kCellsMimeType)) {
     if (const auto cells = ReadCellsClipboard(data->data(kCellsMimeType).toStdString())) return paste(cells->patch);
   }
-  const QImage picture = ClipboardPicture(*data);
-  if (picture.isNull()) return;
+  const QImage picture = data ? ClipboardPicture(*data) : QImage();
+  // Text alone, or nothing at all, is said to be nothing to paste.
+  if (picture.isNull()) return ShowWarning(parent, kNothingToPaste);
   if (picture.width() <= kDesignSize && picture.height() <= kDesignSize) {
     const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
     std::vector<std::uint32_t> pixels;

@@ -11,6 +11,7 @@
 class QWidget;
 
 inline constexpr int kClipboardPictureScale = 8;  // pixels per cell of the picture form
+inline const char* const kNothingToPaste = "貼り付けられるものがクリップボードにありません。";
 
 // The cells as a picture of `scale` pixels per cell in `palette`, no grid;
 // cells left out are transparent.
@@ -26,5 +27,6 @@ void CopyPicture(const QImage& picture);
 // larger one through the import dialog over `parent`, the fitted picture
 // alone (its margin left out).
 // `paste` receives the cells (at once, or when the dialog is accepted);
-// nothing usable on the clipboard pastes nothing.
+// with nothing usable on the clipboard (text alone) a warning over `parent`
+// says kNothingToPaste and nothing is pasted.
 void PasteClipboard(QWidget* parent, const Palette& palette, const std::function<void(const CellPatch&)>& paste);

@@ -221,6 +221,17 @@ TEST_F(SelectionCommands, FloatingPastedCellsMarkTheDesignModified) {
   EXPECT_FALSE(window->isWindowModified());
 }
 
+TEST_F(SelectionCommands, PastingTextAloneSaysThereIsNothingToPaste) {
+  StartActive();
+  Dot(3, 3, 5);
+  const CellStore before = s().CellMap;
+  QGuiApplication::clipboard()->setText("32 x 32");
+  Key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(WarningText(), QString("貼り付けられるものがクリップボードにありません。"));
+  EXPECT_FALSE(window->document().selection.floating);
+  EXPECT_EQ(s().CellMap, before);
+}
+
 TEST_F(SelectionCommands, ASaveWithCellsStillFloatingPutsThemDownFirst) {
   StartActive();
   Dot(0, 0, 6);
