@@ -1,6 +1,8 @@
 #include "editor/window/startup_palettes.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QWidget>
 #include <ostream>
 #include <sstream>
 
@@ -19,6 +21,12 @@ std::string LoadPaletteSet(EditorState& s, const QString& user_folder, const QSt
 
 void ShowPaletteProblems(QWidget* window, const std::string& lines, bool at_start_up) {
   if (lines.empty()) return;
+  // A file written later comes while the user works in another program: the
+  // window comes up with its warning, as at start-up, and asks for attention.
+  if (!at_start_up && window && !window->isActiveWindow()) {
+    window->raise();
+    QApplication::alert(window);
+  }
   ShowWarning(window, QString(at_start_up ? "起動時に" : "") + "読み込んだパレットファイルに問題がありました。\n" +
                           QString::fromStdString(lines).trimmed());
 }

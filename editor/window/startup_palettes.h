@@ -18,5 +18,6 @@ std::string LoadPaletteSet(EditorState& s, const QString& user_folder, const QSt
 
 // A warning over `window` that lists the faulty palette files, read at
 // start-up or (not `at_start_up`) again later; none when `lines` is empty.
-// It does not block.
+// It does not block. Later, a window that is not the active one is raised
+// with it and asks for attention.
 void ShowPaletteProblems(QWidget* window, const std::string& lines, bool at_start_up = true);
