@@ -93,7 +93,7 @@ ImportDialog::ImportDialog(QWidget* parent, const QImage& rgb888, const Palette&
   // A paste floats the picture alone; a palette of its own would not reach the design.
   newPalette->setVisible(!paste);
   margin = new QLabel(
-      paste
+      paste && has_margin
           ? QString("余白は貼り付けず、画像の %1 × %2 マスだけを貼り付けます。").arg(scaled_.columns).arg(scaled_.rows)
       : has_margin ? QString("画像の外の余白は %1 番目の色（インデックス %2）で埋めます。")
                          .arg(kPaperIndex + 1)

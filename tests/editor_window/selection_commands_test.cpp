@@ -191,6 +191,7 @@ TEST_F(SelectionCommands, ALargePictureFloatsFittedWithoutTheImportsMargin) {
     if (d->isVisible()) import = d;
   ASSERT_NE(import, nullptr);
   EXPECT_FALSE(import->newPalette->isVisible());
+  EXPECT_EQ(import->margin->text(), "余白は貼り付けず、画像の 32 × 24 マスだけを貼り付けます。");
   import->accept();
   const Selection& sel = window->document().selection;
   ASSERT_TRUE(sel.floating);
