@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
+#include <algorithm>
 #include <ostream>
 #include <sstream>
 
@@ -130,7 +131,7 @@ void EditorWindow::StartUp() {
   }
   DrawPic();
   ShowPaletteProblems(this, palette_problems);
-  shownProblems_ = palette_problems;
+  toldProblems_ = StampedProblems(palette_problems, userFolder_, folder_);
   // From now on the palette folder is followed (the watch is the window's child).
   new PaletteWatch(this, userFolder_, folder_, [this](bool writing) { return FollowPalettes(writing); });
 }
@@ -141,12 +142,21 @@ bool EditorWindow::FollowPalettes(bool may_be_writing) {
   const std::string problems = LoadPaletteSet(read, userFolder_, folder_, lines);
   if (!problems.empty() && may_be_writing) return false;
   const Shows shows = ReloadPalettes(document_, read.PalColor, read.PaletteCount);
-  // Each faulty set is told of once, not again for every look at the folder.
-  if (!problems.empty() && (shows != kShowNothing || problems != shownProblems_)) {
-    problems_ << problems;
-    ShowPaletteProblems(this, problems, false);
+  // Each faulty file is told of once when it appears or changes, not again
+  // for every look at the folder nor for a change of another file.
+  const std::vector<std::string> stamped = StampedProblems(problems, userFolder_, folder_);
+  std::istringstream lines_in(problems);
+  std::string untold;
+  for (const std::string& key : stamped) {
+    std::string line;
+    std::getline(lines_in, line);
+    if (std::find(toldProblems_.begin(), toldProblems_.end(), key) == toldProblems_.end()) untold += line + "\n";
   }
-  shownProblems_ = problems;
+  if (!untold.empty()) {
+    problems_ << untold;
+    ShowPaletteProblems(this, untold, false);
+  }
+  toldProblems_ = stamped;
   Show(shows);
   return true;
 }

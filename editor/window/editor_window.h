@@ -12,6 +12,8 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "editor/document/canvas_events.h"
 #include "editor/document/commands.h"
@@ -155,6 +157,6 @@ class EditorWindow : public WindowFrame {
 
   QString folder_;
   QString userFolder_;
-  std::string shownProblems_;  // the faulty palette files last told of
+  std::vector<std::string> toldProblems_;  // the faulty palette files told of, as StampedProblems gives them
   std::ostream& problems_;
 };
