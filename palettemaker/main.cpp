@@ -16,7 +16,9 @@ int main(int argc, char** argv) {
                          "開くパレットファイル"};
   const std::optional<FileArgument> palette = ReadCommandLine(argc, argv, line);
   IgnoreRelativeUserFolders();
+  ExitWithoutDisplay(line.name);
   QApplication app(argc, argv);
+  DisplayReached();
   QCoreApplication::setApplicationName(line.name);
   PrepareApplication(app);
   Settings settings(SettingsPath(line.name), std::cerr);

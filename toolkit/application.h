@@ -5,6 +5,17 @@
 
 class QApplication;
 
+// Between these two calls (around the application object's construction),
+// a failure to reach any display (no X server or Wayland compositor, no
+// platform plugin), which Qt ends with an abort, instead writes one line on
+// standard error, NoDisplayText(program), and ends the program with exit
+// code 1; Qt's platform messages meanwhile are held back and written only
+// when the application starts.
+void ExitWithoutDisplay(const QString& program);
+void DisplayReached();
+// "PROGRAM: ..." the line a start without a display writes.
+QString NoDisplayText(const QString& program);
+
 // Shows Qt's own texts (file dialog, message boxes) in Japanese whatever the
 // locale, makes Japanese the default locale (sizes, dates, file type names),
 // makes a write beyond the file size limit fail with EFBIG in place of

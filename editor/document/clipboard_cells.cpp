@@ -109,3 +109,15 @@ std::optional<CellPatch> PatchFromPixels(int width, int height, const std::vecto
     }
   return patch;
 }
+
+CellPatch FittedPatch(const ScaledPicture& scaled, const DesignCells& cells) {
+  CellPatch patch;
+  patch.width = scaled.columns;
+  patch.height = scaled.rows;
+  for (int y = 0; y < patch.height; ++y)
+    for (int x = 0; x < patch.width; ++x) {
+      Cell(patch.cells, x, y) = Cell(cells, scaled.left + x, scaled.top + y);
+      At(patch.shown, x, y) = true;
+    }
+  return patch;
+}

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "editor/document/selection.h"
+#include "editor/model/picture_import.h"
 
 // The clipboard format of the own form.
 inline constexpr const char* kCellsMimeType = "application/x-tessimo-cells";
@@ -34,3 +35,8 @@ std::optional<ClipboardCells> ReadCellsClipboard(std::string_view text);
 // half are left out. Larger pictures give nothing.
 std::optional<CellPatch> PatchFromPixels(int width, int height, const std::vector<std::uint32_t>& argb,
                                          const Palette& palette);
+
+// The fitted picture of an import's design `cells` (chosen from `scaled`)
+// alone, every cell shown and the margin left out: what a paste of a picture
+// larger than the design floats.
+CellPatch FittedPatch(const ScaledPicture& scaled, const DesignCells& cells);

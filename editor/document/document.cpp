@@ -91,7 +91,20 @@ void MarkSavedAs(Document& d, const std::string& path) {
   d.path = path;
 }
 
-bool IsModified(const Document& d) { return IsModified(d.history, d.s); }
+bool IsModified(const Document& d) {
+  CellStore laid;
+  const CellStore& shown = ShownDesign(d, laid);
+  if (d.path.empty()) {
+    for (int x = 0; x < kDesignSize; ++x)
+      for (int y = 0; y < kDesignSize; ++y)
+        if (Cell(shown, x, y) != kPaperIndex) return true;
+    return false;
+  }
+  DesignState design;
+  CopyDesign(shown, design.cells);
+  design.palette = d.s.NowPalette;
+  return IsModified(d.history, design);
+}
 
 std::string FileName(const Document& d) { return std::filesystem::path(d.path).filename().string(); }
 

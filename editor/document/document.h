@@ -73,7 +73,9 @@ Shows StepForward(Document& d);
 Shows LoadDesign(Document& d, const Design& design, const std::string& path);
 // The design was just written to `path`: it is the one in that file now.
 void MarkSavedAs(Document& d, const std::string& path);
-// Whether the design differs from the one last saved or loaded.
+// Whether what a save would write, floating cells included, differs from
+// the design's file; while there is no file, whether any cell of it differs
+// from a new design's paper.
 bool IsModified(const Document& d);
 // The design's file name without its folder (UTF-8 as the file system has
 // it); empty while the design has no file.

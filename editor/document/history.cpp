@@ -42,4 +42,6 @@ bool StepForward(History& h, EditorState& s) {
 
 void MarkSaved(History& h, const EditorState& s) { h.saved = CurrentDesign(s); }
 
-bool IsModified(const History& h, const EditorState& s) { return !h.saved || *h.saved != CurrentDesign(s); }
+bool IsModified(const History& h, const EditorState& s) { return IsModified(h, CurrentDesign(s)); }
+
+bool IsModified(const History& h, const DesignState& design) { return !h.saved || *h.saved != design; }

@@ -41,3 +41,5 @@ bool StepForward(History& h, EditorState& s);
 void MarkSaved(History& h, const EditorState& s);
 // Whether the design differs from the one last saved or loaded.
 bool IsModified(const History& h, const EditorState& s);
+// Whether `design` differs from the one last saved or loaded.
+bool IsModified(const History& h, const DesignState& design);

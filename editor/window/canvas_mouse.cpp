@@ -32,8 +32,9 @@ void EditorWindow::ShowAnswer(const CanvasAnswer& answer) {
 }
 
 void EditorWindow::CanvasMouseDown(const SurfaceMouse& m) {
-  // Alt held at the press copies the selection's cells instead of moving them.
-  ShowAnswer(PressCanvas(document_, Pointer(m), (m.shift & kAltKey) != 0));
+  // Ctrl held at the press copies the selection's cells instead of moving
+  // them (window managers take Alt+drag); Alt still does too.
+  ShowAnswer(PressCanvas(document_, Pointer(m), (m.shift & (kCtrlKey | kAltKey)) != 0));
   if (document_.selection.tool) picSelection->Show();
 }
 

@@ -5,6 +5,7 @@
 #include <QMimeData>
 
 #include "editor/window/picture_dialogs.h"
+#include "toolkit/message_box.h"
 #include "toolkit/pictures.h"
 #include "toolkit/qt_colors.h"
 
@@ -17,14 +18,6 @@ QImage ClipboardPicture(const QMimeData& data) {
     if (!png.isNull()) return png;
   }
   return data.hasImage() ? qvariant_cast<QImage>(data.imageData()) : QImage();
-}
-
-CellPatch WholeDesign(const DesignCells& cells) {
-  CellPatch patch;
-  patch.width = patch.height = kDesignSize;
-  patch.cells = cells;
-  for (auto& column : patch.shown) column.fill(true);
-  return patch;
 }
 
 }  // namespace
@@ -56,12 +49,12 @@ void CopyPicture(const QImage& picture) {
 
 void PasteClipboard(QWidget* parent, const Palette& palette, const std::function<void(const CellPatch&)>& paste) {
   const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-  if (!data) return;
-  if (data->hasFormat(kCellsMimeType)) {
+  if (data && data->hasFormat(kCellsMimeType)) {
     if (const auto cells = ReadCellsClipboard(data->data(kCellsMimeType).toStdString())) return paste(cells->patch);
   }
-  const QImage picture = ClipboardPicture(*data);
-  if (picture.isNull()) return;
+  const QImage picture = data ? ClipboardPicture(*data) : QImage();
+  // Text alone, or nothing at all, is said to be nothing to paste.
+  if (picture.isNull()) return ShowWarning(parent, kNothingToPaste);
   if (picture.width() <= kDesignSize && picture.height() <= kDesignSize) {
     const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
     std::vector<std::uint32_t> pixels;
@@ -70,9 +63,10 @@ void PasteClipboard(QWidget* parent, const Palette& palette, const std::function
     if (const auto patch = PatchFromPixels(argb.width(), argb.height(), pixels, palette)) paste(*patch);
     return;
   }
-  // A larger picture is scaled as an import is, transparent parts over paper.
-  auto* dialog = new ImportDialog(parent, OverPaper(picture, palette[kPaperIndex]), palette);
+  // A larger picture is scaled as an import is, transparent parts over
+  // paper; the fitted picture alone floats, never the import's margin.
+  auto* dialog = new ImportDialog(parent, OverPaper(picture, palette[kPaperIndex]), palette, true);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
-  QObject::connect(dialog, &QDialog::accepted, parent, [paste, dialog] { paste(WholeDesign(dialog->Result())); });
+  QObject::connect(dialog, &QDialog::accepted, parent, [paste, dialog] { paste(dialog->PastedCells()); });
   dialog->open();
 }

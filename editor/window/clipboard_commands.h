@@ -11,6 +11,7 @@
 class QWidget;
 
 inline constexpr int kClipboardPictureScale = 8;  // pixels per cell of the picture form
+inline const char* const kNothingToPaste = "貼り付けられるものがクリップボードにありません。";
 
 // The cells as a picture of `scale` pixels per cell in `palette`, no grid;
 // cells left out are transparent.
@@ -23,7 +24,9 @@ void CopyPicture(const QImage& picture);
 
 // What Ctrl+V pastes: the own form as it is; a picture of at most 32 x 32
 // pixels one pixel a cell in `palette` (transparent pixels left out); a
-// larger one through the import dialog over `parent`, its design whole.
+// larger one through the import dialog over `parent`, the fitted picture
+// alone (its margin left out).
 // `paste` receives the cells (at once, or when the dialog is accepted);
-// nothing usable on the clipboard pastes nothing.
+// with nothing usable on the clipboard (text alone) a warning over `parent`
+// says kNothingToPaste and nothing is pasted.
 void PasteClipboard(QWidget* parent, const Palette& palette, const std::function<void(const CellPatch&)>& paste);

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
+#include <algorithm>
 #include <ostream>
 #include <sstream>
 
@@ -102,6 +103,7 @@ void EditorWindow::StartUp() {
   show();
   const std::string palette_problems = LoadPaletteSet(document_.s, userFolder_, folder_, problems_);
   StartDocument(document_);
+  ShowCaption();
   ShowPalette(side_, document_.s);
   if (const std::optional<int> mode = IntSetting(settings_, kMirrorSetting);
       mode && *mode >= 0 && *mode < kMirrorModeCount)
@@ -130,7 +132,7 @@ void EditorWindow::StartUp() {
   }
   DrawPic();
   ShowPaletteProblems(this, palette_problems);
-  shownProblems_ = palette_problems;
+  toldProblems_ = StampedProblems(palette_problems, userFolder_, folder_);
   // From now on the palette folder is followed (the watch is the window's child).
   new PaletteWatch(this, userFolder_, folder_, [this](bool writing) { return FollowPalettes(writing); });
 }
@@ -141,12 +143,21 @@ bool EditorWindow::FollowPalettes(bool may_be_writing) {
   const std::string problems = LoadPaletteSet(read, userFolder_, folder_, lines);
   if (!problems.empty() && may_be_writing) return false;
   const Shows shows = ReloadPalettes(document_, read.PalColor, read.PaletteCount);
-  // Each faulty set is told of once, not again for every look at the folder.
-  if (!problems.empty() && (shows != kShowNothing || problems != shownProblems_)) {
-    problems_ << problems;
-    ShowPaletteProblems(this, problems, false);
+  // Each faulty file is told of once when it appears or changes, not again
+  // for every look at the folder nor for a change of another file.
+  const std::vector<std::string> stamped = StampedProblems(problems, userFolder_, folder_);
+  std::istringstream lines_in(problems);
+  std::string untold;
+  for (const std::string& key : stamped) {
+    std::string line;
+    std::getline(lines_in, line);
+    if (std::find(toldProblems_.begin(), toldProblems_.end(), key) == toldProblems_.end()) untold += line + "\n";
   }
-  shownProblems_ = problems;
+  if (!untold.empty()) {
+    problems_ << untold;
+    ShowPaletteProblems(this, untold, false);
+  }
+  toldProblems_ = stamped;
   Show(shows);
   return true;
 }
@@ -190,11 +201,12 @@ void EditorWindow::Show(Shows shows) {
 
 void EditorWindow::ShowCaption() {
   const std::string name = FileName(document_);
+  // "[*]" is the modified mark's place, also while there is no file yet.
   const QString caption = name.empty()
-                              ? kEditorCaption
+                              ? kEditorCaption + "[*]"
                               : kEditorCaption + " - " + QFile::decodeName(QByteArray::fromStdString(name)) + "[*]";
   if (windowTitle() != caption) setWindowTitle(caption);
-  setWindowModified(!name.empty() && IsModified(document_));
+  setWindowModified(IsModified(document_));
 }
 
 void EditorWindow::LoadDesignFile(const QString& path) {

@@ -12,6 +12,8 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "editor/document/canvas_events.h"
 #include "editor/document/commands.h"
@@ -88,8 +90,8 @@ class EditorWindow : public WindowFrame {
   void ShowRegionTool();
 
   // The caption: kEditorCaption alone while the design has no file, else
-  // " - " and the file's name after it, with the modified mark while the
-  // design differs from its file.
+  // " - " and the file's name after it, with the modified mark while what a
+  // save would write differs from its file (or, with no file, from a new design).
   void ShowCaption();
   // Opens the command menu below the thumbnail (the menu key, F10).
   void PopUpCommandMenu();
@@ -159,6 +161,6 @@ class EditorWindow : public WindowFrame {
 
   QString folder_;
   QString userFolder_;
-  std::string shownProblems_;  // the faulty palette files last told of
+  std::vector<std::string> toldProblems_;  // the faulty palette files told of, as StampedProblems gives them
   std::ostream& problems_;
 };

@@ -16,7 +16,9 @@ int main(int argc, char** argv) {
                          "開くデザインファイル (.tsm)"};
   const std::optional<FileArgument> design = ReadCommandLine(argc, argv, line);
   IgnoreRelativeUserFolders();
+  ExitWithoutDisplay(line.name);
   QApplication app(argc, argv);
+  DisplayReached();
   QCoreApplication::setApplicationName(line.name);
   PrepareApplication(app);
   Settings settings(SettingsPath(line.name), std::cerr);

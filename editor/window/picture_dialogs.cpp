@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "common/palette_clustering.h"
+#include "editor/document/clipboard_cells.h"
 #include "toolkit/qt_colors.h"
 
 namespace {
@@ -61,7 +62,7 @@ SrgbPicture RgbView(const QImage& rgb888) {
   return {rgb888.width(), rgb888.height(), rgb888.bytesPerLine(), rgb888.constBits()};
 }
 
-ImportDialog::ImportDialog(QWidget* parent, const QImage& rgb888, const Palette& palette)
+ImportDialog::ImportDialog(QWidget* parent, const QImage& rgb888, const Palette& palette, bool paste)
     : QDialog(parent),
       scaled_(ScaleToDesign(RgbView(rgb888))),
       palette_(palette),
@@ -89,11 +90,16 @@ ImportDialog::ImportDialog(QWidget* parent, const QImage& rgb888, const Palette&
   connect(newPalette, &QCheckBox::toggled, this, [this] { ShowPreview(); });
 
   const bool has_margin = scaled_.columns < kDesignSize || scaled_.rows < kDesignSize;
-  margin = new QLabel(has_margin ? QString("画像の外の余白は %1 番目の色（インデックス %2）で埋めます。")
-                                       .arg(kPaperIndex + 1)
-                                       .arg(kPaperIndex)
-                                 : QString("正方形の画像なので余白はありません。"),
-                      this);
+  // A paste floats the picture alone; a palette of its own would not reach the design.
+  newPalette->setVisible(!paste);
+  margin = new QLabel(
+      paste && has_margin
+          ? QString("余白は貼り付けず、画像の %1 × %2 マスだけを貼り付けます。").arg(scaled_.columns).arg(scaled_.rows)
+      : has_margin ? QString("画像の外の余白は %1 番目の色（インデックス %2）で埋めます。")
+                         .arg(kPaperIndex + 1)
+                         .arg(kPaperIndex)
+                   : QString("正方形の画像なので余白はありません。"),
+      this);
   margin->setObjectName("importMargin");
 
   auto* layout = new QGridLayout(this);
@@ -109,6 +115,8 @@ ImportDialog::ImportDialog(QWidget* parent, const QImage& rgb888, const Palette&
 DesignCells ImportDialog::Result() const { return ChooseColors(scaled_, ShownPalette(), diffuse->isChecked()); }
 
 const Palette& ImportDialog::ShownPalette() const { return newPalette->isChecked() ? derived_ : palette_; }
+
+CellPatch ImportDialog::PastedCells() const { return FittedPatch(scaled_, Result()); }
 
 void ImportDialog::ShowPreview() {
   preview->setPixmap(QPixmap::fromImage(DesignImage(Result(), ShownPalette(), kImportViewSize / kDesignSize)));

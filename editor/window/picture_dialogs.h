@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLabel>
 
+#include "editor/document/selection.h"
 #include "editor/model/picture_import.h"
 
 inline constexpr int kImportViewSize = 256;  // the picture and the preview, each at most this square
@@ -24,8 +25,9 @@ class ImportDialog : public QDialog {
   Q_OBJECT
  public:
   // `picture` is in Format_RGB888; only its scaled forms and the palette
-  // derived from it are kept.
-  ImportDialog(QWidget* parent, const QImage& picture, const Palette& palette);
+  // derived from it are kept. For a `paste` the picture alone is pasted:
+  // the margin line says so and no new palette is offered.
+  ImportDialog(QWidget* parent, const QImage& picture, const Palette& palette, bool paste = false);
 
   // The design the dialog shows, with the diffusion as chosen, in the
   // palette it shows (ShownPalette()).
@@ -33,6 +35,8 @@ class ImportDialog : public QDialog {
   // The palette in use, or the one derived from the picture when a new
   // palette is chosen.
   const Palette& ShownPalette() const;
+  // The fitted picture of Result() alone, without its margin: what a paste floats.
+  CellPatch PastedCells() const;
 
   QLabel* picture;
   QLabel* preview;

@@ -1,9 +1,15 @@
 #include "editor/window/startup_palettes.h"
 
+#include <QApplication>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
+#include <QWidget>
+#include <filesystem>
 #include <ostream>
 #include <sstream>
 
+#include "common/palette_file.h"
 #include "editor/model/palette_set.h"
 #include "toolkit/message_box.h"
 #include "toolkit/palette_folder.h"
@@ -19,6 +25,32 @@ std::string LoadPaletteSet(EditorState& s, const QString& user_folder, const QSt
 
 void ShowPaletteProblems(QWidget* window, const std::string& lines, bool at_start_up) {
   if (lines.empty()) return;
+  // A file written later comes while the user works in another program: the
+  // window comes up with its warning, as at start-up, and asks for attention.
+  if (!at_start_up && window && !window->isActiveWindow()) {
+    window->raise();
+    QApplication::alert(window);
+  }
   ShowWarning(window, QString(at_start_up ? "起動時に" : "") + "読み込んだパレットファイルに問題がありました。\n" +
                           QString::fromStdString(lines).trimmed());
+}
+
+std::vector<std::string> StampedProblems(const std::string& lines, const QString& user_folder,
+                                         const QString& program_folder) {
+  const std::filesystem::path folder =
+      QFile::encodeName(StartupPaletteFolder(user_folder, program_folder)).toStdString();
+  std::vector<std::string> stamped;
+  std::istringstream in(lines);
+  for (std::string line; std::getline(in, line);) {
+    std::string stamp = line;
+    for (int n = 0; n < kPaletteSlots; ++n) {
+      const std::string path = (folder / PaletteFileName(n)).string();
+      if (line.rfind(path + ": ", 0) != 0) continue;
+      const QFileInfo file(QFile::decodeName(QByteArray::fromStdString(path)));
+      stamp += "\n" + std::to_string(file.size()) + " " + std::to_string(file.lastModified().toMSecsSinceEpoch());
+      break;
+    }
+    stamped.push_back(stamp);
+  }
+  return stamped;
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include "editor/model/editor_state.h"
 
@@ -18,5 +19,13 @@ std::string LoadPaletteSet(EditorState& s, const QString& user_folder, const QSt
 
 // A warning over `window` that lists the faulty palette files, read at
 // start-up or (not `at_start_up`) again later; none when `lines` is empty.
-// It does not block.
+// It does not block. Later, a window that is not the active one is raised
+// with it and asks for attention.
 void ShowPaletteProblems(QWidget* window, const std::string& lines, bool at_start_up = true);
+
+// Each line of `lines` (one per faulty palette file, as LoadPaletteSet
+// writes them for `user_folder` and `program_folder`) followed by its file's
+// size and change time: the line of a file written again reads differently,
+// so each file's fault is told once for every time it appears or changes.
+std::vector<std::string> StampedProblems(const std::string& lines, const QString& user_folder,
+                                         const QString& program_folder);

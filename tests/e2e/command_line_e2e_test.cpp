@@ -80,6 +80,22 @@ TEST(CommandLineE2E, HelpAndVersionNeedNoDisplay) {
   }
 }
 
+TEST(CommandLineE2E, AStartWithoutADisplaySaysSoAndEndsWithOne) {
+  for (const auto& [folder, name] : {std::pair{TESSIMO_DIR, "tessimo"}, std::pair{TINTSMITH_DIR, "tintsmith"}}) {
+    SCOPED_TRACE(name);
+    QProcess p;
+    StartWithoutDisplay(p, folder, name, {});
+    ASSERT_TRUE(p.waitForFinished(10000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);  // no abort
+    EXPECT_EQ(p.exitCode(), 1);
+    EXPECT_EQ(p.readAllStandardOutput(), "");
+    EXPECT_EQ(QString::fromUtf8(p.readAllStandardError()),
+              QString("%1: 表示する画面に接続できないため起動できません（環境変数 DISPLAY または WAYLAND_DISPLAY "
+                      "を確かめてください）。\n")
+                  .arg(name));
+  }
+}
+
 TEST(CommandLineE2E, AWrongOptionOrTwoFilesGiveTheUsageWithoutADisplay) {
   struct Case {
     QStringList arguments;

@@ -14,10 +14,11 @@
 
 namespace {
 
-// The visible windows titled `caption`: the program's window, and its
-// warning box, which carries the same title.
+// The visible windows titled `caption`: the program's window (with its
+// modified mark after a drawing), and its warning box, which carries the
+// same title without the mark.
 QStringList WindowsTitled(const XServer& x, const QString& caption) {
-  const ToolRun found = RunTool(x, "xdotool", {"search", "--onlyvisible", "--name", "^" + caption + "$"});
+  const ToolRun found = RunTool(x, "xdotool", {"search", "--onlyvisible", "--name", "^" + caption + "\\*?$"});
   return QString::fromLatin1(found.out).split('\n', Qt::SkipEmptyParts);
 }
 

@@ -136,6 +136,29 @@ TEST_P(SelectionE2E, TheOutlineShowsWholeAndAMoveLeavesNothingBehind) {
   EXPECT_EQ(shows(outline(3, 4, 9, 9)), "");
 }
 
+// The window manager moves a window with Alt+drag; a drag with Ctrl held
+// reaches the canvas and copies the selected cells.
+TEST_P(SelectionE2E, ADragWithCtrlHeldCopiesUnderTheWindowManager) {
+  const double scale = GetParam();
+  XServer x(ScaledScreen(kScreen, scale));
+  ASSERT_FALSE(x.display.isEmpty()) << x.error.toStdString();
+  Program p;
+  ASSERT_TRUE(StartTessimo(p, x, PaletteFiles(kPalettes), ScaleEnvironment(scale)));
+  ASSERT_TRUE(MoveWindow(x, p, 0, 0));
+  ASSERT_TRUE(ClickAt(x, p, TessimoSwatch(3)));
+  ASSERT_TRUE(ClickAt(x, p, Cell(2, 2)));
+  ASSERT_TRUE(PressKeys(x, p, "m"));
+  ASSERT_TRUE(DragCells(x, p, {1, 1}, {2, 2}));
+  // The 2 x 2 selection dragged by (5, 2) with Ctrl held.
+  ASSERT_TRUE(Xdo(x, QStringList{"keydown", "ctrl"} + PointerTo(p, Cell(1, 1)) + QStringList{"mousedown", "1"} +
+                         PointerTo(p, Cell(6, 3)) + QStringList{"mouseup", "1", "keyup", "ctrl"}));
+  ASSERT_TRUE(PressKeys(x, p, "Escape"));
+  EditorState copied = StartState(kPalettes);
+  PutCells(copied, 2, 2, 3, {"#"});
+  PutCells(copied, 7, 4, 3, {"#"});
+  EXPECT_EQ(WaitForDesign(x, p, copied), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Scales, SelectionE2E, ::testing::Values(1.0, 1.25, 1.5, 2.0), ScaleName);
 
 }  // namespace

@@ -269,4 +269,40 @@ TEST_F(TessimoE2E, EscapeCancelsEachFileDialogAndNothingIsWritten) {
   EXPECT_EQ(QDir(tessimo.folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), program_files);
 }
 
+// A faulty palette file written into the followed folder while the user
+// works in another program over Tessimo, under the window manager: one
+// warning box (titled as the window) comes up on top, without a step to the
+// palette, and no second one follows.
+TEST_F(TessimoE2E, AFaultyPaletteThatAppearsIsWarnedOfOnceOnTop) {
+  auto warnings = [&] {
+    const ToolRun found = RunTool(x, "xdotool", {"search", "--onlyvisible", "--name", "^" + kTessimoCaption + "$"});
+    QStringList ids = QString::fromLatin1(found.out).split('\n', Qt::SkipEmptyParts);
+    ids.removeAll(tessimo.window);
+    return ids;
+  };
+  Program other;
+  ASSERT_TRUE(StartTintsmith(other, x));
+  ASSERT_TRUE(MoveWindow(x, other, 0, 0));
+  ASSERT_TRUE(ClickAt(x, other, ComponentBox(0)));
+  ASSERT_TRUE(WriteFile(QDir(tessimo.folder).filePath("palette03.txt"), "1\n2\nred\n"));
+  // The user types on in the other program until the warning comes.
+  ASSERT_TRUE(PollUntil(
+      [&] {
+        if (!warnings().isEmpty()) return true;
+        Xdo(x, {"key", "BackSpace", "type", "7"});
+        return false;
+      },
+      10000))
+      << "no warning";
+  // The top of the window manager's stacking order is the warning.
+  const QString stacking = QString::fromLatin1(RunTool(x, "xprop", {"-root", "_NET_CLIENT_LIST_STACKING"}).out);
+  const QString top = stacking.section(',', -1).trimmed();
+  bool hex = false;
+  EXPECT_EQ(QString::number(top.toULongLong(&hex, 16)), warnings().front()) << stacking.toStdString();
+  // The folder stays quiet: no second box.
+  EXPECT_FALSE(PollUntil([&] { return warnings().size() > 1; }, 1500));
+  EXPECT_EQ(warnings().size(), 1);
+  EXPECT_EQ(ReadFile(tessimo.dir.filePath("output.txt")).count("palette03.txt: "), 1);  // and one line
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "editor/canvas/tool_buttons.h"
 #include "editor/document/canvas_events.h"
 #include "editor/document/commands.h"
+#include "editor/document/region_tool.h"
 #include "tests/support/command_rows.h"
 #include "tests/support/tool_numbers.h"
 
@@ -154,6 +155,32 @@ TEST_F(DocumentTest, ASaveDuringAStrokeSavesTheStrokeAsAStep) {
   PressDot(7, 7, 5);
   MarkSavedAs(d, "/designs/c.tsm");
   EXPECT_EQ(d.history.states.size(), 2u);
+  EXPECT_FALSE(IsModified(d));
+}
+
+TEST_F(DocumentTest, TheModifiedMarkFollowsWhatASaveWouldWrite) {
+  StartDocument(d);
+  EXPECT_FALSE(IsModified(d));
+  Dot(1, 1, 3);  // a new design drawn on, no file yet
+  EXPECT_TRUE(IsModified(d));
+  MarkSavedAs(d, "/designs/a.tsm");
+  EXPECT_FALSE(IsModified(d));
+  // Pasted cells floating over the design are written by a save.
+  CellPatch patch;
+  patch.width = patch.height = 1;
+  patch.cells[0][0] = 9;
+  patch.shown[0][0] = true;
+  Paste(d, patch);
+  EXPECT_TRUE(IsModified(d));
+  DropSelection(d);
+  EXPECT_FALSE(IsModified(d));
+  // A new design has no file: it counts as unchanged until drawn on.
+  NewDesign(d);
+  EXPECT_FALSE(IsModified(d));
+  ChooseTool(d, kToolDotPen);  // the paste chose the region tool
+  Dot(2, 2, 4);
+  EXPECT_TRUE(IsModified(d));
+  StepBack(d);
   EXPECT_FALSE(IsModified(d));
 }
 

@@ -327,7 +327,7 @@ TEST_F(SelectionTest, FloatingCellsArePutDownBeforeAWriteAsOneStep) {
   EXPECT_EQ(Steps(), steps);
   Paste(d, patch);
   Drag(2, 2, 10, 12);  // the pasted cells float at (10, 12)
-  EXPECT_FALSE(IsModified(d));
+  EXPECT_TRUE(IsModified(d));  // a save writes them
   EXPECT_EQ(PutDownBeforeWrite(d), kShowDesign | kShowSelection);
   EXPECT_FALSE(d.selection.floating);
   EXPECT_EQ(Rows(10, 12, 2, 2), (std::vector<std::string>{"1.", ".2"}));
@@ -441,6 +441,34 @@ TEST(CellsClipboard, APictureIsOnePixelACellInTheNearestColour) {
   EXPECT_TRUE(patch->shown[1][1]);
   EXPECT_EQ(patch->cells[1][1], 15);
   EXPECT_FALSE(PatchFromPixels(33, 1, std::vector<std::uint32_t>(33), palette));
+}
+
+TEST(CellsClipboard, AFittedPictureIsPastedWithoutTheMargin) {
+  struct Case {
+    int width, height;  // the picture's pixels
+    int columns, rows;  // the patch
+    int left, top;      // where the fitted picture lies in the import
+  };
+  const Case cases[] = {{400, 300, 32, 24, 0, 4}, {100, 200, 16, 32, 8, 0}, {64, 64, 32, 32, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+    const std::vector<std::uint8_t> black(static_cast<std::size_t>(c.width * c.height * 3));
+    const ScaledPicture scaled = ScaleToDesign({c.width, c.height, c.width * 3, black.data()});
+    DesignCells cells{};
+    for (int x = 0; x < kDesignSize; ++x)
+      for (int y = 0; y < kDesignSize; ++y) cells[x][y] = static_cast<Int16>((x + 3 * y) % 16);
+    const CellPatch patch = FittedPatch(scaled, cells);
+    ASSERT_EQ(patch.width, c.columns);
+    ASSERT_EQ(patch.height, c.rows);
+    for (int x = 0; x < kDesignSize; ++x)
+      for (int y = 0; y < kDesignSize; ++y) {
+        const bool inside = x < c.columns && y < c.rows;
+        ASSERT_EQ(patch.shown[x][y], inside) << x << "," << y;
+        if (inside) {
+          ASSERT_EQ(patch.cells[x][y], cells[x + c.left][y + c.top]) << x << "," << y;
+        }
+      }
+  }
 }
 
 }  // namespace

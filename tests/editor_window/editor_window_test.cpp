@@ -9,7 +9,8 @@ using Window = EditorWindowTest;
 
 TEST_F(Window, StartUpState) {
   Start(3);
-  EXPECT_EQ(window->windowTitle(), QString("テッシモBMP作成支援。"));
+  EXPECT_EQ(window->windowTitle(), QString("テッシモBMP作成支援。[*]"));
+  EXPECT_FALSE(window->isWindowModified());
   EXPECT_EQ(window->size(), QSize(677, 379));
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(lblPalette()->text(), "1 / 3");

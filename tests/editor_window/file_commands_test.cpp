@@ -50,7 +50,8 @@ TEST_F(Files, TheCaptionNamesTheFileAndANewDesignHasNone) {
     const QKeyCombination c = QKeySequence(k)[0];
     QTest::keyClick(window.get(), c.key(), c.keyboardModifiers());
   };
-  EXPECT_EQ(window->windowTitle(), "テッシモBMP作成支援。");
+  EXPECT_EQ(window->windowTitle(), "テッシモBMP作成支援。[*]");
+  EXPECT_FALSE(window->isWindowModified());
   const QString path = folder.filePath("a.tsm");
   EditorState other;
   NewDesign(other.CellMap);
@@ -69,8 +70,10 @@ TEST_F(Files, TheCaptionNamesTheFileAndANewDesignHasNone) {
   EXPECT_EQ(saved.toStdString(), DesignFileText(s()));
 
   key("Ctrl+N");
-  EXPECT_EQ(window->windowTitle(), "テッシモBMP作成支援。");
+  EXPECT_EQ(window->windowTitle(), "テッシモBMP作成支援。[*]");
+  EXPECT_FALSE(window->isWindowModified());
   Click(2, 2);
+  EXPECT_TRUE(window->isWindowModified());  // a new design drawn on differs from a new one
   dialog.answers = {QString()};  // the save asks for a file; cancelled
   key("Ctrl+S");
   ASSERT_EQ(dialog.calls.size(), 1u);

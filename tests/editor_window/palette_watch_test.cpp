@@ -150,6 +150,24 @@ TEST_F(FollowedPalettes, AFaultyFileIsToldOnceAndShowsBlackEntries) {
   EXPECT_EQ(Warnings(), 0);
 }
 
+TEST_F(FollowedPalettes, AFaultyFileIsToldAgainOnlyWhenItChanges) {
+  StartIn({}, 2);
+  WriteElsewhere(PaletteIn(folder.path(), 2), "1\r\n2\r\nred\r\n");
+  ASSERT_TRUE(Until([&] { return Warnings() == 1; }, 10000));
+  CloseWarnings();
+  // Another palette saved beside it brings no second word of the same fault.
+  WriteElsewhere(PaletteIn(folder.path(), 3), QByteArray::fromStdString(PaletteFileText(Other(3))));
+  ASSERT_TRUE(Until([&] { return lblPalette()->text() == QString("1 / 4"); }, 10000));
+  QTest::qWait(PaletteWatch::kSettleMs * 2);  // room for a box that should not come
+  EXPECT_EQ(Warnings(), 0);
+  // The faulty file written again is told of again, alone.
+  WriteElsewhere(PaletteIn(folder.path(), 2), "1\r\nblue\r\n");
+  ASSERT_TRUE(Until([&] { return Warnings() == 1; }, 10000));
+  EXPECT_TRUE(WarningText().contains("palette02.txt"));
+  EXPECT_EQ(WarningText().count("palette0"), 1);
+  EXPECT_EQ(s().PalColor[2], (Palette{1}));
+}
+
 TEST_F(FollowedPalettes, AUserFolderMadeLaterTakesOverFromTheProgramFolder) {
   const QString user = folder.filePath("share/tessimo");
   StartIn(user, 3);

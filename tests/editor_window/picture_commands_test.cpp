@@ -100,7 +100,8 @@ TEST_F(Pictures, AnImportLeavesTheDesignWithoutAFile) {
   ASSERT_FALSE(saved.isEmpty());
   ImportFile(WritePicture("quarters.png", Quarters(64, 64)));
   Open<ImportDialog>("importDialog")->accept();
-  EXPECT_EQ(window->windowTitle(), "テッシモBMP作成支援。");
+  EXPECT_EQ(window->windowTitle(), "テッシモBMP作成支援。[*]");
+  EXPECT_TRUE(window->isWindowModified());  // the imported design differs from a new one
   dialog.answers = {QString()};
   Command("データ保存", QKeySequence("Ctrl+S"))->trigger();  // asks, and is cancelled
   EXPECT_EQ(dialog.calls.back().mode, FileDialogMode::kSave);

@@ -10,6 +10,7 @@
 #include "editor/document/clipboard_cells.h"
 #include "editor/model/design_file.h"
 #include "editor/window/clipboard_commands.h"
+#include "editor/window/picture_dialogs.h"
 #include "editor/window/selection_mark.h"
 #include "tests/editor_window/window_fixture.h"
 #include "tests/support/tool_numbers.h"
@@ -196,6 +197,26 @@ TEST_F(SelectionCommands, UndoAndRedoTakeTheOutlineWithTheSelection) {
   EXPECT_FALSE(outline()->isVisible());
 }
 
+TEST_F(SelectionCommands, ADragWithCtrlOrAltHeldCopiesTheCells) {
+  StartActive();
+  Dot(4, 4, 3);
+  Key(Qt::Key_M);
+  struct Case {
+    Qt::KeyboardModifier held;
+    int from, to;
+  };
+  const Case cases[] = {{Qt::ControlModifier, 4, 6}, {Qt::AltModifier, 6, 8}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.held);
+    Drag(c.from, 4, c.from, 4);
+    Drag(c.from, 4, c.to, 4, c.held);
+    EXPECT_EQ(s().CellMap[c.from][4], 3);  // left where it was
+    EXPECT_EQ(s().CellMap[c.to][4], 3);
+    Key(Qt::Key_Escape);
+  }
+  EXPECT_EQ(Count(3), 3);
+}
+
 TEST_F(SelectionCommands, CopyPutsBothFormsAndPasteFloatsTheExactCells) {
   StartActive();
   Dot(1, 1, 5);
@@ -257,6 +278,64 @@ TEST_F(SelectionCommands, AnotherProgramsPictureIsPastedInTheNearestColours) {
   EXPECT_EQ(s().CellMap[0][0], 7);
   EXPECT_EQ(s().CellMap[1][0], 4);
   EXPECT_EQ(s().CellMap[2][0], 12);
+}
+
+TEST_F(SelectionCommands, ALargePictureFloatsFittedWithoutTheImportsMargin) {
+  StartActive();
+  ChooseTool(kToolFillAll);
+  ChooseColor(3);
+  Click(0, 0);
+  Key(Qt::Key_M);
+  Drag(0, 5, 0, 5);                                // the paste goes to the selection's top-left
+  QImage picture(400, 300, QImage::Format_RGB32);  // 4:3: fitted 32 x 24, a margin of 4 rows each side
+  picture.fill(ToQColor(TestColor(0, 7)));
+  QGuiApplication::clipboard()->setImage(picture);
+  Key(Qt::Key_V, Qt::ControlModifier);
+  ImportDialog* import = nullptr;
+  for (auto* d : window->findChildren<ImportDialog*>("importDialog"))
+    if (d->isVisible()) import = d;
+  ASSERT_NE(import, nullptr);
+  EXPECT_FALSE(import->newPalette->isVisible());
+  EXPECT_EQ(import->margin->text(), "余白は貼り付けず、画像の 32 × 24 マスだけを貼り付けます。");
+  import->accept();
+  const Selection& sel = window->document().selection;
+  ASSERT_TRUE(sel.floating);
+  EXPECT_EQ(sel.block.width, 32);
+  EXPECT_EQ(sel.block.height, 24);
+  EXPECT_EQ(sel.x, 0);
+  EXPECT_EQ(sel.y, 5);
+  Key(Qt::Key_Return);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) ASSERT_EQ(s().CellMap[x][y], y >= 5 && y < 29 ? 7 : 3) << x << "," << y;
+}
+
+TEST_F(SelectionCommands, FloatingPastedCellsMarkTheDesignModified) {
+  StartActive();
+  dialog.answers = {folder.filePath("marked.tsm")};
+  Key(Qt::Key_S, Qt::ControlModifier);
+  ASSERT_FALSE(window->isWindowModified());
+  QImage picture(2, 1, QImage::Format_ARGB32);
+  picture.fill(ToQColor(TestColor(0, 5)));
+  QGuiApplication::clipboard()->setImage(picture);
+  Key(Qt::Key_V, Qt::ControlModifier);
+  ASSERT_TRUE(window->document().selection.floating);
+  EXPECT_TRUE(window->isWindowModified());
+  Drag(0, 0, 6, 6);  // dragged, still floating
+  ASSERT_TRUE(window->document().selection.floating);
+  EXPECT_TRUE(window->isWindowModified());
+  Key(Qt::Key_Escape);  // the pasted cells go away
+  EXPECT_FALSE(window->isWindowModified());
+}
+
+TEST_F(SelectionCommands, PastingTextAloneSaysThereIsNothingToPaste) {
+  StartActive();
+  Dot(3, 3, 5);
+  const CellStore before = s().CellMap;
+  QGuiApplication::clipboard()->setText("32 x 32");
+  Key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(WarningText(), QString("貼り付けられるものがクリップボードにありません。"));
+  EXPECT_FALSE(window->document().selection.floating);
+  EXPECT_EQ(s().CellMap, before);
 }
 
 TEST_F(SelectionCommands, ASaveWithCellsStillFloatingPutsThemDownFirst) {
