@@ -17,8 +17,8 @@ struct DerivedPalette {
   // steps), shades of it (its components scaled down in even steps) for a lone
   // colour. All black when none were found.
   Palette colors{};
-  int count = 0;     // the colours found, 0..16: fewer when the picture holds fewer distinct colours
-  int samples = 0;   // the weighted colours the clustering ran on, at most kMaxClusterSamples
+  int count = 0;    // the colours found, 0..16: fewer when the picture holds fewer distinct colours
+  int samples = 0;  // the weighted colours the clustering ran on, at most kMaxClusterSamples
 };
 
 // Up to 16 colours for `picture`. Every pixel counts: a picture of at most

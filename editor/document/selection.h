@@ -39,7 +39,7 @@ struct Selection {
   CellRect rect;          // the selected cells (the floating block's cells while floating)
   bool floating = false;  // `block` floats above the design at rect's top-left
   CellPatch block;
-  int x = 0, y = 0;      // the floating block's top-left in the design
+  int x = 0, y = 0;  // the floating block's top-left in the design
   // The half cell (0 or 1) each way that the last turn rounded the block's
   // top-left down by: twice its centre is 2 * x + width - 1 + half_x, which
   // the next turn keeps, so a turn and its opposite end where they began.

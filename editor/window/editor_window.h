@@ -139,14 +139,14 @@ class EditorWindow : public WindowFrame {
   QPushButton* cmdDataOpen;
   QPushButton* cmdDataSave;
   QPushButton* cmdSave;
-  QMenu* mnuCommands;             // every command with its key: picSmall's context menu and the menu key
-  QMenu* mnuRecent;               // the recent designs
-  TiledView* frmTiles = nullptr;  // the tiled view, made when first opened; follows every render
-  MirrorMark* picMirror;          // the mirror mode's marks
-  SelectionMark* picSelection;    // the selection's outline
+  QMenu* mnuCommands;                // every command with its key: picSmall's context menu and the menu key
+  QMenu* mnuRecent;                  // the recent designs
+  TiledView* frmTiles = nullptr;     // the tiled view, made when first opened; follows every render
+  MirrorMark* picMirror;             // the mirror mode's marks
+  SelectionMark* picSelection;       // the selection's outline
   QAction* mnuRegionTool = nullptr;  // the region tool's menu entry, checked while it is chosen
-  int pngScale_;                  // pixels per cell of the last PNG export, for a copy as a picture
-  bool diffuse_ = false;          // the last accepted import's diffusion choice
+  int pngScale_;                     // pixels per cell of the last PNG export, for a copy as a picture
+  bool diffuse_ = false;             // the last accepted import's diffusion choice
 
   // What the last preview showed, and the renders so far: a move that would
   // draw the same preview again over an unchanged screen renders nothing.

@@ -326,7 +326,7 @@ TEST_F(SelectionTest, FloatingCellsArePutDownBeforeAWriteAsOneStep) {
   EXPECT_EQ(PutDownBeforeWrite(d), kShowNothing);
   EXPECT_EQ(Steps(), steps);
   Paste(d, patch);
-  Drag(2, 2, 10, 12);  // the pasted cells float at (10, 12)
+  Drag(2, 2, 10, 12);          // the pasted cells float at (10, 12)
   EXPECT_TRUE(IsModified(d));  // a save writes them
   EXPECT_EQ(PutDownBeforeWrite(d), kShowDesign | kShowSelection);
   EXPECT_FALSE(d.selection.floating);

@@ -74,7 +74,7 @@ TEST_F(Files, TheCaptionNamesTheFileAndANewDesignHasNone) {
   EXPECT_FALSE(window->isWindowModified());
   Click(2, 2);
   EXPECT_TRUE(window->isWindowModified());  // a new design drawn on differs from a new one
-  dialog.answers = {QString()};  // the save asks for a file; cancelled
+  dialog.answers = {QString()};             // the save asks for a file; cancelled
   key("Ctrl+S");
   ASSERT_EQ(dialog.calls.size(), 1u);
   EXPECT_EQ(dialog.calls.back().mode, FileDialogMode::kSave);

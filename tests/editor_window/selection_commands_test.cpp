@@ -77,7 +77,7 @@ int AlongOutline(const QRect& o, int x, int y) {
 
 TEST_F(SelectionCommands, TheOutlineLiesExactlyOnTheGridLinesAtEveryScale) {
   StartActive();
-  Dot(20, 20, 3);  // a design the outline lies over
+  Dot(20, 20, 3);                                                 // a design the outline lies over
   const double ratios[] = {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0};  // the scales the canvas supports
   std::vector<QImage> plain;
   for (const double ratio : ratios) plain.push_back(Grab(*picMain(), ratio));
