@@ -185,16 +185,20 @@ std::string DesignPicture(const EditorState& s) {
   return picture;
 }
 
+char PaletteDigit(const Palette& colors, ColorValue shown) {
+  char digit = '?';
+  for (int i = 0; i < kPaletteSize; ++i)
+    if (At(colors, i) == shown) digit = "0123456789ABCDEF"[i];
+  return digit;
+}
+
 std::string ShownDesign(const QImage& shot, QPoint origin, const Palette& colors, double scale) {
   std::string picture;
   for (int y = 0; y < kDesignSize; ++y) {
     for (int x = 0; x < kDesignSize; ++x) {
       const QPoint at = origin + DevicePixel(kCanvasAt + QPoint(CellBoxStart(x) + 3, CellBoxStart(y) + 3), scale);
       const ColorValue shown = shot.rect().contains(at) ? FromRgb(shot.pixel(at)) : -1;
-      char digit = '?';
-      for (int i = 0; i < kPaletteSize; ++i)
-        if (colors[static_cast<std::size_t>(i)] == shown) digit = "0123456789ABCDEF"[i];
-      picture += digit;
+      picture += PaletteDigit(colors, shown);
     }
     picture += '\n';
   }

@@ -109,3 +109,5 @@ std::string DesignPicture(const EditorState& s);
 // screen of `scale`, read at the device pixel showing a logical pixel inside
 // each box.
 std::string ShownDesign(const QImage& shot, QPoint origin, const Palette& colors, double scale = 1);
+// The hex digit of the entry of `colors` that `shown` is, or '?' when it is none.
+char PaletteDigit(const Palette& colors, ColorValue shown);

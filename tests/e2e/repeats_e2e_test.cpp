@@ -80,10 +80,7 @@ std::string ShownTiles(const QImage& shot, QPoint at, const Palette& colors, dou
       const QPoint device = at + QPoint(static_cast<int>(std::floor((kCell * x + 1) * scale)),
                                         static_cast<int>(std::floor((kCell * y + 1) * scale)));
       const ColorValue shown = shot.rect().contains(device) ? FromRgb(shot.pixel(device)) : -1;
-      char digit = '?';
-      for (int i = 0; i < kPaletteSize; ++i)
-        if (colors[static_cast<std::size_t>(i)] == shown) digit = "0123456789ABCDEF"[i];
-      picture += digit;
+      picture += PaletteDigit(colors, shown);
     }
     picture += '\n';
   }

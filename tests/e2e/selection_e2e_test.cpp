@@ -25,17 +25,24 @@ bool DragCells(const XServer& x, const Program& p, QPoint from, QPoint to) {
                     PointerTo(p, Cell(to.x(), to.y())) + QStringList{"mouseup", "1"});
 }
 
+// Starts Tessimo on `x` at the scale and moves it to `top` (device pixels)
+// at the screen's left edge.
+::testing::AssertionResult StartAt(const XServer& x, Program& p, double scale, int top = 0) {
+  if (x.display.isEmpty()) return ::testing::AssertionFailure() << x.error.toStdString();
+  if (!StartTessimo(p, x, PaletteFiles(kPalettes), ScaleEnvironment(scale)))
+    return ::testing::AssertionFailure() << "Tessimo did not start";
+  if (!MoveWindow(x, p, 0, top)) return ::testing::AssertionFailure() << "its window did not move";
+  return ::testing::AssertionSuccess();
+}
+
 class SelectionE2E : public ::testing::TestWithParam<double> {};
 
 TEST_P(SelectionE2E, CellsMovedInOneTessimoArePastedIntoAnother) {
   const double scale = GetParam();
   XServer x(ScaledScreen(kScreen, scale));
-  ASSERT_FALSE(x.display.isEmpty()) << x.error.toStdString();
   Program first, second;
-  ASSERT_TRUE(StartTessimo(first, x, PaletteFiles(kPalettes), ScaleEnvironment(scale)));
-  ASSERT_TRUE(MoveWindow(x, first, 0, 0));
-  ASSERT_TRUE(StartTessimo(second, x, PaletteFiles(kPalettes), ScaleEnvironment(scale)));
-  ASSERT_TRUE(MoveWindow(x, second, 0, static_cast<int>(kSecondTop * scale)));
+  ASSERT_TRUE(StartAt(x, first, scale));
+  ASSERT_TRUE(StartAt(x, second, scale, static_cast<int>(kSecondTop * scale)));
 
   // Two dots, selected and dragged from (2, 2) to (10, 5).
   ASSERT_TRUE(ClickAt(x, first, TessimoSwatch(3)));
@@ -111,10 +118,8 @@ std::string OutlineOnly(const QImage& shot, const QImage& before, QPoint origin,
 TEST_P(SelectionE2E, TheOutlineShowsWholeAndAMoveLeavesNothingBehind) {
   const double scale = GetParam();
   XServer x(ScaledScreen(kScreen, scale));
-  ASSERT_FALSE(x.display.isEmpty()) << x.error.toStdString();
   Program p;
-  ASSERT_TRUE(StartTessimo(p, x, PaletteFiles(kPalettes), ScaleEnvironment(scale)));
-  ASSERT_TRUE(MoveWindow(x, p, 0, 0));
+  ASSERT_TRUE(StartAt(x, p, scale));
   QImage before;
   ASSERT_EQ(WaitForDesign(x, p, StartState(kPalettes), {}, &before), "");
   ASSERT_TRUE(PressKeys(x, p, "m"));
@@ -141,10 +146,8 @@ TEST_P(SelectionE2E, TheOutlineShowsWholeAndAMoveLeavesNothingBehind) {
 TEST_P(SelectionE2E, ADragWithCtrlHeldCopiesUnderTheWindowManager) {
   const double scale = GetParam();
   XServer x(ScaledScreen(kScreen, scale));
-  ASSERT_FALSE(x.display.isEmpty()) << x.error.toStdString();
   Program p;
-  ASSERT_TRUE(StartTessimo(p, x, PaletteFiles(kPalettes), ScaleEnvironment(scale)));
-  ASSERT_TRUE(MoveWindow(x, p, 0, 0));
+  ASSERT_TRUE(StartAt(x, p, scale));
   ASSERT_TRUE(ClickAt(x, p, TessimoSwatch(3)));
   ASSERT_TRUE(ClickAt(x, p, Cell(2, 2)));
   ASSERT_TRUE(PressKeys(x, p, "m"));
