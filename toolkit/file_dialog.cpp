@@ -90,22 +90,25 @@ void FitFileColumns(QFileDialog& dialog, QTreeView& view, int name_width) {
 class FileColumnsFitter : public QObject {
  public:
   FileColumnsFitter(QFileDialog& dialog, QTreeView& view, int name_width)
-      : QObject(&dialog), dialog_(dialog), view_(view), nameWidth_(name_width) {
+      : QObject(&dialog), dialog_(dialog), view_(view), viewport_(view.viewport()), nameWidth_(name_width) {
     view.installEventFilter(this);
-    view.viewport()->installEventFilter(this);
+    viewport_->installEventFilter(this);
   }
   void Fit() { FitFileColumns(dialog_, view_, nameWidth_); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == &view_ && event->type() == QEvent::Show) Fit();
-    if (watched == view_.viewport() && event->type() == QEvent::Resize) FillNameColumn(view_, nameWidth_);
+    // The viewport kept from the start: the view may be part-destroyed when
+    // its viewport's last events arrive.
+    if (watched == viewport_ && event->type() == QEvent::Resize) FillNameColumn(view_, nameWidth_);
     return false;
   }
 
  private:
   QFileDialog& dialog_;
   QTreeView& view_;
+  QWidget* viewport_;
   int nameWidth_;
 };
 
