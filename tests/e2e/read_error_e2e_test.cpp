@@ -18,7 +18,7 @@ namespace {
 // modified mark after a drawing), and its warning box, which carries the
 // same title without the mark.
 QStringList WindowsTitled(const XServer& x, const QString& caption) {
-  const ToolRun found = RunTool(x, "xdotool", {"search", "--onlyvisible", "--name", "^" + caption + "\\*?$"});
+  const ToolRun found = SearchWindows(x, {"--onlyvisible", "--name", "^" + caption + "\\*?$"});
   return QString::fromLatin1(found.out).split('\n', Qt::SkipEmptyParts);
 }
 

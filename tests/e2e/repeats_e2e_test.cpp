@@ -216,7 +216,7 @@ TEST_P(RepeatsE2E, TheTiledViewFollowsDrawingShiftsAndMirrorDrawing) {
   ASSERT_TRUE(PressKeys(x, tessimo, "ctrl+t"));
   EXPECT_TRUE(PollUntil(
       [&] {
-        return !RunTool(x, "xdotool", {"search", "--onlyvisible", "--name", "^" + kTiledCaption + "$"}).ok;
+        return !SearchWindows(x, {"--onlyvisible", "--name", "^" + kTiledCaption + "$"}).ok;
       },
       20000))
       << "the view is still shown";

@@ -275,7 +275,7 @@ TEST_F(TessimoE2E, EscapeCancelsEachFileDialogAndNothingIsWritten) {
 // palette, and no second one follows.
 TEST_F(TessimoE2E, AFaultyPaletteThatAppearsIsWarnedOfOnceOnTop) {
   auto warnings = [&] {
-    const ToolRun found = RunTool(x, "xdotool", {"search", "--onlyvisible", "--name", "^" + kTessimoCaption + "$"});
+    const ToolRun found = SearchWindows(x, {"--onlyvisible", "--name", "^" + kTessimoCaption + "$"});
     QStringList ids = QString::fromLatin1(found.out).split('\n', Qt::SkipEmptyParts);
     ids.removeAll(tessimo.window);
     return ids;

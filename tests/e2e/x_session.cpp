@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
@@ -174,6 +175,17 @@ ToolRun RunTool(const XServer& x, const QString& program, const QStringList& arg
   return run;
 }
 
+ToolRun SearchWindows(const XServer& x, const QStringList& args, int timeout_ms) {
+  QElapsedTimer clock;
+  clock.start();
+  for (;;) {
+    ToolRun run = RunTool(x, "xdotool", QStringList{"search"} + args,
+                          std::max(1000, timeout_ms - static_cast<int>(clock.elapsed())));
+    if (run.ok || !run.err.contains("X Error") || clock.elapsed() > timeout_ms) return run;
+    QThread::msleep(kPollMs);
+  }
+}
+
 bool Xdo(const XServer& x, const QStringList& args, int timeout_ms) {
   return RunTool(x, "xdotool", args, timeout_ms).ok;
 }
@@ -232,13 +244,10 @@ bool Launch(Program& p, const XServer& x, const QString& exe, const QString& cap
   if (!p.process.waitForStarted(10000)) return false;
 
   // The caption names the file once one is open.
-  const ToolRun found =
-      // clang-format off
-      RunTool(x, "xdotool",
-              {"search", "--sync", "--all", "--onlyvisible", "--pid", QString::number(p.process.processId()), "--name",
-               "^" + caption + "( - .*)?$"},
-              20000);
-  // clang-format on
+  const ToolRun found = SearchWindows(x,
+                                      {"--sync", "--all", "--onlyvisible", "--pid",
+                                       QString::number(p.process.processId()), "--name", "^" + caption + "( - .*)?$"},
+                                      20000);
   if (!found.ok) return false;
   p.window = QString::fromLatin1(found.out).split('\n', Qt::SkipEmptyParts).value(0);
   const std::optional<QPoint> origin = SettledOrigin(x, p.window);
@@ -318,8 +327,7 @@ bool PressKeysIn(const XServer& x, const QString& id, const QString& keys) {
 }
 
 QString WaitForDialog(const XServer& x, const QString& title) {
-  const ToolRun found =
-      RunTool(x, "xdotool", {"search", "--sync", "--onlyvisible", "--name", "^" + title + "$"}, 15000);
+  const ToolRun found = SearchWindows(x, {"--sync", "--onlyvisible", "--name", "^" + title + "$"}, 15000);
   if (!found.ok) return {};
   const QString id = QString::fromLatin1(found.out).split('\n', Qt::SkipEmptyParts).value(0);
   if (!Xdo(x, {"windowactivate", "--sync", id})) return {};
@@ -328,11 +336,16 @@ QString WaitForDialog(const XServer& x, const QString& title) {
 
 bool AnswerDialog(const XServer& x, const QString& title, const QString& text, const QString& finish) {
   if (!text.isEmpty() && !Xdo(x, {"type", text})) return false;
-  if (!Xdo(x, {"key", finish})) return false;
   // Keys sent before the dialog's modal loop has returned could be lost. The
   // dialog lives only while the program's command waits for it, so its window
   // is destroyed, not just unmapped, once that loop has returned.
-  return PollUntil([&] { return !WindowExists(x, title); }, 20000);
+  const auto closed = [&](int timeout_ms) { return PollUntil([&] { return !WindowExists(x, title); }, timeout_ms); };
+  if (finish != "Escape") return Xdo(x, {"key", finish}) && closed(20000);
+  // The completion list of a typed path may come up late on a loaded machine
+  // and take an Escape itself; the next one closes the dialog.
+  for (int attempt = 0; attempt < 5; ++attempt)
+    if (Xdo(x, {"key", finish}) && closed(4000)) return true;
+  return false;
 }
 
 bool PollUntil(const std::function<bool()>& done, int timeout_ms) {
@@ -347,7 +360,7 @@ bool PollUntil(const std::function<bool()>& done, int timeout_ms) {
 
 bool WindowExists(const XServer& x, const QString& title) {
   // search exits with 1 and prints nothing when no window has the name.
-  const ToolRun found = RunTool(x, "xdotool", {"search", "--name", "^" + title + "$"});
+  const ToolRun found = SearchWindows(x, {"--name", "^" + title + "$"});
   return found.ok || !found.out.trimmed().isEmpty();
 }
 

@@ -41,6 +41,10 @@ struct ToolRun {
 // Runs a helper program (xdotool, import, ...) against the server; one that
 // is still running after `timeout_ms` is ended by its PID and counts as failed.
 ToolRun RunTool(const XServer& x, const QString& program, const QStringList& args, int timeout_ms = 10000);
+// xdotool search with `args`. A window destroyed while the search walks the
+// window tree ends it with an X error (BadWindow); such a search is run again,
+// within `timeout_ms` in all.
+ToolRun SearchWindows(const XServer& x, const QStringList& args, int timeout_ms = 10000);
 // xdotool with `args`; false when it failed or timed out.
 bool Xdo(const XServer& x, const QStringList& args, int timeout_ms = 10000);
 
