@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
-#include <algorithm>
 #include <ostream>
 #include <sstream>
 
@@ -146,13 +145,7 @@ bool EditorWindow::FollowPalettes(bool may_be_writing) {
   // Each faulty file is told of once when it appears or changes, not again
   // for every look at the folder nor for a change of another file.
   const std::vector<std::string> stamped = StampedProblems(problems, userFolder_, folder_);
-  std::istringstream lines_in(problems);
-  std::string untold;
-  for (const std::string& key : stamped) {
-    std::string line;
-    std::getline(lines_in, line);
-    if (std::find(toldProblems_.begin(), toldProblems_.end(), key) == toldProblems_.end()) untold += line + "\n";
-  }
+  const std::string untold = UntoldProblems(stamped, toldProblems_);
   if (!untold.empty()) {
     problems_ << untold;
     ShowPaletteProblems(this, untold, false);

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QWidget>
+#include <algorithm>
 #include <filesystem>
 #include <ostream>
 #include <sstream>
@@ -53,4 +54,11 @@ std::vector<std::string> StampedProblems(const std::string& lines, const QString
     stamped.push_back(stamp);
   }
   return stamped;
+}
+
+std::string UntoldProblems(const std::vector<std::string>& stamped, const std::vector<std::string>& told) {
+  std::string untold;
+  for (const std::string& key : stamped)
+    if (std::find(told.begin(), told.end(), key) == told.end()) untold += key.substr(0, key.find('\n')) + "\n";
+  return untold;
 }

@@ -29,3 +29,7 @@ void ShowPaletteProblems(QWidget* window, const std::string& lines, bool at_star
 // so each file's fault is told once for every time it appears or changes.
 std::vector<std::string> StampedProblems(const std::string& lines, const QString& user_folder,
                                          const QString& program_folder);
+
+// The lines of `stamped` (StampedProblems) that are not in `told`, each
+// ending in a line feed: the faults not told of yet.
+std::string UntoldProblems(const std::vector<std::string>& stamped, const std::vector<std::string>& told);
