@@ -1,6 +1,7 @@
 #include "editor/window/selection_mark.h"
 
 #include <QPainter>
+#include <algorithm>
 
 #include "editor/canvas/canvas_geometry.h"
 #include "editor/window/render.h"
@@ -55,14 +56,27 @@ void SelectionMark::paintEvent(QPaintEvent*) {
   painter.translate(grid.phase);
   const QRect o = Outline(*shown_);
   // Around the outline clockwise from its top-left: black dashes of three
-  // pixels with white between, so the line reads on every colour.
+  // pixels with white between, so the line reads on every colour. Each edge
+  // is one white run with its black dashes over it, a rectangle per run.
   int along = 0;
-  auto dot = [&](int x, int y) {
-    const QRect device = DeviceRectOfImage(device_, QRect(x, y, 1, 1));
-    painter.fillRect(device, (along++ / 3) % 2 == 0 ? Qt::black : Qt::white);
+  auto edge = [&](QPoint from, QPoint step, int count) {
+    auto run = [&](int first, int n) {
+      const QPoint a = from + step * first, b = from + step * (first + n - 1);
+      return DeviceRectOfImage(device_, QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                                              QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y()))));
+    };
+    if (count <= 0) return;
+    painter.fillRect(run(0, count), Qt::white);
+    for (int i = 0; i < count;) {
+      const int phase = (along + i) % 6;  // 0..2: a black pixel
+      const int n = phase < 3 ? std::min(3 - phase, count - i) : 6 - phase;
+      if (phase < 3) painter.fillRect(run(i, n), Qt::black);
+      i += n;
+    }
+    along += count;
   };
-  for (int x = o.left(); x <= o.right(); ++x) dot(x, o.top());
-  for (int y = o.top() + 1; y <= o.bottom(); ++y) dot(o.right(), y);
-  for (int x = o.right() - 1; x >= o.left(); --x) dot(x, o.bottom());
-  for (int y = o.bottom() - 1; y > o.top(); --y) dot(o.left(), y);
+  edge(o.topLeft(), {1, 0}, o.width());
+  edge({o.right(), o.top() + 1}, {0, 1}, o.height() - 1);
+  edge({o.right() - 1, o.bottom()}, {-1, 0}, o.width() - 1);
+  edge({o.left(), o.bottom() - 1}, {0, -1}, o.height() - 2);
 }
