@@ -23,6 +23,7 @@ std::string ValuePlace(int line, int value);
 // "<place>で読み取りエラーが起きました": the file system failed a read there.
 std::string ReadErrorAt(const std::string& place);
 
-// The file ended after `count` of the `needed` items ("値", "色"):
+// The file ended after `count` of the `needed` items (marked texts of
+// context "InputFile": "値", "色"):
 // "1000 個目の値の後でファイルが終わっています（1025 個必要です）".
 std::string EndedAfter(int count, const std::string& item, int needed);

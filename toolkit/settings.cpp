@@ -1,6 +1,7 @@
 #include "toolkit/settings.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,12 +19,12 @@ Settings::Settings(const QString& path, std::ostream& problems) : path_(path), p
   if (path.isEmpty()) return;
   const QFileInfo info(path);
   if (info.exists() && !info.isFile()) {
-    Tell("通常のファイルではありません。設定は既定の値で始め、保存しません");
+    Tell(QCoreApplication::translate("Settings", "通常のファイルではありません。設定は既定の値で始め、保存しません"));
     return;
   }
   auto file = std::make_unique<QSettings>(path, QSettings::IniFormat);
   if (file->status() == QSettings::AccessError) {
-    Tell("読み込めません。設定は既定の値で始め、保存しません");
+    Tell(QCoreApplication::translate("Settings", "読み込めません。設定は既定の値で始め、保存しません"));
     return;
   }
   bool number = false;
@@ -34,15 +35,17 @@ Settings::Settings(const QString& path, std::ostream& problems) : path_(path), p
     const QString aside = path + ".damaged";
     QFile::remove(aside);
     if (!QFile::rename(path, aside)) {
-      Tell("壊れていて、別の名前に移せません。設定は既定の値で始め、保存しません");
+      Tell(QCoreApplication::translate("Settings",
+                                       "壊れていて、別の名前に移せません。設定は既定の値で始め、保存しません"));
       return;
     }
-    Tell("壊れています。" + aside + " として残し、設定は既定の値で始めます");
+    Tell(QCoreApplication::translate("Settings", "壊れています。%1 として残し、設定は既定の値で始めます").arg(aside));
     file_ = std::make_unique<QSettings>(path, QSettings::IniFormat);
     return;
   }
   if (version > kSettingsVersion) {
-    Tell("新しい版が書いたファイルです。設定は既定の値で始め、ファイルはそのままにします");
+    Tell(QCoreApplication::translate(
+        "Settings", "新しい版が書いたファイルです。設定は既定の値で始め、ファイルはそのままにします"));
     return;
   }
   for (const QString& key : file->allKeys()) values_.insert(key, file->value(key));
@@ -62,7 +65,7 @@ void Settings::Set(const QVariantMap& values) {
   if (file_->status() == QSettings::NoError) return;
   // Kept for this run; the file is not tried again.
   file_.reset();
-  Tell("書き込めません。設定はこの実行の間だけ覚えておきます");
+  Tell(QCoreApplication::translate("Settings", "書き込めません。設定はこの実行の間だけ覚えておきます"));
 }
 
 void Settings::Tell(const QString& line) {
@@ -127,7 +130,7 @@ void AddRecentFile(Settings& settings, const QString& key, const QString& path) 
 void FillRecentMenu(QMenu& menu, const QStringList& files, const std::function<void(const QString&)>& open) {
   menu.clear();
   if (files.isEmpty()) {
-    menu.addAction("（なし）")->setEnabled(false);
+    menu.addAction(QCoreApplication::translate("Settings", "（なし）"))->setEnabled(false);
     return;
   }
   for (qsizetype i = 0; i < files.size(); ++i) {
@@ -135,7 +138,7 @@ void FillRecentMenu(QMenu& menu, const QStringList& files, const std::function<v
     // The number is the entry's access key; an "&" in the name is shown as one.
     QString text = QString("&%1 %2").arg((i + 1) % 10).arg(QString(file).replace('&', "&&"));
     const bool there = QFileInfo(file).isFile();
-    if (!there) text += "（見つかりません）";
+    if (!there) text += QCoreApplication::translate("Settings", "（見つかりません）");
     QAction* entry = menu.addAction(text);
     entry->setEnabled(there);
     QObject::connect(entry, &QAction::triggered, &menu, [open, file] { open(file); });

@@ -1,6 +1,7 @@
 #include "editor/window/clipboard_commands.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMimeData>
 
@@ -54,7 +55,7 @@ void PasteClipboard(QWidget* parent, const Palette& palette, const std::function
   }
   const QImage picture = data ? ClipboardPicture(*data) : QImage();
   // Text alone, or nothing at all, is said to be nothing to paste.
-  if (picture.isNull()) return ShowWarning(parent, kNothingToPaste);
+  if (picture.isNull()) return ShowWarning(parent, QCoreApplication::translate("ClipboardCommands", kNothingToPaste));
   if (picture.width() <= kDesignSize && picture.height() <= kDesignSize) {
     const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
     std::vector<std::uint32_t> pixels;

@@ -3,6 +3,7 @@
 // their palette) beside a PNG picture that other programs paste, and what a
 // paste finds there.
 
+#include <QCoreApplication>
 #include <QImage>
 #include <functional>
 
@@ -11,7 +12,8 @@
 class QWidget;
 
 inline constexpr int kClipboardPictureScale = 8;  // pixels per cell of the picture form
-inline const char* const kNothingToPaste = "貼り付けられるものがクリップボードにありません。";
+inline const char* const kNothingToPaste =
+    QT_TRANSLATE_NOOP("ClipboardCommands", "貼り付けられるものがクリップボードにありません。");
 
 // The cells as a picture of `scale` pixels per cell in `palette`, no grid;
 // cells left out are transparent.

@@ -1,11 +1,15 @@
 #include "editor/window/mirror_mark.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include "editor/canvas/canvas_geometry.h"
 #include "editor/canvas/mirror.h"
 
-QString MirrorText(Int16 mode) { return QString("ミラー描画: %1").arg(QString::fromUtf8(MirrorModeName(mode))); }
+QString MirrorText(Int16 mode) {
+  return QCoreApplication::translate("MirrorMark", "ミラー描画: %1")
+      .arg(QCoreApplication::translate("Mirror", MirrorModeName(mode)));
+}
 
 MirrorMark::MirrorMark(QWidget* canvas, QWidget* thumbnail, const EditorState& state)
     : QWidget(canvas), thumbnail_(thumbnail), s_(state) {
@@ -28,7 +32,8 @@ QRegion AxisLines(Int16 mode) {
 
 void MirrorMark::Show() {
   const Int16 mode = s_.MirrorMode;
-  thumbnail_->setToolTip(kCommandMenuHint + "\n" + MirrorText(mode));
+  thumbnail_->setToolTip(QCoreApplication::translate("MirrorMark", kCommandMenuHint.toUtf8().constData()) + "\n" +
+                         MirrorText(mode));
   if (QAction* entry = At(mnuMirror, mode)) entry->setChecked(true);
   // Hidden while off, and masked to its lines while on: a canvas repaint
   // away from the axes paints no mark.

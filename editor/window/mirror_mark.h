@@ -4,14 +4,16 @@
 // tooltip, and the checked entry of the mirror menu.
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QWidget>
 #include <array>
 
 #include "editor/model/editor_state.h"
 
 // The first line of the thumbnail's tooltip: where the command menu is.
-inline const QString kCommandMenuHint =
-    QStringLiteral("右クリック、F10 またはメニューキーでコマンドメニューを開きます。");
+// The Japanese source text, translated where it is shown.
+inline const QString kCommandMenuHint = QStringLiteral(
+    QT_TRANSLATE_NOOP("MirrorMark", "右クリック、F10 またはメニューキーでコマンドメニューを開きます。"));
 
 inline constexpr QRgb kMirrorAxisColor = 0xFF1E78FF;  // a blue apart from the grey grid
 

@@ -1,5 +1,7 @@
 #include "editor/window/side_controls.h"
 
+#include <QCoreApplication>
+
 #include "editor/canvas/canvas_geometry.h"
 #include "editor/canvas/tool_buttons.h"
 #include "editor/model/palette_set.h"
@@ -26,7 +28,7 @@ SideControls MakeSideControls(QWidget* window, const SideChoices& choices) {
     const ToolButton& tool = At(kToolButtons, i);
     auto* b = new PictureBox(window, QRect(corner.x, corner.y, kToolButtonSize, kToolButtonSize));
     b->setObjectName(QString("picPen%1").arg(i));
-    const QString name = QString::fromUtf8(tool.name);
+    const QString name = QCoreApplication::translate("Tool", tool.name);
     b->setAccessibleName(name);
     b->setToolTip(QString("%1 (%2)").arg(name, QString::fromUtf8(tool.key)));
     b->onRelease = [choose = choices.tool, i](int) { choose(static_cast<Int16>(i)); };
@@ -36,19 +38,19 @@ SideControls MakeSideControls(QWidget* window, const SideChoices& choices) {
   c.lblPalette = new Label(window, QRect(544, 8, 49, 21), "0 / 0");
   c.lblPalette->setObjectName("lblPalette");
   StyleLightLabel(*c.lblPalette);
-  c.lblPalette->setToolTip("パレット切り替え");
+  c.lblPalette->setToolTip(QCoreApplication::translate("SideControls", "パレット切り替え"));
   c.lblPalette->onRelease = [choose = choices.palette](int) { choose(); };
 
   c.picPChange = new PictureBox(window, QRect(552, 28, 32, 32));
   c.picPChange->setObjectName("picPChange");
-  c.picPChange->setAccessibleName("パレット切り替え");
-  c.picPChange->setToolTip("パレット切り替え");
+  c.picPChange->setAccessibleName(QCoreApplication::translate("SideControls", "パレット切り替え"));
+  c.picPChange->setToolTip(QCoreApplication::translate("SideControls", "パレット切り替え"));
   c.picPChange->onRelease = [choose = choices.palette](int) { choose(); };
 
   for (int i = 0; i < kPaletteSize; ++i) {
     auto* b = new PictureBox(window, QRect(552, 64 + 16 * i, 33, 13));
     b->setObjectName(QString("picPalette%1").arg(i));
-    b->setAccessibleName(QString("色 %1").arg(i + 1));
+    b->setAccessibleName(QCoreApplication::translate("SideControls", "色 %1").arg(i + 1));
     b->onClick = [choose = choices.color, i] { choose(static_cast<Int16>(i)); };
     At(c.picPalette, i) = b;
   }

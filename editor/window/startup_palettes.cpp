@@ -1,6 +1,7 @@
 #include "editor/window/startup_palettes.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -32,8 +33,11 @@ void ShowPaletteProblems(QWidget* window, const std::string& lines, bool at_star
     window->raise();
     QApplication::alert(window);
   }
-  ShowWarning(window, QString(at_start_up ? "起動時に" : "") + "読み込んだパレットファイルに問題がありました。\n" +
-                          QString::fromStdString(lines).trimmed());
+  const QString what =
+      at_start_up
+          ? QCoreApplication::translate("StartupPalettes", "起動時に読み込んだパレットファイルに問題がありました。")
+          : QCoreApplication::translate("StartupPalettes", "読み込んだパレットファイルに問題がありました。");
+  ShowWarning(window, what + '\n' + QString::fromStdString(lines).trimmed());
 }
 
 std::vector<std::string> StampedProblems(const std::string& lines, const QString& user_folder,
