@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,9 +25,15 @@
 #include "toolkit/pictures.h"
 #include "toolkit/save_question.h"
 
+namespace {
+
+QString Caption() { return QCoreApplication::translate("PaletteWindow", kPaletteMakerCaption.toUtf8().constData()); }
+
+}  // namespace
+
 PaletteWindow::PaletteWindow(FileDialog& dialog, const QString& program_folder, const QString& user_folder,
                              const QString& bundled_folder, Settings* settings)
-    : WindowFrame(362, 276, kPaletteMakerCaption),
+    : WindowFrame(362, 276, Caption()),
       fileDialog_(files_),
       userFolder_(user_folder),
       bundledFolder_(bundled_folder),
@@ -38,7 +45,7 @@ PaletteWindow::PaletteWindow(FileDialog& dialog, const QString& program_folder, 
 
   picDisp = new PictureBox(this, QRect(16, 12, 89, 69));
   picDisp->setObjectName("picDisp");
-  picDisp->setAccessibleName("編集中の色");
+  picDisp->setAccessibleName(QCoreApplication::translate("PaletteWindow", "編集中の色"));
 
   struct Row {
     QLineEdit*& box;
@@ -50,34 +57,34 @@ PaletteWindow::PaletteWindow(FileDialog& dialog, const QString& program_folder, 
     int top;
   };
   const std::array<Row, 3> rows = {{
-      {txtR, SCR, Component::kRed, "txtR", "SCR", "赤", 12},
-      {txtG, SCG, Component::kGreen, "txtG", "SCG", "緑", 36},
-      {txtB, SCB, Component::kBlue, "txtB", "SCB", "青", 60},
+      {txtR, SCR, Component::kRed, "txtR", "SCR", QT_TRANSLATE_NOOP("PaletteWindow", "赤"), 12},
+      {txtG, SCG, Component::kGreen, "txtG", "SCG", QT_TRANSLATE_NOOP("PaletteWindow", "緑"), 36},
+      {txtB, SCB, Component::kBlue, "txtB", "SCB", QT_TRANSLATE_NOOP("PaletteWindow", "青"), 60},
   }};
   for (const Row& row : rows) {
     row.box = MakeTextBox(this, QRect(116, row.top, 37, 18), "0");
     row.box->setObjectName(row.box_name);
-    row.box->setAccessibleName(QString::fromUtf8(row.accessible));
+    row.box->setAccessibleName(QCoreApplication::translate("PaletteWindow", row.accessible));
     row.bar = MakeScrollBar(this, QRect(160, row.top, 137, 17), 0, 255, 1, 10);
     row.bar->setObjectName(row.bar_name);
-    row.bar->setAccessibleName(QString::fromUtf8(row.accessible));
+    row.bar->setAccessibleName(QCoreApplication::translate("PaletteWindow", row.accessible));
     At(boxes_, row.component) = row.box;
     At(bars_, row.component) = row.bar;
   }
 
   txtValue = MakeTextBox(this, QRect(180, 88, 117, 18), "0");
   txtValue->setObjectName("txtValue");
-  txtValue->setAccessibleName("色の値");
+  txtValue->setAccessibleName(QCoreApplication::translate("PaletteWindow", "色の値"));
 
-  cmdOpen = MakeCommandButton(this, QRect(224, 116, 73, 25), "開く(&O)");
+  cmdOpen = MakeCommandButton(this, QRect(224, 116, 73, 25), QCoreApplication::translate("PaletteWindow", "開く(&O)"));
   cmdOpen->setObjectName("cmdOpen");
-  cmdSave = MakeCommandButton(this, QRect(224, 148, 73, 25), "保存(&S)");
+  cmdSave = MakeCommandButton(this, QRect(224, 148, 73, 25), QCoreApplication::translate("PaletteWindow", "保存(&S)"));
   cmdSave->setObjectName("cmdSave");
 
   for (int i = 0; i < kPaletteSize; ++i) {
     auto* b = new PictureBox(this, QRect(312, 12 + 16 * i, 33, 13));
     b->setObjectName(QString("picPalette%1").arg(i));
-    b->setAccessibleName(QString("色 %1").arg(i + 1));
+    b->setAccessibleName(QCoreApplication::translate("PaletteWindow", "色 %1").arg(i + 1));
     b->onClick = [this, i] {
       SelectSwatch(maker, static_cast<Int16>(i));
       ShowModified();
@@ -237,8 +244,8 @@ void PaletteWindow::ShowControl(ControlChange change) {
 void PaletteWindow::ShowCaption() {
   // "[*]" is the modified mark's place; one in the name itself is written twice.
   QString name = QFileInfo(file.isEmpty() ? importedFrom : file).fileName().replace("[*]", "[*][*]");
-  if (file.isEmpty()) name += QStringLiteral("（取り込み）");
-  setWindowTitle(kPaletteMakerCaption + " - " + name + "[*]");
+  if (file.isEmpty()) name += QCoreApplication::translate("PaletteWindow", "（取り込み）");
+  setWindowTitle(Caption() + " - " + name + "[*]");
   ShowModified();
 }
 
@@ -268,12 +275,13 @@ void PaletteWindow::OpenPaletteFile(const QString& path) {
   RememberFile(path);
   ShowCaption();
   if (const int left_out = read.palette.colors - kPaletteSize; left_out > 0)
-    ShowWarning(this,
-                QString("パレットの %1 色のうち、初めの %2 色を読み込みました。\n%3\n残りの %4 色は省いています。")
-                    .arg(read.palette.colors)
-                    .arg(kPaletteSize)
-                    .arg(path)
-                    .arg(left_out));
+    ShowWarning(this, QCoreApplication::translate(
+                          "PaletteWindow",
+                          "パレットの %1 色のうち、初めの %2 色を読み込みました。\n%3\n残りの %4 色は省いています。")
+                          .arg(read.palette.colors)
+                          .arg(kPaletteSize)
+                          .arg(path)
+                          .arg(left_out));
 }
 
 bool PaletteWindow::SavePalette() {
@@ -311,8 +319,11 @@ bool PaletteWindow::SavePalette() {
 }
 
 void PaletteWindow::closeEvent(QCloseEvent* event) {
-  const bool close = !IsModified(maker) || MayCloseUnsaved(this, "パレットは保存されていません。保存しますか？",
-                                                           [this] { return SavePalette(); });
+  const bool close =
+      !IsModified(maker) ||
+      MayCloseUnsaved(this,
+                      QCoreApplication::translate("PaletteWindow", "パレットは保存されていません。保存しますか？"),
+                      [this] { return SavePalette(); });
   event->setAccepted(close);
   if (close) RememberPosition(settings_, kPaletteWindowSetting, *this);
 }

@@ -189,6 +189,22 @@
         <source>選択範囲を下へ 8 マス</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>画像から色を取る…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>よく知られたパレット</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>開く…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存…</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -431,6 +447,14 @@
         <source>画像ファイル</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>txtファイル(*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全てのファイル(*.*)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -476,6 +500,10 @@
     </message>
     <message>
         <source>値</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>色</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -626,6 +654,45 @@
     </message>
 </context>
 <context>
+    <name>PaletteImport</name>
+    <message>
+        <source>%1 行目</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1が 0〜255 の 3 つの整数（赤 緑 青）ではありません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ファイルを先頭から読み直せません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ファイルが %1 MiB を超えています</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1が %2 文字を超えています</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>色の行がありません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 行目が 0100 ではありません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 行目の色の数が 1 以上の整数ではありません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1が 6 桁の 16 進数ではありません</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PaletteSet</name>
     <message>
         <source>。%1 色すべてが黒になります</source>
@@ -637,6 +704,59 @@
     </message>
     <message>
         <source>%1 %2 は色の値 %3〜%4 の範囲外です</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PaletteWindow</name>
+    <message>
+        <source>編集中の色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>赤</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>緑</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>青</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>色の値</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>開く(&amp;O)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存(&amp;S)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>色 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>（取り込み）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>パレットの %1 色のうち、初めの %2 色を読み込みました。
+%3
+残りの %4 色は省いています。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>パレットは保存されていません。保存しますか？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>パレット値算出</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
