@@ -11,6 +11,7 @@ set(expected
   lib/tessimo/tessimo lib/tessimo/tessimo.png lib/tessimo/palette00.txt lib/tessimo/palette03.txt
   lib/tessimo/pic/ch.bmp lib/tessimo/pic/bg.bmp
   lib/tintsmith/tintsmith lib/tintsmith/tintsmith.png
+  lib/tessimo/tessimo_en.qm lib/tintsmith/tessimo_en.qm
   share/applications/tessimo.desktop share/applications/tintsmith.desktop
   share/mime/packages/tessimo.xml
   share/metainfo/org.tessimo.Tessimo.metainfo.xml share/metainfo/org.tessimo.Tintsmith.metainfo.xml)
