@@ -51,11 +51,11 @@
     </message>
     <message>
         <source>次の色</source>
-        <translation>Next Color</translation>
+        <translation>Next Colour</translation>
     </message>
     <message>
         <source>前の色</source>
-        <translation>Previous Color</translation>
+        <translation>Previous Colour</translation>
     </message>
     <message>
         <source>パレット切り替え</source>
@@ -191,7 +191,7 @@
     </message>
     <message>
         <source>画像から色を取る…</source>
-        <translation>Colors from Picture…</translation>
+        <translation>Colours from Picture…</translation>
     </message>
     <message>
         <source>よく知られたパレット</source>
@@ -210,7 +210,7 @@
     <name>CommandLine</name>
     <message>
         <source>テッシモ: 16 色のパレットで 32 × 32 マスのドット絵を描きます。</source>
-        <translation>Tessimo: draws pixel designs of 32 × 32 cells in palettes of 16 colors.</translation>
+        <translation>Tessimo: draws pixel designs of 32 × 32 cells in palettes of 16 colours.</translation>
     </message>
     <message>
         <source>開くデザインファイル (.tsm)</source>
@@ -218,7 +218,7 @@
     </message>
     <message>
         <source>パレット値算出: テッシモで使う 16 色のパレットを赤・緑・青から作ります。</source>
-        <translation>Tintsmith: makes the 16-color palettes Tessimo uses, from red, green and blue.</translation>
+        <translation>Tintsmith: makes the 16-colour palettes Tessimo uses, from red, green and blue.</translation>
     </message>
     <message>
         <source>開くパレットファイル</source>
@@ -505,7 +505,7 @@ The old contents are kept in %1.</translation>
     </message>
     <message>
         <source>色</source>
-        <translation>color</translation>
+        <translation>colour</translation>
     </message>
 </context>
 <context>
@@ -683,7 +683,7 @@ Keep them as %2?</translation>
     </message>
     <message>
         <source>色の行がありません</source>
-        <translation>There is no line with a color</translation>
+        <translation>There is no line with a colour</translation>
     </message>
     <message>
         <source>2 行目が 0100 ではありません</source>
@@ -691,7 +691,7 @@ Keep them as %2?</translation>
     </message>
     <message>
         <source>3 行目の色の数が 1 以上の整数ではありません</source>
-        <translation>The number of colors on line 3 is not an integer of 1 or more</translation>
+        <translation>The number of colours on line 3 is not an integer of 1 or more</translation>
     </message>
     <message>
         <source>%1が 6 桁の 16 進数ではありません</source>
@@ -702,22 +702,22 @@ Keep them as %2?</translation>
     <name>PaletteSet</name>
     <message>
         <source>。%1 色すべてが黒になります</source>
-        <translation>. All %1 colors become black</translation>
+        <translation>. All %1 colours become black</translation>
     </message>
     <message>
         <source>。%1 個目から %2 個目までの色は黒になります</source>
-        <translation>. Colors %1 to %2 become black</translation>
+        <translation>. Colours %1 to %2 become black</translation>
     </message>
     <message>
         <source>%1 %2 は色の値 %3〜%4 の範囲外です</source>
-        <translation>%1, %2, is outside the color values %3 to %4</translation>
+        <translation>%1, %2, is outside the colour values %3 to %4</translation>
     </message>
 </context>
 <context>
     <name>PaletteWindow</name>
     <message>
         <source>編集中の色</source>
-        <translation>Color being edited</translation>
+        <translation>Colour being edited</translation>
     </message>
     <message>
         <source>赤</source>
@@ -733,7 +733,7 @@ Keep them as %2?</translation>
     </message>
     <message>
         <source>色の値</source>
-        <translation>Color value</translation>
+        <translation>Colour value</translation>
     </message>
     <message>
         <source>開く(&amp;O)</source>
@@ -745,7 +745,7 @@ Keep them as %2?</translation>
     </message>
     <message>
         <source>色 %1</source>
-        <translation>Color %1</translation>
+        <translation>Colour %1</translation>
     </message>
     <message>
         <source>（取り込み）</source>
@@ -755,9 +755,9 @@ Keep them as %2?</translation>
         <source>パレットの %1 色のうち、初めの %2 色を読み込みました。
 %3
 残りの %4 色は省いています。</source>
-        <translation>Of the palette&apos;s %1 colors, the first %2 were read.
+        <translation>Of the palette&apos;s %1 colours, the first %2 were read.
 %3
-The other %4 colors are left out.</translation>
+The other %4 colours are left out.</translation>
     </message>
     <message>
         <source>パレットは保存されていません。保存しますか？</source>
@@ -788,7 +788,7 @@ The other %4 colors are left out.</translation>
     </message>
     <message>
         <source>誤差拡散で中間の色を表す(&amp;D)</source>
-        <translation>Show in-between colors by error &amp;diffusion</translation>
+        <translation>Show in-between colours by error &amp;diffusion</translation>
     </message>
     <message>
         <source>この画像から新しいパレットを作る(&amp;N)</source>
@@ -800,7 +800,7 @@ The other %4 colors are left out.</translation>
     </message>
     <message>
         <source>画像の外の余白は %1 番目の色（インデックス %2）で埋めます。</source>
-        <translation>The margin around the picture takes color %1 (index %2).</translation>
+        <translation>The margin around the picture takes colour %1 (index %2).</translation>
     </message>
     <message>
         <source>正方形の画像なので余白はありません。</source>
@@ -903,7 +903,7 @@ The other %4 colors are left out.</translation>
     </message>
     <message>
         <source>色 %1</source>
-        <translation>Color %1</translation>
+        <translation>Colour %1</translation>
     </message>
 </context>
 <context>
@@ -933,7 +933,7 @@ The other %4 colors are left out.</translation>
     </message>
     <message>
         <source>番号, 色, マス数 を1行に1色ずつクリップボードへ</source>
-        <translation>Copies index, color and cell count to the clipboard, one color per line</translation>
+        <translation>Copies index, colour and cell count to the clipboard, one colour per line</translation>
     </message>
     <message>
         <source>タイル表示</source>
