@@ -87,20 +87,29 @@ TEST_F(FollowedPalettes, APaletteWrittenByAnotherProgramShowsAtOnce) {
   EXPECT_EQ(Warnings(), 0);
 }
 
-TEST_F(FollowedPalettes, ARemovedPaletteLowersTheCountAndTheLastPaletteIsShown) {
+TEST_F(FollowedPalettes, ARemovedPaletteLowersTheCountAndTheDesignKeepsItsNumber) {
   StartIn({}, 3);
   QTest::mouseClick(lblPalette(), Qt::LeftButton);
   QTest::mouseClick(lblPalette(), Qt::LeftButton);  // palette 3 of 3
+  const std::size_t steps = window->document().history.states.size();
   ASSERT_TRUE(QFile::remove(PaletteIn(folder.path(), 2)));
-  ASSERT_TRUE(Until([&] { return lblPalette()->text() == QString("2 / 2"); }));
+  ASSERT_TRUE(Until([&] { return lblPalette()->text() == QString("3 / 2"); }));
   EXPECT_EQ(s().PaletteCount, 2);
+  EXPECT_EQ(s().NowPalette, 2);
   EXPECT_EQ(s().PalColor[2], Palette{});
-  EXPECT_EQ(SwatchColors()[0], TestColor(1, 0));
+  EXPECT_EQ(SwatchColors(), Palette{});  // black, as a loaded design beyond the set
 
   // A gap ends the set there, as at start-up.
   ASSERT_TRUE(QFile::remove(PaletteIn(folder.path(), 0)));
-  ASSERT_TRUE(Until([&] { return lblPalette()->text() == QString("1 / 0"); }));
+  ASSERT_TRUE(Until([&] { return lblPalette()->text() == QString("3 / 0"); }));
   EXPECT_EQ(SwatchColors(), Palette{});
+
+  // The palettes written again show again, in the palette the design had.
+  WriteElsewhere(PaletteIn(folder.path(), 0), QByteArray::fromStdString(PaletteFileText(Other(0))));
+  WriteElsewhere(PaletteIn(folder.path(), 2), QByteArray::fromStdString(PaletteFileText(Other(2))));
+  ASSERT_TRUE(Until([&] { return lblPalette()->text() == QString("3 / 3"); }));
+  EXPECT_EQ(SwatchColors(), Other(2));
+  EXPECT_EQ(window->document().history.states.size(), steps);
 }
 
 TEST_F(FollowedPalettes, AHalfWrittenFileIsNeverShownAndTheWholeOneIs) {
