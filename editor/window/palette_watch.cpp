@@ -14,17 +14,6 @@ QString PaletteFile(const QString& folder, int n) {
   return QDir(folder).filePath(QString::fromStdString(PaletteFileName(n)));
 }
 
-// Whether a palette file of `folder` was changed within the last `ms` milliseconds.
-bool RecentlyChanged(const QString& folder, int ms) {
-  const QDateTime now = QDateTime::currentDateTime();
-  for (int n = 0; n < kPaletteSlots; ++n) {
-    const QFileInfo file(PaletteFile(folder, n));
-    if (!file.exists()) break;
-    if (file.lastModified().msecsTo(now) < ms) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 PaletteWatch::PaletteWatch(QObject* parent, const QString& user_folder, const QString& program_folder,
@@ -59,10 +48,30 @@ void PaletteWatch::Arm() {
   watcher_.addPaths(paths);
 }
 
+bool PaletteWatch::MayBeWriting(const QString& folder) {
+  const QDateTime now = QDateTime::currentDateTime();
+  bool writing = false;
+  for (int n = 0; n < kPaletteSlots; ++n) {
+    const QFileInfo file(PaletteFile(folder, n));
+    if (!file.exists()) break;
+    // A version of a file is its size and change time, first seen now or earlier.
+    Sighting& seen = seen_[file.absoluteFilePath()];
+    const qint64 changed = file.lastModified().toMSecsSinceEpoch();
+    if (!seen.since.isValid() || seen.size != file.size() || seen.changed != changed) {
+      seen = {file.size(), changed, {}};
+      seen.since.start();
+    }
+    // A change time in the future would count as recent for ever: the time
+    // since its first sighting bounds the grace.
+    if (file.lastModified().msecsTo(now) < kWritingMs && seen.since.elapsed() < kWritingMs) writing = true;
+  }
+  return writing;
+}
+
 void PaletteWatch::Settled() {
   Arm();
   const QString folder = StartupPaletteFolder(user_, program_);
-  const bool applied = reload_(RecentlyChanged(folder, kWritingMs));
+  const bool applied = reload_(MayBeWriting(folder));
   // A faulty file that may be a save still under way is looked at again later.
   if (!applied) settle_.start();
 }

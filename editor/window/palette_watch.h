@@ -4,19 +4,22 @@
 // folder has been quiet for a moment, so that a save under way is read once,
 // whole.
 
+#include <QElapsedTimer>
 #include <QFileSystemWatcher>
 #include <QObject>
 #include <QString>
 #include <QTimer>
 #include <functional>
+#include <map>
 
 class PaletteWatch : public QObject {
   Q_OBJECT
  public:
   // How long the folder must be quiet before the set is read again.
   static constexpr int kSettleMs = 300;
-  // A faulty palette file younger than this may still be being written: it
-  // is read again later rather than shown.
+  // A faulty palette file changed within this time, and first seen as it is
+  // now within this time, may still be being written: it is read again later
+  // rather than shown.
   static constexpr int kWritingMs = 2000;
 
   // Watches the folder the palettes come from (the user's palette folder
@@ -33,6 +36,15 @@ class PaletteWatch : public QObject {
  private:
   void Arm();
   void Settled();
+  // Whether a palette file of `folder` may still be being written (kWritingMs).
+  bool MayBeWriting(const QString& folder);
+
+  struct Sighting {
+    qint64 size = 0;
+    qint64 changed = 0;   // the change time, ms since the epoch
+    QElapsedTimer since;  // since this size and change time were first seen
+  };
+  std::map<QString, Sighting> seen_;  // by path, at most the palette files of two folders
 
   QFileSystemWatcher watcher_;
   QTimer settle_;

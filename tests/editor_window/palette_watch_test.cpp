@@ -1,6 +1,8 @@
 // A running editor follows its palette folder: palette files written, changed
 // or removed by another program show in the swatches and the design, whole,
 // while the design and its history stay.
+#include <QDateTime>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QSignalSpy>
 
@@ -175,6 +177,30 @@ TEST_F(FollowedPalettes, AFaultyFileIsToldAgainOnlyWhenItChanges) {
   EXPECT_TRUE(WarningText().contains("palette02.txt"));
   EXPECT_EQ(WarningText().count("palette0"), 1);
   EXPECT_EQ(s().PalColor[2], (Palette{1}));
+}
+
+// A faulty file whose change time lies in the future looks recent for ever:
+// it is told of once it has been watched for the grace, and the folder is
+// not looked at again after that.
+TEST_F(FollowedPalettes, AFaultyFileStampedInTheFutureIsToldAfterTheGraceAndLeftAlone) {
+  StartIn({}, 2);
+  const QString path = PaletteIn(folder.path(), 2);
+  WriteElsewhere(path, "1\r\n2\r\nred\r\n");
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(3600), QFileDevice::FileModificationTime));
+  file.close();
+  QElapsedTimer waited;
+  waited.start();
+  ASSERT_TRUE(Until([&] { return Warnings() == 1; }, 10000));
+  EXPECT_GE(waited.elapsed(), PaletteWatch::kWritingMs);
+  EXPECT_TRUE(WarningText().contains("palette02.txt"));
+  EXPECT_EQ(lblPalette()->text(), QString("1 / 3"));
+
+  QSignalSpy looks(settle, &QTimer::timeout);
+  EXPECT_FALSE(settle->isActive());
+  EXPECT_FALSE(looks.wait(PaletteWatch::kSettleMs * 3));  // room for looks that should not come
+  EXPECT_EQ(Warnings(), 1);
 }
 
 TEST_F(FollowedPalettes, AUserFolderMadeLaterTakesOverFromTheProgramFolder) {
