@@ -22,14 +22,20 @@ class PaletteWatch : public QObject {
   // rather than shown.
   static constexpr int kWritingMs = 2000;
 
+  // How often a user folder that cannot be read (or a path that could not be
+  // watched) is looked at again, until it can.
+  static constexpr int kRetryMs = 2000;
+
   // Watches the folder the palettes come from (the user's palette folder
   // when it holds palette00.txt, else the program's) and its palette files,
   // and the user's folder, or the nearest folder above it that exists, so
-  // that a user folder made later is seen. `reload` reads the set again and
+  // that a user folder made later, or made readable again, is seen. `reload` reads the set again and
   // returns whether it found a faulty file (whose problems it has not yet
   // shown: it shows them only when `show_problems` is true).
   // The quiet time is a child timer named "settle": each timeout is a look
-  // at the folder, and it runs on after a look that will be repeated.
+  // at the folder, and it runs on after a look that will be repeated. A
+  // child timer named "retry" starts the quiet time every kRetryMs while the
+  // user's folder exists but cannot be read.
   PaletteWatch(QObject* parent, const QString& user_folder, const QString& program_folder,
                std::function<bool(bool show_problems)> reload);
 
@@ -48,6 +54,7 @@ class PaletteWatch : public QObject {
 
   QFileSystemWatcher watcher_;
   QTimer settle_;
+  QTimer retry_;
   QString user_;
   QString program_;
   std::function<bool(bool)> reload_;

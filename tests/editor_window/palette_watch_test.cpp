@@ -1,10 +1,15 @@
 // A running editor follows its palette folder: palette files written, changed
 // or removed by another program show in the swatches and the design, whole,
 // while the design and its history stay.
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <algorithm>
 
 #include "editor/window/palette_watch.h"
 #include "tests/editor_window/window_fixture.h"
@@ -213,6 +218,69 @@ TEST_F(FollowedPalettes, AUserFolderMadeLaterTakesOverFromTheProgramFolder) {
   // And its palettes are followed from then on.
   WriteElsewhere(PaletteIn(user, 1), QByteArray::fromStdString(PaletteFileText(Other(1))));
   ASSERT_TRUE(Until([&] { return lblPalette()->text() == QString("1 / 2"); }));
+}
+
+// The process's effective user and group become nobody's for the scope when
+// it runs as root (whom no folder mode keeps out), so that a folder's mode
+// applies as to an ordinary user; run as such a user it changes nothing.
+struct OrdinaryUser {
+  static constexpr uid_t kNobody = 65534;
+  OrdinaryUser() : changed(::geteuid() == 0 && ::setegid(kNobody) == 0 && ::seteuid(kNobody) == 0) {}
+  ~OrdinaryUser() {
+    if (changed) {
+      EXPECT_EQ(::seteuid(0), 0);
+      EXPECT_EQ(::setegid(0), 0);
+    }
+  }
+  const bool changed;
+};
+
+// The user's palette folder made unreadable (mode 000) while the editor
+// follows it: a warning names the folder and the reason, the bundled
+// palettes show meanwhile, and once the folder is readable again its
+// palettes show and are followed as before.
+TEST_F(FollowedPalettes, AnUnreadableUserFolderIsWarnedOfAndFollowedOnceReadableAgain) {
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  const QString user = home.filePath("tessimo");
+  ASSERT_TRUE(QDir().mkpath(user));
+  for (int n = 0; n < 2; ++n) WriteElsewhere(PaletteIn(user, n), QByteArray::fromStdString(PaletteFileText(Other(n))));
+  if (::geteuid() == 0) {
+    // Nobody's own folder, reached through folders anyone may enter.
+    for (const QString& path : {home.path(), folder.path()}) ASSERT_EQ(::chmod(QFile::encodeName(path), 0755), 0);
+    for (const QString& path : {user, PaletteIn(user, 0), PaletteIn(user, 1)})
+      ASSERT_EQ(::chown(QFile::encodeName(path), OrdinaryUser::kNobody, OrdinaryUser::kNobody), 0);
+  }
+  const QByteArray user_path = QFile::encodeName(user);
+  StartIn(user, 3);
+  ASSERT_EQ(lblPalette()->text(), QString("1 / 2"));
+  {
+    const OrdinaryUser ordinary;
+    ASSERT_EQ(::chmod(user_path, 0), 0);
+    if (QFileInfo(PaletteIn(user, 0)).isFile()) {
+      ::chmod(user_path, 0755);
+      GTEST_SKIP() << "the folder stays readable here (a user who reads any folder); skipped";
+    }
+    ASSERT_TRUE(Until([&] { return Warnings() == 1; }));
+    const QString text = WarningText();
+    EXPECT_TRUE(text.contains(user + ": フォルダーを読めません（")) << text.toStdString();
+    EXPECT_TRUE(text.contains("権限がありません")) << text.toStdString();
+    EXPECT_TRUE(text.contains("同梱のパレットを使います")) << text.toStdString();
+    EXPECT_EQ(lblPalette()->text(), QString("1 / 3"));
+    EXPECT_EQ(SwatchColors()[5], TestColor(0, 5));
+    CloseWarnings();
+
+    ASSERT_EQ(::chmod(user_path, 0755), 0);
+    ASSERT_TRUE(Until([&] { return lblPalette()->text() == QString("1 / 2"); }));
+    EXPECT_EQ(SwatchColors(), Other(0));
+    // Followed again: a palette saved there shows.
+    WriteElsewhere(PaletteIn(user, 2), QByteArray::fromStdString(PaletteFileText(Other(2))));
+    ASSERT_TRUE(Until([&] { return lblPalette()->text() == QString("1 / 3"); }));
+    EXPECT_EQ(s().PalColor[2], Other(2));
+    EXPECT_EQ(Warnings(), 0);  // told once
+  }
+  // And one line on standard error.
+  EXPECT_EQ(QString::fromStdString(problems.str()).count(user + ": フォルダーを読めません"), 1);
 }
 
 }  // namespace
