@@ -19,6 +19,13 @@ std::string LoadPaletteSet(EditorState& s, const QString& user_folder, const QSt
                            std::ostream& problems) {
   std::ostringstream lines;
   const QString folder = StartupPaletteFolder(user_folder, program_folder);
+  if (QString reason = UnreadableFolderReason(user_folder); !reason.isEmpty()) {
+    if (reason.endsWith("。")) reason.chop(1);
+    lines << QFile::encodeName(user_folder).toStdString() << ": フォルダーを読めません（" << reason.toStdString()
+          << "）";
+    if (folder != user_folder) lines << "。読めるようになるまで同梱のパレットを使います";
+    lines << "\n";
+  }
   LoadStartupPalettes(s, QFile::encodeName(folder).toStdString(), lines);
   problems << lines.str();
   return lines.str();
