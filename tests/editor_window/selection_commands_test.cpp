@@ -1,5 +1,8 @@
 // The region tool and the clipboard on the real window: the keys, the
 // outline and the size label, and the clipboard's two forms.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -336,6 +339,45 @@ TEST_F(SelectionCommands, PastingTextAloneSaysThereIsNothingToPaste) {
   EXPECT_EQ(WarningText(), QString("貼り付けられるものがクリップボードにありません。"));
   EXPECT_FALSE(window->document().selection.floating);
   EXPECT_EQ(s().CellMap, before);
+}
+
+// The paste of 200 MB under the own form's name, in a child process: it is
+// refused with its reason, and the child's peak memory grows by little more
+// than the data it holds.
+TEST_F(SelectionCommands, AHugeOwnFormIsRefusedWithoutExhaustingMemory) {
+  StartActive();
+  Dot(3, 3, 5);
+  int report[2];
+  ASSERT_EQ(pipe(report), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    const auto peak_kib = [] {
+      rusage usage{};
+      getrusage(RUSAGE_SELF, &usage);
+      return usage.ru_maxrss;
+    };
+    constexpr qsizetype kBytes = 200'000'000;
+    auto* data = new QMimeData;
+    data->setData(kCellsMimeType, QByteArray(kBytes, '\n'));
+    QGuiApplication::clipboard()->setMimeData(data);
+    const long held = peak_kib();
+    Key(Qt::Key_V, Qt::ControlModifier);
+    const bool refused = WarningText() == CellsTooLargeText() && !window->document().selection.floating;
+    const long growth[2] = {refused ? 1 : 0, peak_kib() - held};
+    (void)!write(report[1], growth, sizeof growth);
+    _exit(0);
+  }
+  ASSERT_GT(child, 0);
+  close(report[1]);
+  long growth[2] = {0, 0};
+  const ssize_t got = read(report[0], growth, sizeof growth);
+  close(report[0]);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_EQ(got, static_cast<ssize_t>(sizeof growth));
+  EXPECT_EQ(growth[0], 1) << "not refused with its reason";
+  EXPECT_LT(growth[1], 32 * 1024) << "KiB of peak memory beyond the data held";
+  EXPECT_EQ(CellsTooLargeText(), QString("クリップボードのマスのデータが大きすぎます（3238 バイトまで）。"));
 }
 
 TEST_F(SelectionCommands, ASaveWithCellsStillFloatingPutsThemDownFirst) {
