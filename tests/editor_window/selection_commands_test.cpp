@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <QBuffer>
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <array>
@@ -17,6 +18,7 @@
 #include "editor/window/selection_mark.h"
 #include "tests/editor_window/window_fixture.h"
 #include "tests/support/tool_numbers.h"
+#include "toolkit/pictures.h"
 
 namespace {
 
@@ -310,6 +312,37 @@ TEST_F(SelectionCommands, ALargePictureFloatsFittedWithoutTheImportsMargin) {
   Key(Qt::Key_Return);
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x) ASSERT_EQ(s().CellMap[x][y], y >= 5 && y < 29 ? 7 : 3) << x << "," << y;
+}
+
+// The paste's dialog offers no palette of the picture's own colours, not even
+// by its key: the cells are chosen in the palette in use, which stays as it is.
+TEST_F(SelectionCommands, APastedPictureIsChosenInThePaletteInUseAlone) {
+  StartActive();
+  const EditorState before = s();
+  QImage picture(64, 64, QImage::Format_RGB32);  // colour 4 of the palette in use above, 9 below
+  picture.fill(ToQColor(TestColor(0, 4)));
+  for (int y = 32; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) picture.setPixel(x, y, ToRgb(TestColor(0, 9)));
+  auto* data = new QMimeData;
+  data->setData("image/png", EncodedImage(picture, "PNG"));
+  QGuiApplication::clipboard()->setMimeData(data);
+  Key(Qt::Key_V, Qt::ControlModifier);
+  ImportDialog* import = nullptr;
+  for (auto* d : window->findChildren<ImportDialog*>("importDialog"))
+    if (d->isVisible()) import = d;
+  ASSERT_NE(import, nullptr);
+  EXPECT_FALSE(import->newPalette->isVisible());
+  QTest::keyClick(import, Qt::Key_N, Qt::AltModifier);
+  EXPECT_FALSE(import->newPalette->isChecked());
+  import->accept();
+  ASSERT_TRUE(window->document().selection.floating);
+  Key(Qt::Key_Return);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) ASSERT_EQ(s().CellMap[x][y], y < 16 ? 4 : 9) << x << "," << y;
+  EXPECT_EQ(s().PalColor, before.PalColor);
+  EXPECT_EQ(s().NowPalette, before.NowPalette);
+  EXPECT_EQ(s().PaletteCount, before.PaletteCount);
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 3) << "no palette file written";
 }
 
 TEST_F(SelectionCommands, FloatingPastedCellsMarkTheDesignModified) {
