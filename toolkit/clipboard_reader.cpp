@@ -153,7 +153,9 @@ class XTransfer final : public QObject {
       return Ask(Atom(choice_.format.toLatin1().constData()));
     }
     if (held.type == incr_) {  // the owner sends the data in pieces, each after the last is taken
-      Take(held.bytes);
+      const QByteArray announced = Take(held.bytes);  // at least this many bytes will come
+      if (announced.size() == 4 && *reinterpret_cast<const std::uint32_t*>(announced.constData()) > choice_.max_bytes)
+        return Finish(ClipboardOutcome::kTooLarge);
       stage_ = Stage::kIncremental;
       xcb_flush(connection_);
       timer_.start(kClipboardWaitMs);
