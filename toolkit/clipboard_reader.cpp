@@ -5,9 +5,9 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <QPointer>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -69,6 +69,7 @@ class XTransfer final : public QObject {
 
  private:
   enum class Stage { kFormats, kData, kIncremental, kDone };
+  static constexpr std::uint32_t kMaxFormats = 256;  // more than any owner offers
 
   xcb_atom_t Atom(const char* name) {
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
@@ -76,15 +77,6 @@ class XTransfer final : public QObject {
     const xcb_atom_t atom = reply ? reply->atom : XCB_NONE;
     std::free(reply);
     return atom;
-  }
-
-  QString AtomName(xcb_atom_t atom) {
-    xcb_get_atom_name_reply_t* reply =
-        xcb_get_atom_name_reply(connection_, xcb_get_atom_name(connection_, atom), nullptr);
-    QString name;
-    if (reply) name = QString::fromLatin1(xcb_get_atom_name_name(reply), xcb_get_atom_name_name_length(reply));
-    std::free(reply);
-    return name;
   }
 
   // Asks the owner for `target` and waits for its answer.
@@ -140,11 +132,18 @@ class XTransfer final : public QObject {
     if (e.property == XCB_NONE) return Finish(ClipboardOutcome::kNothing);  // refused
     const Held held = Look();
     if (stage_ == Stage::kFormats) {
-      const QByteArray atoms = Take(held.bytes);
-      QStringList offered;
+      // The names of the first kMaxFormats formats, asked for all at once.
+      const QByteArray atoms = Take(std::min<std::uint32_t>(held.bytes, 4 * kMaxFormats));
+      std::vector<xcb_get_atom_name_cookie_t> names;
       for (qsizetype at = 0; at + 4 <= atoms.size(); at += 4) {
         const auto atom = *reinterpret_cast<const xcb_atom_t*>(atoms.constData() + at);
-        if (atom != XCB_NONE) offered << AtomName(atom);
+        if (atom != XCB_NONE) names.push_back(xcb_get_atom_name(connection_, atom));
+      }
+      QStringList offered;
+      for (const xcb_get_atom_name_cookie_t& cookie : names) {
+        xcb_get_atom_name_reply_t* reply = xcb_get_atom_name_reply(connection_, cookie, nullptr);
+        if (reply) offered << QString::fromLatin1(xcb_get_atom_name_name(reply), xcb_get_atom_name_name_length(reply));
+        std::free(reply);
       }
       const std::optional<ClipboardChoice> choice = choose_(offered);
       if (!choice) return Finish(ClipboardOutcome::kNothing);
@@ -154,8 +153,11 @@ class XTransfer final : public QObject {
     }
     if (held.type == incr_) {  // the owner sends the data in pieces, each after the last is taken
       const QByteArray announced = Take(held.bytes);  // at least this many bytes will come
-      if (announced.size() == 4 && *reinterpret_cast<const std::uint32_t*>(announced.constData()) > choice_.max_bytes)
-        return Finish(ClipboardOutcome::kTooLarge);
+      if (announced.size() == 4) {
+        const std::uint32_t length = *reinterpret_cast<const std::uint32_t*>(announced.constData());
+        if (length > choice_.max_bytes) return Finish(ClipboardOutcome::kTooLarge);
+        bytes_.reserve(length);
+      }
       stage_ = Stage::kIncremental;
       xcb_flush(connection_);
       timer_.start(kClipboardWaitMs);

@@ -72,7 +72,10 @@ void PasteEncoded(QWidget* parent, QByteArray bytes, const Palette& palette,
   buffer.seek(0);
   QImageReader reader(&buffer);
   reader.setAutoTransform(true);
-  PasteSmall(reader.read(), palette, paste);
+  const QImage small = reader.read();
+  if (small.isNull())
+    return ShowWarning(parent, PastedPictureWarningText(PictureFailureText(PictureFailure::kUnreadable)));
+  PasteSmall(small, palette, paste);
 }
 
 // What one transfer from the clipboard pastes.
