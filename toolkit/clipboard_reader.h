@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+class QMimeData;
 class QObject;
 
 // The format a paste takes from those offered, with the most bytes it reads
@@ -39,13 +40,14 @@ struct ClipboardTake {
 inline constexpr int kClipboardWaitMs = 3000;
 
 // Reads the clipboard: `choose` picks from the offered formats, and `done`
-// gets the outcome, at once when this process or no one owns the clipboard,
-// otherwise from the event loop, which runs meanwhile. While one read is
-// under way a second is not started (`done` is not called for it).
-// `context` ends a read under way when it goes.
+// gets the outcome. Another program's X clipboard is read over a connection
+// of this function's own, `done` called from the event loop, which runs
+// meanwhile; while one such read is under way a second is not started
+// (`done` is not called for it), and `context` ends it when it goes. This
+// process's own clipboard, and any other platform's, are read through Qt
+// and `done` is called at once.
 void ReadClipboard(QObject* context, const ClipboardChooser& choose, const std::function<void(ClipboardTake)>& done);
 
-// The part of ReadClipboard on data at hand: the choice among `formats` of
-// `data`, then its bytes.
-class QMimeData;
+// The part of ReadClipboard on data at hand: the choice among the formats of
+// `data`, then its bytes (none past the choice's max_bytes).
 ClipboardTake TakeFromMimeData(const QMimeData& data, const ClipboardChooser& choose);
