@@ -1,6 +1,8 @@
 #include "toolkit/palette_folder.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -26,6 +28,18 @@ QString StartupPaletteFolder(const QString& user_folder, const QString& program_
   const QString first = QString::fromStdString(PaletteFileName(0));
   if (!user_folder.isEmpty() && QFileInfo(QDir(user_folder).filePath(first)).isFile()) return user_folder;
   return program_folder;
+}
+
+QString UnreadableFolderReason(const QString& folder) {
+  if (folder.isEmpty()) return {};
+  const QByteArray path = QFile::encodeName(folder);
+  struct stat st {};
+  if (::stat(path.constData(), &st) != 0)
+    return errno == ENOENT || errno == ENOTDIR ? QString() : SystemErrorText(errno);
+  if (!S_ISDIR(st.st_mode)) return {};
+  // Checked with the effective user's rights, as the reads are.
+  if (::faccessat(AT_FDCWD, path.constData(), R_OK | X_OK, AT_EACCESS) != 0) return SystemErrorText(errno);
+  return {};
 }
 
 QString BundledPaletteFolder(const QString& palette_maker_folder) {

@@ -13,6 +13,11 @@ QString UserPaletteFolder();
 // `user_folder` when it holds the first start-up palette file, else `program_folder`.
 QString StartupPaletteFolder(const QString& user_folder, const QString& program_folder);
 
+// Why this process cannot list and enter `folder` (in Japanese, as
+// SystemErrorText says it), as for a folder of mode 000; empty when it can,
+// when `folder` is empty and when nothing of that name is there.
+QString UnreadableFolderReason(const QString& folder);
+
 // Where the programs' bundled palettes are, for Tintsmith in
 // `palette_maker_folder`: the editor's program folder beside it.
 QString BundledPaletteFolder(const QString& palette_maker_folder);

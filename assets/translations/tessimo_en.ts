@@ -14,6 +14,22 @@
         <source>貼り付けられるものがクリップボードにありません。</source>
         <translation>The clipboard holds nothing that can be pasted.</translation>
     </message>
+    <message>
+        <source>画像のデータが大きすぎます（%1 バイトまで）。</source>
+        <translation>The picture&apos;s data is too large (at most %1 bytes).</translation>
+    </message>
+    <message>
+        <source>クリップボードの画像を読み込めませんでした。</source>
+        <translation>The picture on the clipboard could not be read.</translation>
+    </message>
+    <message>
+        <source>クリップボードのマスのデータが大きすぎます（%1 バイトまで）。</source>
+        <translation>The cells on the clipboard are too large (at most %1 bytes).</translation>
+    </message>
+    <message>
+        <source>クリップボードのデータが届きませんでした。クリップボードを持つプログラムが答えません。</source>
+        <translation>The clipboard&apos;s data did not arrive: the program that holds the clipboard does not answer.</translation>
+    </message>
 </context>
 <context>
     <name>Command</name>
@@ -915,6 +931,14 @@ The other %4 colours are left out.</translation>
     <message>
         <source>読み込んだパレットファイルに問題がありました。</source>
         <translation>Palette files just read have problems.</translation>
+    </message>
+    <message>
+        <source>: フォルダーを読めません（%1）</source>
+        <translation>: the folder cannot be read (%1)</translation>
+    </message>
+    <message>
+        <source>。読めるようになるまで同梱のパレットを使います</source>
+        <translation>. The bundled palettes are used until it can be read</translation>
     </message>
 </context>
 <context>

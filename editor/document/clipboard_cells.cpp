@@ -53,6 +53,7 @@ std::string CellsClipboardText(const ClipboardCells& c) {
 }
 
 std::optional<ClipboardCells> ReadCellsClipboard(std::string_view text) {
+  if (CellsClipboardTooLarge(text.size())) return std::nullopt;
   std::vector<std::string_view> lines = Split(text, '\n');
   if (lines.size() < 4 || lines.back() != "" || lines[0] != kHeader) return std::nullopt;
   lines.pop_back();

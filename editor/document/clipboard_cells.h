@@ -3,6 +3,7 @@
 // form (the exact indices with their palette, so a paste into any running
 // editor keeps them), and cells chosen from another program's picture.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,9 +25,16 @@ struct ClipboardCells {
 // palette values, then H rows of W comma-separated indices ("-" for a cell
 // left out), every line ending in LF.
 std::string CellsClipboardText(const ClipboardCells& cells);
+// The longest own form there is: 32 x 32 cells of two-digit indices and 16
+// eight-digit colour values. Any other program can put data of any size under
+// the form's name, so a paste reads at most this much of it and refuses more.
+inline constexpr std::size_t kMaxCellsClipboardBytes = 16 + 6 + (16 * 8 + 16) + 32 * (32 * 2 + 32);
+// Whether `bytes` of data are more than any own form holds.
+constexpr bool CellsClipboardTooLarge(std::size_t bytes) { return bytes > kMaxCellsClipboardBytes; }
 // Reads the own form; nothing for any text that is not one exactly (a size
 // outside 1..32, an index outside 0..15, a value outside the colour range,
-// a missing or extra item).
+// a missing or extra item) and, before anything of it is looked at, for a
+// text longer than kMaxCellsClipboardBytes.
 std::optional<ClipboardCells> ReadCellsClipboard(std::string_view text);
 
 // A picture of at most 32 x 32 pixels (0xAARRGGBB, rows from the top) as

@@ -1,5 +1,6 @@
 #include "editor/document/document.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "editor/canvas/mirror.h"
@@ -144,12 +145,14 @@ Shows ImportDesign(Document& d, const DesignCells& cells, Int16 palette) {
 
 Shows ReloadPalettes(Document& d, const std::array<Palette, kPaletteSlots>& colors, Int16 count) {
   EditorState& s = d.s;
-  const Int16 now =
-      count < s.PaletteCount && s.NowPalette >= count ? static_cast<Int16>(std::max(count - 1, 0)) : s.NowPalette;
-  if (colors == s.PalColor && count == s.PaletteCount && now == s.NowPalette) return kShowNothing;
-  s.PalColor = colors;
+  count = std::clamp<Int16>(count, 0, kPaletteSlots);
+  // The palettes beyond the set are black, as at start-up; NowPalette is the
+  // design's own and stays, so a set that shrinks for a moment loses nothing.
+  std::array<Palette, kPaletteSlots> set = colors;
+  for (int n = count; n < kPaletteSlots; ++n) At(set, n).fill(0);
+  if (set == s.PalColor && count == s.PaletteCount) return kShowNothing;
+  s.PalColor = set;
   s.PaletteCount = count;
-  s.NowPalette = now;
   return kShowPalette | kShowDesign;
 }
 

@@ -88,10 +88,12 @@ std::string FileName(const Document& d);
 Shows SwitchPalette(Document& d);
 
 // The palette set read again (its folder changed): PalColor and PaletteCount
-// take `colors` and `count`; NowPalette stays, unless the count fell below
-// it, which makes it the last palette (0 when none is left). The design and
-// its history stay as they are. kShowPalette | kShowDesign when anything
-// shown changed, else kShowNothing.
+// take `colors` and `count` (0..16), the palettes from `count` on black, as
+// at start-up. The palette number, the design, its history and the saved mark
+// stay as they are: while the number lies beyond the set the design shows as
+// a loaded design with such a number does (in black, the label "N / count"),
+// and in its palette again once the set holds it. kShowPalette | kShowDesign
+// when anything shown changed, else kShowNothing.
 Shows ReloadPalettes(Document& d, const std::array<Palette, kPaletteSlots>& colors, Int16 count);
 
 // A new design, or one imported from a picture: a change of the whole design

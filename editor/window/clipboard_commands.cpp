@@ -1,27 +1,128 @@
 #include "editor/window/clipboard_commands.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QMimeData>
 
 #include "editor/window/picture_dialogs.h"
+#include "toolkit/clipboard_reader.h"
 #include "toolkit/message_box.h"
 #include "toolkit/pictures.h"
 #include "toolkit/qt_colors.h"
 
 namespace {
 
-// The clipboard's picture, from its PNG form when it has one.
-QImage ClipboardPicture(const QMimeData& data) {
-  if (data.hasFormat("image/png")) {
-    const QImage png = QImage::fromData(data.data("image/png"), "PNG");
-    if (!png.isNull()) return png;
+// The picture forms a paste takes, best first, before any other Qt reads.
+const char* const kPictureTypes[] = {"image/png", "image/jpeg", "image/bmp", "image/gif"};
+
+// The most bytes of a picture a paste reads: more than any picture within the
+// pixel limit needs in any form Qt reads (eight bytes a pixel uncompressed).
+constexpr qint64 kMaxPictureBytes = kMaxPicturePixels * kMaxPictureBytesPerPixel + (1 << 20);
+
+// What a paste takes of the formats another program offers: the own form,
+// else a picture in the first of its forms that Qt reads.
+std::optional<ClipboardChoice> PasteChoice(const QStringList& offered) {
+  if (offered.contains(kCellsMimeType))
+    return ClipboardChoice{kCellsMimeType, static_cast<qint64>(kMaxCellsClipboardBytes)};
+  for (const char* type : kPictureTypes)
+    if (offered.contains(type)) return ClipboardChoice{type, kMaxPictureBytes};
+  const QList<QByteArray> readable = QImageReader::supportedMimeTypes();
+  for (const QString& type : offered)
+    if (type.startsWith("image/") && readable.contains(type.toLatin1()))
+      return ClipboardChoice{type, kMaxPictureBytes};
+  if (offered.contains("application/x-qt-image")) return ClipboardChoice{"application/x-qt-image", 0};
+  return std::nullopt;
+}
+
+// A picture of at most 32 x 32 pixels pasted one pixel a cell, its
+// transparent pixels left out.
+void PasteSmall(const QImage& picture, const Palette& palette, const std::function<void(const CellPatch&)>& paste) {
+  const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+  std::vector<std::uint32_t> pixels;
+  for (int y = 0; y < argb.height(); ++y)
+    for (int x = 0; x < argb.width(); ++x) pixels.push_back(argb.pixel(x, y));
+  if (const auto patch = PatchFromPixels(argb.width(), argb.height(), pixels, palette)) paste(*patch);
+}
+
+// A larger picture (in RGB, over paper) is scaled as an import is; the
+// fitted picture alone floats, never the import's margin.
+void PasteLarge(QWidget* parent, const QImage& rgb, const Palette& palette,
+                const std::function<void(const CellPatch&)>& paste) {
+  auto* dialog = new ImportDialog(parent, rgb, palette, true);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  QObject::connect(dialog, &QDialog::accepted, parent, [paste, dialog] { paste(dialog->PastedCells()); });
+  dialog->open();
+}
+
+bool IsSmall(QSize size) { return size.width() <= kDesignSize && size.height() <= kDesignSize; }
+
+// An encoded picture from the clipboard, read as the import reads a file: the
+// same limit, decoders and refusals with their reasons.
+void PasteEncoded(QWidget* parent, QByteArray bytes, const Palette& palette,
+                  const std::function<void(const CellPatch&)>& paste) {
+  if (bytes.isEmpty()) return ShowWarning(parent, QCoreApplication::translate("ClipboardCommands", kNothingToPaste));
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::ReadOnly);
+  const PictureRead read = DecodePicture(buffer, palette[kPaperIndex]);
+  if (read.image.isNull()) return ShowWarning(parent, PastedPictureWarningText(read.error));
+  if (!IsSmall(read.image.size())) return PasteLarge(parent, read.image, palette, paste);
+  // Read whole and small: read again with its transparency, which the cells keep.
+  buffer.seek(0);
+  QImageReader reader(&buffer);
+  reader.setAutoTransform(true);
+  const QImage small = reader.read();
+  if (small.isNull())
+    return ShowWarning(parent, PastedPictureWarningText(PictureFailureText(PictureFailure::kUnreadable)));
+  PasteSmall(small, palette, paste);
+}
+
+// What one transfer from the clipboard pastes.
+void PasteTaken(QWidget* parent, const ClipboardTake& take, const Palette& palette,
+                const std::function<void(const CellPatch&)>& paste) {
+  switch (take.outcome) {
+    case ClipboardOutcome::kNothing:
+      return ShowWarning(parent, QCoreApplication::translate("ClipboardCommands", kNothingToPaste));
+    case ClipboardOutcome::kNoAnswer:
+      return ShowWarning(parent, QCoreApplication::translate("ClipboardCommands", kClipboardNoAnswer));
+    case ClipboardOutcome::kTooLarge:
+      return ShowWarning(parent, take.format == kCellsMimeType
+                                     ? CellsTooLargeText()
+                                     : PastedPictureWarningText(
+                                           QCoreApplication::translate("ClipboardCommands",
+                                                                       "画像のデータが大きすぎます（%1 バイトまで）。")
+                                               .arg(kMaxPictureBytes)));
+    case ClipboardOutcome::kTaken: break;
   }
-  return data.hasImage() ? qvariant_cast<QImage>(data.imageData()) : QImage();
+  if (take.format == kCellsMimeType) {
+    if (const auto cells =
+            ReadCellsClipboard(std::string_view(take.bytes.constData(), static_cast<std::size_t>(take.bytes.size()))))
+      return paste(cells->patch);
+    return ShowWarning(parent, QCoreApplication::translate("ClipboardCommands", kNothingToPaste));
+  }
+  if (take.image.isNull()) return PasteEncoded(parent, take.bytes, palette, paste);
+  // A picture this program put on the clipboard as such.
+  if (OverPixelLimit(take.image.width(), take.image.height()))
+    return ShowWarning(parent, PastedPictureWarningText(
+                                   PictureTooLargeText(take.image.width(), take.image.height(), kMaxPicturePixels)));
+  if (IsSmall(take.image.size())) return PasteSmall(take.image, palette, paste);
+  PasteLarge(parent, OverPaper(take.image, palette[kPaperIndex]), palette, paste);
 }
 
 }  // namespace
+
+QString PastedPictureWarningText(const QString& reason) {
+  return QCoreApplication::translate("ClipboardCommands", "クリップボードの画像を読み込めませんでした。") + '\n' +
+         reason;
+}
+
+QString CellsTooLargeText() {
+  return QCoreApplication::translate("ClipboardCommands",
+                                     "クリップボードのマスのデータが大きすぎます（%1 バイトまで）。")
+      .arg(kMaxCellsClipboardBytes);
+}
 
 QImage CellsPicture(const CellPatch& patch, const Palette& palette, int scale) {
   QImage picture(patch.width * scale, patch.height * scale, QImage::Format_ARGB32);
@@ -49,25 +150,7 @@ void CopyPicture(const QImage& picture) {
 }
 
 void PasteClipboard(QWidget* parent, const Palette& palette, const std::function<void(const CellPatch&)>& paste) {
-  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-  if (data && data->hasFormat(kCellsMimeType)) {
-    if (const auto cells = ReadCellsClipboard(data->data(kCellsMimeType).toStdString())) return paste(cells->patch);
-  }
-  const QImage picture = data ? ClipboardPicture(*data) : QImage();
-  // Text alone, or nothing at all, is said to be nothing to paste.
-  if (picture.isNull()) return ShowWarning(parent, QCoreApplication::translate("ClipboardCommands", kNothingToPaste));
-  if (picture.width() <= kDesignSize && picture.height() <= kDesignSize) {
-    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
-    std::vector<std::uint32_t> pixels;
-    for (int y = 0; y < argb.height(); ++y)
-      for (int x = 0; x < argb.width(); ++x) pixels.push_back(argb.pixel(x, y));
-    if (const auto patch = PatchFromPixels(argb.width(), argb.height(), pixels, palette)) paste(*patch);
-    return;
-  }
-  // A larger picture is scaled as an import is, transparent parts over
-  // paper; the fitted picture alone floats, never the import's margin.
-  auto* dialog = new ImportDialog(parent, OverPaper(picture, palette[kPaperIndex]), palette, true);
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
-  QObject::connect(dialog, &QDialog::accepted, parent, [paste, dialog] { paste(dialog->PastedCells()); });
-  dialog->open();
+  // The palette as it is at the key press: the data may come later.
+  ReadClipboard(parent, PasteChoice,
+                [parent, palette, paste](const ClipboardTake& take) { PasteTaken(parent, take, palette, paste); });
 }

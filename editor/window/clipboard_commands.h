@@ -14,6 +14,13 @@ class QWidget;
 inline constexpr int kClipboardPictureScale = 8;  // pixels per cell of the picture form
 inline const char* const kNothingToPaste =
     QT_TRANSLATE_NOOP("ClipboardCommands", "貼り付けられるものがクリップボードにありません。");
+inline const char* const kClipboardNoAnswer = QT_TRANSLATE_NOOP(
+    "ClipboardCommands", "クリップボードのデータが届きませんでした。クリップボードを持つプログラムが答えません。");
+
+// The warning of a pasted picture refused for `reason` (the import's reasons).
+QString PastedPictureWarningText(const QString& reason);
+// The warning of data under the own form's name longer than any own form.
+QString CellsTooLargeText();
 
 // The cells as a picture of `scale` pixels per cell in `palette`, no grid;
 // cells left out are transparent.
@@ -24,11 +31,14 @@ void CopyCells(const ClipboardCells& cells);
 // Puts a picture alone on the clipboard, as PNG.
 void CopyPicture(const QImage& picture);
 
-// What Ctrl+V pastes: the own form as it is; a picture of at most 32 x 32
-// pixels one pixel a cell in `palette` (transparent pixels left out); a
-// larger one through the import dialog over `parent`, the fitted picture
-// alone (its margin left out).
-// `paste` receives the cells (at once, or when the dialog is accepted);
-// with nothing usable on the clipboard (text alone) a warning over `parent`
-// says kNothingToPaste and nothing is pasted.
+// What Ctrl+V pastes, from one transfer of the clipboard (ReadClipboard): the
+// own form as it is; a picture of at most 32 x 32 pixels one pixel a cell in
+// `palette` (transparent pixels left out); a larger one through the import
+// dialog over `parent`, the fitted picture alone (its margin left out).
+// Pictures are decoded as the import decodes a file (DecodePicture): one over
+// the pixel limit, cut short or damaged is refused with the import's reason.
+// `paste` receives the cells (when the data comes, or when the dialog is
+// accepted); with nothing usable on the clipboard (text alone) a warning over
+// `parent` says kNothingToPaste, an owner that does not answer
+// kClipboardNoAnswer, and nothing is pasted.
 void PasteClipboard(QWidget* parent, const Palette& palette, const std::function<void(const CellPatch&)>& paste);

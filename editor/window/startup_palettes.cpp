@@ -20,6 +20,16 @@ std::string LoadPaletteSet(EditorState& s, const QString& user_folder, const QSt
                            std::ostream& problems) {
   std::ostringstream lines;
   const QString folder = StartupPaletteFolder(user_folder, program_folder);
+  if (QString reason = UnreadableFolderReason(user_folder); !reason.isEmpty()) {
+    if (reason.endsWith("。") || reason.endsWith('.')) reason.chop(1);
+    lines
+        << QFile::encodeName(user_folder).toStdString()
+        << QCoreApplication::translate("StartupPalettes", ": フォルダーを読めません（%1）").arg(reason).toStdString();
+    if (folder != user_folder)
+      lines << QCoreApplication::translate("StartupPalettes", "。読めるようになるまで同梱のパレットを使います")
+                   .toStdString();
+    lines << "\n";
+  }
   LoadStartupPalettes(s, QFile::encodeName(folder).toStdString(), lines);
   problems << lines.str();
   return lines.str();

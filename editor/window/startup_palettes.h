@@ -13,7 +13,8 @@
 class QWidget;
 
 // Loads the palettes, writes one line per faulty file to `problems` and
-// returns those lines.
+// returns those lines; a user folder that exists but cannot be read gives a
+// line of its own, naming it and the reason.
 std::string LoadPaletteSet(EditorState& s, const QString& user_folder, const QString& program_folder,
                            std::ostream& problems);
 

@@ -305,4 +305,49 @@ TEST_F(TessimoE2E, AFaultyPaletteThatAppearsIsWarnedOfOnceOnTop) {
   EXPECT_EQ(ReadFile(tessimo.dir.filePath("output.txt")).count("palette03.txt: "), 1);  // and one line
 }
 
+// Palettes moved out of the followed folder and back while a saved design
+// uses one of them: the design keeps its palette number, shows in black
+// meanwhile (as a loaded design beyond the set does) and in its palette once
+// they are back, the caption never takes the modified mark, and Ctrl+S
+// writes the number the design had.
+TEST_F(TessimoE2E, PalettesMovedOutAndBackLeaveTheDesignAsItWas) {
+  EditorState design = StartState(kPalettes);
+  for (int band = 0; band < kDesignSize; band += 4) FillCells(design, band, 0, band + 1, kDesignSize - 1, 9);
+  design.NowPalette = 2;
+  const QByteArray bytes = QByteArray::fromStdString(DesignFileBytes(design));
+  const QString path = QDir(tessimo.work).filePath("kept.tsm");
+  ASSERT_TRUE(WriteFile(path, bytes));
+  ASSERT_NO_FATAL_FAILURE(UseDialog("ctrl+o", kOpenDialogTitle, path, "Return"));
+  ExpectShown(design, "after the load", SwatchAreas(kPalettes[2], 0, TessimoSwatchRect));
+  const std::string caption = (kTessimoCaption + " - kept.tsm\n").toStdString();
+  const auto shown_caption = [&] {
+    return RunTool(x, "xdotool", {"getwindowname", tessimo.window}).out.toStdString();
+  };
+  EXPECT_EQ(shown_caption(), caption);
+
+  const QDir folder(tessimo.folder);
+  const QDir aside(tessimo.work);
+  const QStringList moved = {"palette01.txt", "palette02.txt"};
+  for (const QString& name : moved)
+    ASSERT_TRUE(QFile::rename(folder.filePath(name), aside.filePath(name))) << name.toStdString();
+  EditorState away = design;
+  away.PalColor[1] = away.PalColor[2] = Palette{};
+  std::vector<ScreenArea> black = SwatchAreas(Palette{}, 0, TessimoSwatchRect);
+  black.push_back(CanvasArea(away));
+  black.push_back(ThumbnailArea(away));
+  EXPECT_EQ(WaitForScreen(x, tessimo.origin, black, &shot), "") << "while palettes 2 and 3 are away";
+  EXPECT_EQ(shown_caption(), caption);
+
+  for (const QString& name : moved)
+    ASSERT_TRUE(QFile::rename(aside.filePath(name), folder.filePath(name))) << name.toStdString();
+  ExpectShown(design, "with the palettes back", SwatchAreas(kPalettes[2], 0, TessimoSwatchRect));
+  EXPECT_EQ(shown_caption(), caption);
+
+  // The file is overwritten first, so that the save shows in it.
+  ASSERT_TRUE(WriteFile(path, "0\r\n"));
+  ASSERT_TRUE(PressKeys(x, tessimo, "ctrl+s"));
+  EXPECT_TRUE(PollUntil([&] { return ReadFile(path) == bytes; }, 10000)) << ReadFile(path).left(8).toStdString();
+  EXPECT_EQ(shown_caption(), caption);
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include "editor/document/canvas_events.h"
 #include "editor/document/commands.h"
 #include "editor/document/region_tool.h"
+#include "editor/model/palette_set.h"
 #include "tests/support/command_rows.h"
 #include "tests/support/tool_numbers.h"
 
@@ -222,21 +223,75 @@ TEST_F(PaletteReload, TheSetChangesAndTheDesignAndHistoryStay) {
   std::array<Palette, kPaletteSlots> set{};
   set[0].fill(11);
   set[1].fill(22);
-  struct Case {
-    Int16 count;
-    Int16 now;  // NowPalette after the reload
-  } cases[] = {{5, 2}, {3, 2}, {2, 1}, {3, 1}, {0, 0}, {4, 0}};
-  for (const Case& c : cases) {
+  for (const Int16 count : {5, 3, 2, 3, 0, 4}) {
     set[2][0] += 1;  // every case brings a changed set
-    EXPECT_EQ(ReloadPalettes(d, set, c.count), kShowPalette | kShowDesign) << c.count;
-    EXPECT_EQ(d.s.PaletteCount, c.count);
-    EXPECT_EQ(d.s.NowPalette, c.now) << c.count;
-    EXPECT_EQ(d.s.PalColor, set);
+    EXPECT_EQ(ReloadPalettes(d, set, count), kShowPalette | kShowDesign) << count;
+    EXPECT_EQ(d.s.PaletteCount, count);
+    EXPECT_EQ(d.s.NowPalette, 2) << count;  // the design's number, whatever the set
+    for (int n = 0; n < kPaletteSlots; ++n)
+      EXPECT_EQ(d.s.PalColor[n], n < count ? set[n] : Palette{}) << count << " palette " << n;
     EXPECT_EQ(Cells(), cells);
     EXPECT_EQ(d.history.states, history.states);
     EXPECT_EQ(d.history.at, history.at);
   }
   EXPECT_EQ(ReloadPalettes(d, set, 4), kShowNothing);  // the same set again
+}
+
+// A saved design on palette 11 of 16 while its folder loses palettes 11 to
+// 16 (or all of them) for a while: its number, history and saved mark stay,
+// it shows in black as a loaded design with a number beyond the set does,
+// and in its palette again once the set holds it; steps through the history
+// meanwhile add none and bring back the numbers the steps had.
+TEST_F(PaletteReload, ASetThatShrinksForAMomentLeavesTheDesignAsItWas) {
+  std::array<Palette, kPaletteSlots> full{};
+  for (int n = 0; n < kPaletteSlots; ++n) full[n].fill(100 + n);
+  ReloadPalettes(d, full, 16);
+  Dot(1, 1, 4);
+  Design design;
+  CopyDesign(d.s.CellMap, design.cells);
+  design.palette = 10;
+  LoadDesign(d, design, "/designs/a.tsm");
+  const History history = d.history;
+  ASSERT_FALSE(IsModified(d));
+
+  struct Case {
+    const char* name;
+    Int16 count;                             // the shrunk set
+    std::function<Shows(Document&)> during;  // what the user does meanwhile
+    Int16 now;                               // the palette number then
+  } cases[] = {
+      {"palettes 11 to 16 moved out", 10, [](Document&) { return kShowNothing; }, 10},
+      {"the folder deleted", 0, [](Document&) { return kShowNothing; }, 10},
+      {"undo then redo", 10,
+       [](Document& doc) {
+         StepBack(doc);
+         return StepForward(doc);
+       },
+       10},
+      {"undo", 6, [](Document& doc) { return StepBack(doc); }, 0},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(ReloadPalettes(d, full, c.count), kShowPalette | kShowDesign) << c.name;
+    EXPECT_EQ(d.s.NowPalette, 10) << c.name;
+    EXPECT_EQ(PaletteInUse(d.s), Palette{}) << c.name;  // black, as a loaded design beyond the set
+    EXPECT_EQ(PaletteLabel(d.s.NowPalette, d.s.PaletteCount), "11 / " + std::to_string(c.count)) << c.name;
+    EXPECT_FALSE(IsModified(d)) << c.name;
+    c.during(d);
+    EXPECT_EQ(d.s.NowPalette, c.now) << c.name;
+    EXPECT_EQ(d.history.states.size(), history.states.size()) << c.name;  // no step added
+
+    ASSERT_EQ(ReloadPalettes(d, full, 16), kShowPalette | kShowDesign) << c.name;
+    EXPECT_EQ(d.s.NowPalette, c.now) << c.name;
+    EXPECT_EQ(PaletteInUse(d.s), full[c.now]) << c.name;
+    EXPECT_EQ(d.history.states, history.states) << c.name;
+    EXPECT_EQ(IsModified(d), c.now != 10) << c.name;
+    const std::string text = DesignFileText(d.s);  // what Ctrl+S writes
+    EXPECT_EQ(text.substr(0, text.find('\n') + 1), std::to_string(c.now) + "\r\n") << c.name;
+  }
+  StepForward(d);
+  EXPECT_EQ(d.s.NowPalette, 10);
+  EXPECT_FALSE(IsModified(d));
+  EXPECT_EQ(d.history.at, history.at);
 }
 
 }  // namespace

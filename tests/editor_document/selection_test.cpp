@@ -426,6 +426,30 @@ TEST(CellsClipboard, TheOwnFormRoundTripsExactlyAndRefusesAnythingElse) {
   for (const std::string& bad : bad_texts) EXPECT_FALSE(ReadCellsClipboard(bad)) << bad;
 }
 
+TEST(CellsClipboard, TheLongestOwnFormIsReadAndOneByteMoreIsNot) {
+  ClipboardCells largest;
+  largest.patch.width = largest.patch.height = kDesignSize;
+  for (int x = 0; x < kDesignSize; ++x)
+    for (int y = 0; y < kDesignSize; ++y) {
+      largest.patch.cells[x][y] = 15;
+      largest.patch.shown[x][y] = true;
+    }
+  largest.palette.fill(kMaxColorValue);
+  const std::string text = CellsClipboardText(largest);
+  EXPECT_EQ(text.size(), 3238u);
+  EXPECT_EQ(kMaxCellsClipboardBytes, 3238u);
+  ASSERT_TRUE(ReadCellsClipboard(text));
+  // The same form with a value written "016777215": read were it not longer than any own form.
+  const std::string longer = "tessimo-cells 1\n32 32\n0" + text.substr(22);
+  EXPECT_FALSE(ReadCellsClipboard(longer));
+  const std::string padded = "tessimo-cells 1\n1 1\n016777215 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15\n0\n";
+  EXPECT_TRUE(ReadCellsClipboard(padded));
+  EXPECT_TRUE(CellsClipboardTooLarge(kMaxCellsClipboardBytes + 1));
+  EXPECT_FALSE(CellsClipboardTooLarge(kMaxCellsClipboardBytes));
+  // 200 MB of line feeds are refused from their length alone.
+  EXPECT_FALSE(ReadCellsClipboard(std::string(200'000'000, '\n')));
+}
+
 TEST(CellsClipboard, APictureIsOnePixelACellInTheNearestColour) {
   Palette palette{};
   palette[2] = MakeColorValue(255, 0, 0);

@@ -1,8 +1,15 @@
 // A running editor follows its palette folder: palette files written, changed
 // or removed by another program show in the swatches and the design, whole,
 // while the design and its history stay.
+#include <sys/stat.h>
+#include <unistd.h>
+#include <QDateTime>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <algorithm>
 
 #include "editor/window/palette_watch.h"
 #include "tests/editor_window/window_fixture.h"
@@ -87,20 +94,29 @@ TEST_F(FollowedPalettes, APaletteWrittenByAnotherProgramShowsAtOnce) {
   EXPECT_EQ(Warnings(), 0);
 }
 
-TEST_F(FollowedPalettes, ARemovedPaletteLowersTheCountAndTheLastPaletteIsShown) {
+TEST_F(FollowedPalettes, ARemovedPaletteLowersTheCountAndTheDesignKeepsItsNumber) {
   StartIn({}, 3);
   QTest::mouseClick(lblPalette(), Qt::LeftButton);
   QTest::mouseClick(lblPalette(), Qt::LeftButton);  // palette 3 of 3
+  const std::size_t steps = window->document().history.states.size();
   ASSERT_TRUE(QFile::remove(PaletteIn(folder.path(), 2)));
-  ASSERT_TRUE(Until([&] { return lblPalette()->text() == QString("2 / 2"); }));
+  ASSERT_TRUE(Until([&] { return lblPalette()->text() == QString("3 / 2"); }));
   EXPECT_EQ(s().PaletteCount, 2);
+  EXPECT_EQ(s().NowPalette, 2);
   EXPECT_EQ(s().PalColor[2], Palette{});
-  EXPECT_EQ(SwatchColors()[0], TestColor(1, 0));
+  EXPECT_EQ(SwatchColors(), Palette{});  // black, as a loaded design beyond the set
 
   // A gap ends the set there, as at start-up.
   ASSERT_TRUE(QFile::remove(PaletteIn(folder.path(), 0)));
-  ASSERT_TRUE(Until([&] { return lblPalette()->text() == QString("1 / 0"); }));
+  ASSERT_TRUE(Until([&] { return lblPalette()->text() == QString("3 / 0"); }));
   EXPECT_EQ(SwatchColors(), Palette{});
+
+  // The palettes written again show again, in the palette the design had.
+  WriteElsewhere(PaletteIn(folder.path(), 0), QByteArray::fromStdString(PaletteFileText(Other(0))));
+  WriteElsewhere(PaletteIn(folder.path(), 2), QByteArray::fromStdString(PaletteFileText(Other(2))));
+  ASSERT_TRUE(Until([&] { return lblPalette()->text() == QString("3 / 3"); }));
+  EXPECT_EQ(SwatchColors(), Other(2));
+  EXPECT_EQ(window->document().history.states.size(), steps);
 }
 
 TEST_F(FollowedPalettes, AHalfWrittenFileIsNeverShownAndTheWholeOneIs) {
@@ -168,6 +184,30 @@ TEST_F(FollowedPalettes, AFaultyFileIsToldAgainOnlyWhenItChanges) {
   EXPECT_EQ(s().PalColor[2], (Palette{1}));
 }
 
+// A faulty file whose change time lies in the future looks recent for ever:
+// it is told of once it has been watched for the grace, and the folder is
+// not looked at again after that.
+TEST_F(FollowedPalettes, AFaultyFileStampedInTheFutureIsToldAfterTheGraceAndLeftAlone) {
+  StartIn({}, 2);
+  const QString path = PaletteIn(folder.path(), 2);
+  WriteElsewhere(path, "1\r\n2\r\nred\r\n");
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(3600), QFileDevice::FileModificationTime));
+  file.close();
+  QElapsedTimer waited;
+  waited.start();
+  ASSERT_TRUE(Until([&] { return Warnings() == 1; }, 10000));
+  EXPECT_GE(waited.elapsed(), PaletteWatch::kWritingMs);
+  EXPECT_TRUE(WarningText().contains("palette02.txt"));
+  EXPECT_EQ(lblPalette()->text(), QString("1 / 3"));
+
+  QSignalSpy looks(settle, &QTimer::timeout);
+  EXPECT_FALSE(settle->isActive());
+  EXPECT_FALSE(looks.wait(PaletteWatch::kSettleMs * 3));  // room for looks that should not come
+  EXPECT_EQ(Warnings(), 1);
+}
+
 TEST_F(FollowedPalettes, AUserFolderMadeLaterTakesOverFromTheProgramFolder) {
   const QString user = folder.filePath("share/tessimo");
   StartIn(user, 3);
@@ -178,6 +218,69 @@ TEST_F(FollowedPalettes, AUserFolderMadeLaterTakesOverFromTheProgramFolder) {
   // And its palettes are followed from then on.
   WriteElsewhere(PaletteIn(user, 1), QByteArray::fromStdString(PaletteFileText(Other(1))));
   ASSERT_TRUE(Until([&] { return lblPalette()->text() == QString("1 / 2"); }));
+}
+
+// The process's effective user and group become nobody's for the scope when
+// it runs as root (whom no folder mode keeps out), so that a folder's mode
+// applies as to an ordinary user; run as such a user it changes nothing.
+struct OrdinaryUser {
+  static constexpr uid_t kNobody = 65534;
+  OrdinaryUser() : changed(::geteuid() == 0 && ::setegid(kNobody) == 0 && ::seteuid(kNobody) == 0) {}
+  ~OrdinaryUser() {
+    if (changed) {
+      EXPECT_EQ(::seteuid(0), 0);
+      EXPECT_EQ(::setegid(0), 0);
+    }
+  }
+  const bool changed;
+};
+
+// The user's palette folder made unreadable (mode 000) while the editor
+// follows it: a warning names the folder and the reason, the bundled
+// palettes show meanwhile, and once the folder is readable again its
+// palettes show and are followed as before.
+TEST_F(FollowedPalettes, AnUnreadableUserFolderIsWarnedOfAndFollowedOnceReadableAgain) {
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  const QString user = home.filePath("tessimo");
+  ASSERT_TRUE(QDir().mkpath(user));
+  for (int n = 0; n < 2; ++n) WriteElsewhere(PaletteIn(user, n), QByteArray::fromStdString(PaletteFileText(Other(n))));
+  if (::geteuid() == 0) {
+    // Nobody's own folder, reached through folders anyone may enter.
+    for (const QString& path : {home.path(), folder.path()}) ASSERT_EQ(::chmod(QFile::encodeName(path), 0755), 0);
+    for (const QString& path : {user, PaletteIn(user, 0), PaletteIn(user, 1)})
+      ASSERT_EQ(::chown(QFile::encodeName(path), OrdinaryUser::kNobody, OrdinaryUser::kNobody), 0);
+  }
+  const QByteArray user_path = QFile::encodeName(user);
+  StartIn(user, 3);
+  ASSERT_EQ(lblPalette()->text(), QString("1 / 2"));
+  {
+    const OrdinaryUser ordinary;
+    ASSERT_EQ(::chmod(user_path, 0), 0);
+    if (QFileInfo(PaletteIn(user, 0)).isFile()) {
+      ::chmod(user_path, 0755);
+      GTEST_SKIP() << "the folder stays readable here (a user who reads any folder); skipped";
+    }
+    ASSERT_TRUE(Until([&] { return Warnings() == 1; }));
+    const QString text = WarningText();
+    EXPECT_TRUE(text.contains(user + ": フォルダーを読めません（")) << text.toStdString();
+    EXPECT_TRUE(text.contains("権限がありません")) << text.toStdString();
+    EXPECT_TRUE(text.contains("同梱のパレットを使います")) << text.toStdString();
+    EXPECT_EQ(lblPalette()->text(), QString("1 / 3"));
+    EXPECT_EQ(SwatchColors()[5], TestColor(0, 5));
+    CloseWarnings();
+
+    ASSERT_EQ(::chmod(user_path, 0755), 0);
+    ASSERT_TRUE(Until([&] { return lblPalette()->text() == QString("1 / 2"); }));
+    EXPECT_EQ(SwatchColors(), Other(0));
+    // Followed again: a palette saved there shows.
+    WriteElsewhere(PaletteIn(user, 2), QByteArray::fromStdString(PaletteFileText(Other(2))));
+    ASSERT_TRUE(Until([&] { return lblPalette()->text() == QString("1 / 3"); }));
+    EXPECT_EQ(s().PalColor[2], Other(2));
+    EXPECT_EQ(Warnings(), 0);  // told once
+  }
+  // And one line on standard error.
+  EXPECT_EQ(QString::fromStdString(problems.str()).count(user + ": フォルダーを読めません"), 1);
 }
 
 }  // namespace

@@ -2,17 +2,21 @@
 
 #include <QAction>
 #include <QBuffer>
+#include <QClipboard>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QImage>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QUrl>
+#include <QtEndian>
 
 #include "editor/model/design_file.h"
 #include "editor/window/picture_dialogs.h"
 #include "tests/editor_window/window_fixture.h"
+#include "tests/support/gif_writer.h"
 #include "tests/support/tool_numbers.h"
 #include "toolkit/pictures.h"
 
@@ -179,28 +183,62 @@ TEST_F(Pictures, APictureThatCannotBeReadGivesTheReasonAndChangesNothing) {
     bytes.replace(22, 4, QByteArray(reinterpret_cast<const char*>(&height), 4));
     return bytes;
   };
+  // A PNG whose header claims 14000 x 14000 pixels (its check sum no longer matches).
+  auto png_claiming = [this](quint32 width, quint32 height) {
+    QByteArray bytes = ReadAll(WritePicture("small.png", Quarters(8, 8)));
+    qToBigEndian(width, bytes.data() + 16);
+    qToBigEndian(height, bytes.data() + 20);
+    return bytes;
+  };
+  const QByteArray gif = Gif(160, 120);
+  const QByteArray bmp = ReadAll(WritePicture("whole.bmp", Quarters(160, 120)));
+  // Each case as a file imported and, under `type`, as another program's clipboard pasted.
   struct Case {
     const char* name;
+    const char* type;
     QByteArray bytes;
     QString reason;
   } cases[] = {
-      {"empty.png", QByteArray(), "ファイルが空です。"},
-      {"garbage.png", QByteArray("\x00\x01\xff not a picture", 18), "この形式の画像は読めません。"},
-      {"cut.png", ReadAll(WritePicture("whole.png", Quarters(64, 64))).left(60), ""},
-      {"cut.jpg", ReadAll(WritePicture("whole.jpg", Quarters(400, 400))).chopped(300),
+      {"empty.png", "image/png", QByteArray(), "ファイルが空です。"},
+      {"garbage.png", "image/png", QByteArray("\x00\x01\xff not a picture", 18), "この形式の画像は読めません。"},
+      {"cut.png", "image/png", ReadAll(WritePicture("whole.png", Quarters(64, 64))).left(60), ""},
+      {"cut.jpg", "image/jpeg", ReadAll(WritePicture("whole.jpg", Quarters(400, 400))).chopped(300),
        "画像のデータが途中で終わっています。"},
-      {"huge.bmp", bmp_claiming(20000, 10000), "画像が大きすぎます（20000 × 10000 ピクセル、1 億ピクセルまで）。"},
-      {"none.bmp", bmp_claiming(0, 4), "画像のデータが壊れているか、大きすぎます。"},  // Qt takes no zero size
+      {"cut.gif", "image/gif", gif.left(gif.size() / 2), "画像のデータが途中で終わっています。"},
+      {"cut.bmp", "image/bmp", bmp.chopped(500), "画像のデータが途中で終わっています。"},
+      {"huge.bmp", "image/bmp", bmp_claiming(20000, 10000),
+       "画像が大きすぎます（20000 × 10000 ピクセル、1 億ピクセルまで）。"},
+      {"huge.png", "image/png", png_claiming(14000, 14000),
+       "画像が大きすぎます（14000 × 14000 ピクセル、1 億ピクセルまで）。"},
+      {"none.bmp", "image/bmp", bmp_claiming(0, 4),
+       "画像のデータが壊れているか、大きすぎます。"},  // Qt takes no zero size
   };
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   for (const Case& c : cases) {
     const QString path = folder.filePath(c.name);
     ASSERT_TRUE(WriteAll(path, c.bytes));
     ImportFile(path);
-    const QString text = WarningText();
-    EXPECT_TRUE(text.startsWith("画像を読み込めませんでした。\n" + path + "\n"))
-        << c.name << ": " << text.toStdString();
+    QString text = WarningText();
+    const QString imported = "画像を読み込めませんでした。\n" + path + "\n";
+    EXPECT_TRUE(text.startsWith(imported)) << c.name << ": " << text.toStdString();
     EXPECT_TRUE(text.endsWith(c.reason)) << c.name << ": " << text.toStdString();
+    const QString import_reason = text.mid(imported.size());
     EXPECT_EQ(Open<ImportDialog>("importDialog"), nullptr) << c.name;
+    EXPECT_EQ(s().CellMap, before.CellMap) << c.name;
+    CloseWarnings();
+
+    auto* data = new QMimeData;
+    data->setData(c.type, c.bytes);
+    QGuiApplication::clipboard()->setMimeData(data);
+    QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
+    text = WarningText();
+    // Empty data under a picture's name is no picture at all.
+    EXPECT_EQ(text, c.bytes.isEmpty() ? QString("貼り付けられるものがクリップボードにありません。")
+                                      : "クリップボードの画像を読み込めませんでした。\n" + import_reason)
+        << c.name;
+    EXPECT_EQ(Open<ImportDialog>("importDialog"), nullptr) << c.name;
+    EXPECT_FALSE(window->document().selection.floating) << c.name;
     EXPECT_EQ(s().CellMap, before.CellMap) << c.name;
     CloseWarnings();
   }

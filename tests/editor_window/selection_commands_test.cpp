@@ -1,7 +1,11 @@
 // The region tool and the clipboard on the real window: the keys, the
 // outline and the size label, and the clipboard's two forms.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QBuffer>
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <array>
@@ -14,6 +18,7 @@
 #include "editor/window/selection_mark.h"
 #include "tests/editor_window/window_fixture.h"
 #include "tests/support/tool_numbers.h"
+#include "toolkit/pictures.h"
 
 namespace {
 
@@ -309,6 +314,37 @@ TEST_F(SelectionCommands, ALargePictureFloatsFittedWithoutTheImportsMargin) {
     for (int x = 0; x < 32; ++x) ASSERT_EQ(s().CellMap[x][y], y >= 5 && y < 29 ? 7 : 3) << x << "," << y;
 }
 
+// The paste's dialog offers no palette of the picture's own colours, not even
+// by its key: the cells are chosen in the palette in use, which stays as it is.
+TEST_F(SelectionCommands, APastedPictureIsChosenInThePaletteInUseAlone) {
+  StartActive();
+  const EditorState before = s();
+  QImage picture(64, 64, QImage::Format_RGB32);  // colour 4 of the palette in use above, 9 below
+  picture.fill(ToQColor(TestColor(0, 4)));
+  for (int y = 32; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) picture.setPixel(x, y, ToRgb(TestColor(0, 9)));
+  auto* data = new QMimeData;
+  data->setData("image/png", EncodedImage(picture, "PNG"));
+  QGuiApplication::clipboard()->setMimeData(data);
+  Key(Qt::Key_V, Qt::ControlModifier);
+  ImportDialog* import = nullptr;
+  for (auto* d : window->findChildren<ImportDialog*>("importDialog"))
+    if (d->isVisible()) import = d;
+  ASSERT_NE(import, nullptr);
+  EXPECT_FALSE(import->newPalette->isVisible());
+  QTest::keyClick(import, Qt::Key_N, Qt::AltModifier);
+  EXPECT_FALSE(import->newPalette->isChecked());
+  import->accept();
+  ASSERT_TRUE(window->document().selection.floating);
+  Key(Qt::Key_Return);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) ASSERT_EQ(s().CellMap[x][y], y < 16 ? 4 : 9) << x << "," << y;
+  EXPECT_EQ(s().PalColor, before.PalColor);
+  EXPECT_EQ(s().NowPalette, before.NowPalette);
+  EXPECT_EQ(s().PaletteCount, before.PaletteCount);
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 3) << "no palette file written";
+}
+
 TEST_F(SelectionCommands, FloatingPastedCellsMarkTheDesignModified) {
   StartActive();
   dialog.answers = {folder.filePath("marked.tsm")};
@@ -336,6 +372,45 @@ TEST_F(SelectionCommands, PastingTextAloneSaysThereIsNothingToPaste) {
   EXPECT_EQ(WarningText(), QString("貼り付けられるものがクリップボードにありません。"));
   EXPECT_FALSE(window->document().selection.floating);
   EXPECT_EQ(s().CellMap, before);
+}
+
+// The paste of 200 MB under the own form's name, in a child process: it is
+// refused with its reason, and the child's peak memory grows by little more
+// than the data it holds.
+TEST_F(SelectionCommands, AHugeOwnFormIsRefusedWithoutExhaustingMemory) {
+  StartActive();
+  Dot(3, 3, 5);
+  int report[2];
+  ASSERT_EQ(pipe(report), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    const auto peak_kib = [] {
+      rusage usage{};
+      getrusage(RUSAGE_SELF, &usage);
+      return usage.ru_maxrss;
+    };
+    constexpr qsizetype kBytes = 200'000'000;
+    auto* data = new QMimeData;
+    data->setData(kCellsMimeType, QByteArray(kBytes, '\n'));
+    QGuiApplication::clipboard()->setMimeData(data);
+    const long held = peak_kib();
+    Key(Qt::Key_V, Qt::ControlModifier);
+    const bool refused = WarningText() == CellsTooLargeText() && !window->document().selection.floating;
+    const long growth[2] = {refused ? 1 : 0, peak_kib() - held};
+    (void)!write(report[1], growth, sizeof growth);
+    _exit(0);
+  }
+  ASSERT_GT(child, 0);
+  close(report[1]);
+  long growth[2] = {0, 0};
+  const ssize_t got = read(report[0], growth, sizeof growth);
+  close(report[0]);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_EQ(got, static_cast<ssize_t>(sizeof growth));
+  EXPECT_EQ(growth[0], 1) << "not refused with its reason";
+  EXPECT_LT(growth[1], 32 * 1024) << "KiB of peak memory beyond the data held";
+  EXPECT_EQ(CellsTooLargeText(), QString("クリップボードのマスのデータが大きすぎます（3238 バイトまで）。"));
 }
 
 TEST_F(SelectionCommands, ASaveWithCellsStillFloatingPutsThemDownFirst) {

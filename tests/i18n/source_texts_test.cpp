@@ -84,6 +84,8 @@ std::vector<Literal> JapaneseLiterals(const QString& file, const QString& name) 
   static const QRegularExpression marked(R"RE((?:\btranslate|\bTr|\bQT_TRANSLATE_NOOP)\s*\(\s*"([^"]*)"\s*,\s*$)RE");
   // Qt's parser's own English beside its Japanese, {"English", "日本語"}: a translation itself.
   static const QRegularExpression parser_pair(R"RE(\{\s*"[^"]*"\s*,\s*$)RE");
+  // A text looked for in another, never shown itself.
+  static const QRegularExpression looked_for(R"RE(\b(?:endsWith|startsWith|contains|indexOf)\s*\(\s*$)RE");
   std::vector<Literal> found;
   for (auto it = run.globalMatch(code); it.hasNext();) {
     const QRegularExpressionMatch m = it.next();
@@ -93,6 +95,7 @@ std::vector<Literal> JapaneseLiterals(const QString& file, const QString& name) 
     const QString before = code.left(m.capturedStart()).right(200);
     const int line = static_cast<int>(code.left(m.capturedStart()).count('\n')) + 1;
     if (name == "toolkit/command_line.cpp" && parser_pair.match(before).hasMatch()) continue;
+    if (looked_for.match(before).hasMatch()) continue;
     const QRegularExpressionMatch call = marked.match(before);
     found.push_back({name, line, call.hasMatch() ? call.captured(1) : QString(), text});
   }
@@ -126,7 +129,7 @@ TEST(SourceTexts, EveryJapaneseLiteralIsMarkedAndTranslated) {
     }
   }
   EXPECT_GT(literals, 200);
-  EXPECT_EQ(faults.join('\n').toStdString(), "");
+  if (!faults.isEmpty()) ADD_FAILURE() << faults.join('\n').toStdString();
 }
 
 TEST(SourceTexts, EveryMessageOfTheTsFileIsFinishedInEnglish) {
@@ -134,7 +137,7 @@ TEST(SourceTexts, EveryMessageOfTheTsFileIsFinishedInEnglish) {
   for (const TsMessage& m : ReadTsFile(kTsFile))
     if (m.translation.isEmpty() || !m.type.isEmpty() || HasJapanese(m.translation))
       faults << m.context + ": " + m.source + " -> " + m.translation + " (" + m.type + ")";
-  EXPECT_EQ(faults.join('\n').toStdString(), "");
+  if (!faults.isEmpty()) ADD_FAILURE() << faults.join('\n').toStdString();
 }
 
 }  // namespace
