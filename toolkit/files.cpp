@@ -15,6 +15,7 @@
 #include <chrono>
 #include <thread>
 
+#include "common/input_file.h"
 #include "toolkit/error_texts.h"
 #include "toolkit/user_folders.h"
 
@@ -249,6 +250,63 @@ CopyPlace InStateFolder(const QByteArray& target) {
   return {folder, folder + '/' + TemporaryName(name, 255), name, 255};
 }
 
+// The folder where kept copies are recorded by their file's identity, and
+// the start of the records' names for the file `st`.
+QByteArray RecordFolder() { return QFile::encodeName(UserStateFolder()) + "/left-copies"; }
+QByteArray RecordPrefix(const struct stat& st) {
+  return QByteArray::number(static_cast<qulonglong>(st.st_dev)) + '-' +
+         QByteArray::number(static_cast<qulonglong>(st.st_ino)) + '-';
+}
+
+// Records that `kept` holds the old bytes of the file `st`, so that a load
+// by any of its hard-link names finds it: a file in the state folder named
+// by the file's device and inode, holding the copy's path. Returns the
+// record's path, or empty where it could not be written (the copy is then
+// found by its own name alone).
+QByteArray RecordKeptCopy(const struct stat& st, const QByteArray& kept) {
+  const QByteArray folder = RecordFolder();
+  if (!QDir().mkpath(QFile::decodeName(folder))) return {};
+  const QByteArray record =
+      folder + '/' + RecordPrefix(st) + QCryptographicHash::hash(kept, QCryptographicHash::Sha256).toHex().left(16);
+  const OpenFile file(::open(record.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600));
+  if (file.fd < 0 || !WriteFromStart(file.fd, kept)) {
+    ::unlink(record.constData());
+    return {};
+  }
+  return record;
+}
+
+// Removes the record `record` (when there is one) and the records' folder
+// once it is empty.
+void ForgetKeptCopy(const QByteArray& record) {
+  if (record.isEmpty()) return;
+  ::unlink(record.constData());
+  ::rmdir(RecordFolder().constData());
+}
+
+// The kept copies recorded for the file `st` (whose records are read through
+// a checked descriptor); records whose copy is gone are removed.
+QList<QByteArray> RecordedCopies(const struct stat& st) {
+  QList<QByteArray> copies;
+  const QByteArray folder = RecordFolder(), prefix = RecordPrefix(st);
+  const QStringList names = QDir(QFile::decodeName(folder)).entryList({QFile::decodeName(prefix) + '*'}, QDir::Files);
+  for (const QString& name : names) {
+    const QByteArray record = folder + '/' + QFile::encodeName(name);
+    std::string problem;
+    const OpenFile file(OpenRegularFile(record.constData(), problem));
+    char path[4097];
+    const ssize_t n = file.fd < 0 ? -1 : ::pread(file.fd, path, sizeof path - 1, 0);
+    if (n <= 0) continue;
+    const QByteArray copy(path, n);
+    struct stat kept {};
+    if (::lstat(copy.constData(), &kept) == 0 && S_ISREG(kept.st_mode))
+      copies << copy;
+    else if (errno == ENOENT)
+      ForgetKeptCopy(record);
+  }
+  return copies;
+}
+
 // Rewrites the regular file `target` in place, holding its lock. Its old
 // bytes go to `copy` (the locked temporary at `place`), flushed, and get the
 // first free kept name before the file is touched; the copy is removed once
@@ -262,9 +320,11 @@ bool RewriteInPlace(const QByteArray& target, const QByteArray& bytes, const Cop
   const OpenFile file(::open(target.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
   struct stat st {};
   QByteArray old;
-  QByteArray kept;  // this save's kept copy, once named
+  QByteArray kept;    // this save's kept copy, once named
+  QByteArray record;  // where its file's identity is recorded
   auto fail = [&](int cause) {
     if (!kept.isEmpty()) ::unlink(kept.constData());
+    ForgetKeptCopy(record);
     ::unlink(place.temp.constData());
     return Fail(error, SystemErrorText(cause));
   };
@@ -282,6 +342,7 @@ bool RewriteInPlace(const QByteArray& target, const QByteArray& bytes, const Cop
     else if (errno != EEXIST || number == kMostKeptCopies)
       return fail(errno);
   }
+  record = RecordKeptCopy(st, kept);
   SyncFolder(place.folder);
   step(InPlaceStep::kCopyKept);
   if (WriteFromStart(file.fd, bytes)) {
@@ -291,6 +352,7 @@ bool RewriteInPlace(const QByteArray& target, const QByteArray& bytes, const Cop
       if (::fsync(file.fd) == 0) {
         step(InPlaceStep::kSynced);
         ::unlink(kept.constData());
+        ForgetKeptCopy(record);
         ::unlink(place.temp.constData());
         return true;
       }
@@ -346,15 +408,41 @@ bool SaveFileAtomically(const QString& path, const QByteArray& bytes, QString* e
   return true;
 }
 
-QStringList LeftCopies(const QString& path) {
+namespace {
+
+// Whether a save still running holds the kept copy `copy` (its temporary's
+// lock is on the same file).
+bool HeldBySave(const QByteArray& copy) {
+  const OpenFile file(::open(copy.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (file.fd < 0) return false;
+  return ::flock(file.fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+}
+
+}  // namespace
+
+QStringList LeftCopies(const QString& path, std::chrono::milliseconds wait) {
   const QByteArray target = QFile::encodeName(SaveTarget(path));
-  QStringList copies;
+  QList<QByteArray> found;
   for (const CopyPlace& place : {BesideTheFile(target), InStateFolder(target)}) {
     for (int number = 1; number <= kMostKeptCopies; ++number) {
       struct stat st {};
       const QByteArray name = KeptCopy(place, number);
-      if (::lstat(name.constData(), &st) == 0 && S_ISREG(st.st_mode)) copies << QFile::decodeName(name);
+      if (::lstat(name.constData(), &st) == 0 && S_ISREG(st.st_mode)) found << name;
     }
+  }
+  if (struct stat file{}; ::stat(target.constData(), &file) == 0) found << RecordedCopies(file);
+  // Each copy once, however it was found; those a running save holds waited
+  // for a moment (it removes them as it ends), then left out.
+  QStringList copies;
+  QList<QPair<dev_t, ino_t>> seen;
+  const Clock::time_point deadline = Clock::now() + wait;
+  for (const QByteArray& name : found) {
+    while (HeldBySave(name) && Clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    struct stat st {};
+    if (::lstat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode) || HeldBySave(name)) continue;
+    if (seen.contains(qMakePair(st.st_dev, st.st_ino))) continue;
+    seen << qMakePair(st.st_dev, st.st_ino);
+    copies << QFile::decodeName(name);
   }
   return copies;
 }
