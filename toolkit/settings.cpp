@@ -250,11 +250,12 @@ QStringList RecentFiles(const Settings& settings, const QString& key) {
 
 void AddRecentFile(Settings& settings, const QString& key, const QString& path) {
   const QString file = QFileInfo(path).absoluteFilePath();
-  QStringList files = RecentFiles(settings, key);
-  files.removeAll(file);
-  files.prepend(file);
-  while (files.size() > kRecentFileCount) files.removeLast();
-  settings.Set(key, files);
+  settings.Update(key, [&file](const QVariant& held) {
+    QStringList files{file};
+    for (const QString& other : held.toStringList())
+      if (!other.isEmpty() && !files.contains(other) && files.size() < kRecentFileCount) files << other;
+    return files;
+  });
 }
 
 void FillRecentMenu(QMenu& menu, const QStringList& files, const std::function<void(const QString&)>& open) {

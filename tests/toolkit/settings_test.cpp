@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <sstream>
+#include <thread>
 
 #include "tests/support/scripted_file_dialog.h"
 #include "tests/support/test_support.h"
@@ -156,6 +157,42 @@ TEST_F(SettingsFile, TheRecentFilesAreTheLastTenUsedEachOnceMadeAbsolute) {
 
   AddRecentFile(settings, "relative", "named.tsm");
   EXPECT_EQ(RecentFiles(settings, "relative"), QStringList{QDir::current().absoluteFilePath("named.tsm")});
+}
+
+// Two running programs on one settings file: each write of the recent files
+// merges what the file holds under its lock, so neither loses the other's.
+TEST_F(SettingsFile, TwoProgramsKeepEachOthersRecentFiles) {
+  {
+    Settings a(Path(), told), b(Path(), told);
+    AddRecentFile(a, "recent", Path("a.tsm"));
+    AddRecentFile(b, "recent", Path("b.tsm"));
+    AddRecentFile(a, "recent", Path("c.tsm"));
+    AddRecentFile(b, "recent", Path("d.tsm"));
+    EXPECT_EQ(RecentFiles(b, "recent"), QStringList({Path("d.tsm"), Path("c.tsm"), Path("b.tsm"), Path("a.tsm")}));
+    a.Set("scale", 4);  // another value written keeps the list as the file has it
+  }
+  Settings next(Path(), told);
+  EXPECT_EQ(RecentFiles(next, "recent"), QStringList({Path("d.tsm"), Path("c.tsm"), Path("b.tsm"), Path("a.tsm")}));
+  EXPECT_EQ(IntSetting(next, "scale"), 4);
+
+  // At once, from two threads: every entry of both is kept.
+  const QString shared = Path("shared.conf");
+  auto add = [&](const QString& who) {
+    std::ostringstream quiet;
+    Settings settings(shared, quiet);
+    for (int i = 0; i < kRecentFileCount / 2; ++i) AddRecentFile(settings, "recent", Path(who + QString::number(i)));
+  };
+  std::thread one(add, "one"), two(add, "two");
+  one.join();
+  two.join();
+  QStringList all = RecentFiles(Settings(shared, told), "recent");
+  all.sort();
+  QStringList expected;
+  for (int i = 0; i < kRecentFileCount / 2; ++i)
+    expected << Path("one" + QString::number(i)) << Path("two" + QString::number(i));
+  expected.sort();
+  EXPECT_EQ(all, expected);
+  EXPECT_EQ(told.str(), "");
 }
 
 TEST_F(SettingsFile, TheRecentMenuShowsAFileGoneDisabledAndOpensTheOthers) {
