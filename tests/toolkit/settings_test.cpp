@@ -75,6 +75,9 @@ TEST_F(SettingsFile, ABadFileGivesTheDefaultsAndOneLine) {
   const Case cases[] = {
       {"empty", QByteArray("", 0), "", false, true},
       {"garbage", QByteArray("\x00\x01\xff[open\nscale=4\n", 17), "壊れています。PATH.damaged として残し、設定は既定の値で始めます", true, true},
+      {"header then garbage", QByteArray("[General]\n\x8f\xa0\x01\x02 no pair here\n", 28), "壊れています。PATH.damaged として残し、設定は既定の値で始めます", true, true},
+      {"a line of no pair", "[General]\nversion=1\nscale=4\njust words\n", "壊れています。PATH.damaged として残し、設定は既定の値で始めます", true, true},
+      {"a cut header", "[General\nversion=1\nscale=4\n", "壊れています。PATH.damaged として残し、設定は既定の値で始めます", true, true},
       {"no version", "[General]\nscale=4\n", "壊れています。PATH.damaged として残し、設定は既定の値で始めます", true, true},
       {"no number", "[General]\nversion=one\nscale=4\n", "壊れています。PATH.damaged として残し、設定は既定の値で始めます", true, true},
       {"newer", "[General]\nversion=2\nscale=4\n",
@@ -111,6 +114,21 @@ TEST_F(SettingsFile, ABadFileGivesTheDefaultsAndOneLine) {
       EXPECT_EQ(told.str(), "");
     }
   }
+}
+
+// A second damaged file never replaces the first one's copy: the copies are
+// numbered as the kept copies of saves are.
+TEST_F(SettingsFile, EachDamagedFileIsKeptUnderANumberOfItsOwn) {
+  const QByteArray damaged[] = {"[General]\nfirst garbage\n", "[General]\nsecond garbage\n", "third"};
+  const QString asides[] = {Path() + ".damaged", Path() + ".damaged2", Path() + ".damaged3"};
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(WriteAll(Path(), damaged[i]));
+    told.str({});
+    Settings settings(Path(), told);
+    EXPECT_EQ(told.str(), Path().toStdString() + ": 壊れています。" + asides[i].toStdString() +
+                              " として残し、設定は既定の値で始めます\n");
+  }
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(ReadAll(asides[i]), damaged[i]) << i;
 }
 
 TEST_F(SettingsFile, AFileThatCannotBeWrittenKeepsTheValuesForTheRun) {
