@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 #include <QCoreApplication>
@@ -367,6 +368,28 @@ bool RewriteInPlace(const QByteArray& target, const QByteArray& bytes, const Cop
   return false;
 }
 
+// Whether `target` lies on one of the kernel's own file systems (/proc,
+// /sys and their kin), whose "regular" files are views of the system: never
+// written as a file, neither replaced nor rewritten in place.
+bool OfTheSystem(const QByteArray& target) {
+  struct statfs fs {};
+  if (::statfs(target.constData(), &fs) != 0) return false;
+  switch (static_cast<unsigned long>(fs.f_type)) {
+    case 0x9fa0:      // proc
+    case 0x62656572:  // sysfs
+    case 0x64626720:  // debugfs
+    case 0x74726163:  // tracefs
+    case 0x73636673:  // securityfs
+    case 0x27e0eb:    // cgroup
+    case 0x63677270:  // cgroup2
+    case 0x62656570:  // configfs
+    case 0xcafe4a11:  // bpf
+    case 0xde5e81e4:  // efivarfs
+      return true;
+    default: return false;
+  }
+}
+
 }  // namespace
 
 bool SaveFileAtomically(const QString& path, const QByteArray& bytes, QString* error,
@@ -376,7 +399,7 @@ bool SaveFileAtomically(const QString& path, const QByteArray& bytes, QString* e
   const bool exists = ::stat(target.constData(), &old) == 0;
   if (!exists && errno != ENOENT) return Fail(error, SystemErrorText(errno));
   if (exists && S_ISDIR(old.st_mode)) return Fail(error, SystemErrorText(EISDIR));
-  if (exists && !S_ISREG(old.st_mode)) return Fail(error, SpecialFileText());
+  if (exists && (!S_ISREG(old.st_mode) || OfTheSystem(target))) return Fail(error, SpecialFileText());
   // A file the user may not write is not replaced, whatever its folder allows.
   if (exists && ::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0)
     return Fail(error, SystemErrorText(errno));

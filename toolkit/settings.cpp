@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <QAction>
 #include <QDir>
@@ -258,6 +259,23 @@ void AddRecentFile(Settings& settings, const QString& key, const QString& path) 
   });
 }
 
+namespace {
+
+// What a recent-files entry says of its file when that is no ordinary file:
+// nothing for one, or what is there in its place.
+QString NotAFileMark(const QString& file) {
+  struct stat st {};
+  if (::stat(QFile::encodeName(file).constData(), &st) != 0) return "（見つかりません）";
+  if (S_ISREG(st.st_mode)) return {};
+  if (S_ISDIR(st.st_mode)) return "（フォルダーです）";
+  if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return "（デバイスです）";
+  if (S_ISFIFO(st.st_mode)) return "（FIFO です）";
+  if (S_ISSOCK(st.st_mode)) return "（ソケットです）";
+  return "（通常のファイルではありません）";
+}
+
+}  // namespace
+
 void FillRecentMenu(QMenu& menu, const QStringList& files, const std::function<void(const QString&)>& open) {
   menu.clear();
   if (files.isEmpty()) {
@@ -268,8 +286,9 @@ void FillRecentMenu(QMenu& menu, const QStringList& files, const std::function<v
     const QString& file = files[i];
     // The number is the entry's access key; an "&" in the name is shown as one.
     QString text = QString("&%1 %2").arg((i + 1) % 10).arg(QString(file).replace('&', "&&"));
-    const bool there = QFileInfo(file).isFile();
-    if (!there) text += "（見つかりません）";
+    const QString mark = NotAFileMark(file);
+    const bool there = mark.isEmpty();
+    text += mark;
     QAction* entry = menu.addAction(text);
     entry->setEnabled(there);
     QObject::connect(entry, &QAction::triggered, &menu, [open, file] { open(file); });

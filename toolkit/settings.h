@@ -86,8 +86,9 @@ QStringList RecentFiles(const Settings& settings, const QString& key);
 // kRecentFileCount; the entries another program added meanwhile are kept.
 void AddRecentFile(Settings& settings, const QString& key, const QString& path);
 // Fills `menu` with `files`, numbered, each opening through `open`; a file
-// that no longer exists shows disabled with a word that says so, and an
-// empty list shows one disabled entry.
+// that no longer exists, or is no ordinary file (a folder, a device, ...),
+// shows disabled with a word that says so, and an empty list shows one
+// disabled entry.
 void FillRecentMenu(QMenu& menu, const QStringList& files, const std::function<void(const QString&)>& open);
 
 // A kind of file the commands ask for: the filter they ask with and where

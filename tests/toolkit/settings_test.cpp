@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
 #include <sstream>
 #include <thread>
 
@@ -232,6 +233,17 @@ TEST_F(SettingsFile, TheRecentMenuShowsAFileGoneDisabledAndOpensTheOthers) {
   menu.actions()[0]->trigger();
   menu.actions()[1]->trigger();  // disabled: nothing
   EXPECT_EQ(opened, QStringList{there});
+
+  // An entry that is there but no ordinary file says what it is.
+  const QString folder_entry = Path("folder.tsm"), fifo = Path("fifo.tsm");
+  ASSERT_TRUE(QDir().mkdir(folder_entry));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  FillRecentMenu(menu, {folder_entry, fifo, "/dev/null"}, open);
+  ASSERT_EQ(menu.actions().size(), 3);
+  EXPECT_EQ(menu.actions()[0]->text(), "&1 " + folder_entry + "（フォルダーです）");
+  EXPECT_EQ(menu.actions()[1]->text(), "&2 " + fifo + "（FIFO です）");
+  EXPECT_EQ(menu.actions()[2]->text(), "&3 /dev/null（デバイスです）");
+  for (QAction* entry : menu.actions()) EXPECT_FALSE(entry->isEnabled());
 }
 
 TEST_F(SettingsFile, EachKindOfFileOpensInItsOwnFolder) {
