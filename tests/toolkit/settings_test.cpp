@@ -49,6 +49,40 @@ TEST_F(SettingsFile, WhatWasSetComesBackInTheNextRun) {
   EXPECT_EQ(SettingsPath("tessimo"), UserConfigFolder() + "/tessimo.conf");
 }
 
+// A file that QSettings itself wrote (as every earlier run did) is in the
+// form: every kind of value it holds reads back, nothing is set aside.
+TEST_F(SettingsFile, AFileQSettingsWroteReadsBackWhole) {
+  const QVariantMap values{{"version", 1},
+                           {"place", QRect(-10, 20, 300, 200)},
+                           {"open", true},
+                           {"folders/designs", " /spaced, \"quoted\"; =odd\\ 日本\n"},
+                           {"recent", QStringList({"/a, b.tsm", "/c.tsm"})},
+                           {"one", QStringList({"/only.tsm"})},
+                           {"bytes", QByteArray("\x00\x01[x]\n", 6)},
+                           {"日本/キー=x", 5}};
+  {
+    QSettings file(Path(), QSettings::IniFormat);
+    for (auto at = values.begin(); at != values.end(); ++at) file.setValue(at.key(), at.value());
+  }
+  const QByteArray written = ReadAll(Path());
+  Settings settings(Path(), told);
+  EXPECT_EQ(told.str(), "") << written.toStdString();
+  EXPECT_EQ(settings.Value("place").toRect(), QRect(-10, 20, 300, 200));
+  EXPECT_EQ(BoolSetting(settings, "open"), true);
+  EXPECT_EQ(settings.Value("folders/designs").toString(), values["folders/designs"].toString());
+  EXPECT_EQ(RecentFiles(settings, "recent"), QStringList({"/a, b.tsm", "/c.tsm"}));
+  EXPECT_EQ(RecentFiles(settings, "one"), QStringList({"/only.tsm"}));
+  EXPECT_EQ(settings.Value("bytes").toByteArray(), QByteArray("\x00\x01[x]\n", 6));
+  EXPECT_EQ(IntSetting(settings, "日本/キー=x"), 5);
+  settings.Set("scale", 2);  // written again whole, the other values as they were
+  Settings next(Path(), told);
+  EXPECT_EQ(told.str(), "");
+  EXPECT_EQ(IntSetting(next, "scale"), 2);
+  EXPECT_EQ(next.Value("place").toRect(), QRect(-10, 20, 300, 200));
+  EXPECT_EQ(RecentFiles(next, "recent"), QStringList({"/a, b.tsm", "/c.tsm"}));
+  EXPECT_EQ(next.Value("bytes").toByteArray(), QByteArray("\x00\x01[x]\n", 6));
+}
+
 TEST_F(SettingsFile, AValueThatDoesNotReadAsItsKindIsNone) {
   ASSERT_TRUE(WriteAll(Path(), "[General]\nversion=1\nscale=big\nopen=perhaps\nplace=here\n"));
   Settings settings(Path(), told);
