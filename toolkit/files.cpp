@@ -254,21 +254,37 @@ CopyPlace InStateFolder(const QByteArray& target) {
 // The folder where kept copies are recorded by their file's identity, and
 // the start of the records' names for the file `st`.
 QByteArray RecordFolder() { return QFile::encodeName(UserStateFolder()) + "/left-copies"; }
-QByteArray RecordPrefix(const struct stat& st) {
-  return QByteArray::number(static_cast<qulonglong>(st.st_dev)) + '-' +
-         QByteArray::number(static_cast<qulonglong>(st.st_ino)) + '-';
+// The start of the records' names for a file: its device, inode and birth
+// time (0 where the file system keeps none), so that a later file given a
+// removed one's inode is not taken for it. `at` and `path` as for statx.
+QByteArray RecordPrefix(int at, const char* path, int flags) {
+  struct statx sx {};
+  if (::statx(at, path, flags, STATX_INO | STATX_BTIME, &sx) != 0) return {};
+  const bool born = (sx.stx_mask & STATX_BTIME) != 0;
+  return QByteArray::number(sx.stx_dev_major) + '.' + QByteArray::number(sx.stx_dev_minor) + '-' +
+         QByteArray::number(static_cast<qulonglong>(sx.stx_ino)) + '-' +
+         QByteArray::number(born ? static_cast<qlonglong>(sx.stx_btime.tv_sec) : 0) + '.' +
+         QByteArray::number(born ? sx.stx_btime.tv_nsec : 0) + '-';
 }
 
-// Records that `kept` holds the old bytes of the file `st`, so that a load
+// Whether `copy` is named as a kept copy is (".NAME.old", ".NAME.old2", …).
+bool KeptCopyNamed(const QByteArray& copy) {
+  const QByteArray name = copy.mid(copy.lastIndexOf('/') + 1);
+  qsizetype end = name.size();
+  while (end > 0 && name[end - 1] >= '0' && name[end - 1] <= '9') --end;
+  return name.startsWith('.') && name.left(end).endsWith(".old");
+}
+
+// Records that `kept` holds the old bytes of the file open as `fd`, so that a load
 // by any of its hard-link names finds it: a file in the state folder named
 // by the file's device and inode, holding the copy's path. Returns the
 // record's path, or empty where it could not be written (the copy is then
 // found by its own name alone).
-QByteArray RecordKeptCopy(const struct stat& st, const QByteArray& kept) {
-  const QByteArray folder = RecordFolder();
-  if (!QDir().mkpath(QFile::decodeName(folder))) return {};
+QByteArray RecordKeptCopy(int fd, const QByteArray& kept) {
+  const QByteArray folder = RecordFolder(), prefix = RecordPrefix(fd, "", AT_EMPTY_PATH);
+  if (prefix.isEmpty() || !QDir().mkpath(QFile::decodeName(folder))) return {};
   const QByteArray record =
-      folder + '/' + RecordPrefix(st) + QCryptographicHash::hash(kept, QCryptographicHash::Sha256).toHex().left(16);
+      folder + '/' + prefix + QCryptographicHash::hash(kept, QCryptographicHash::Sha256).toHex().left(16);
   const OpenFile file(::open(record.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600));
   if (file.fd < 0 || !WriteFromStart(file.fd, kept)) {
     ::unlink(record.constData());
@@ -285,11 +301,13 @@ void ForgetKeptCopy(const QByteArray& record) {
   ::rmdir(RecordFolder().constData());
 }
 
-// The kept copies recorded for the file `st` (whose records are read through
-// a checked descriptor); records whose copy is gone are removed.
-QList<QByteArray> RecordedCopies(const struct stat& st) {
+// The kept copies recorded for the file at `target` (the records read
+// through a checked descriptor, each naming a kept copy); records whose copy
+// is gone are removed.
+QList<QByteArray> RecordedCopies(const QByteArray& target) {
   QList<QByteArray> copies;
-  const QByteArray folder = RecordFolder(), prefix = RecordPrefix(st);
+  const QByteArray folder = RecordFolder(), prefix = RecordPrefix(AT_FDCWD, target.constData(), 0);
+  if (prefix.isEmpty()) return copies;
   const QStringList names = QDir(QFile::decodeName(folder)).entryList({QFile::decodeName(prefix) + '*'}, QDir::Files);
   for (const QString& name : names) {
     const QByteArray record = folder + '/' + QFile::encodeName(name);
@@ -299,6 +317,7 @@ QList<QByteArray> RecordedCopies(const struct stat& st) {
     const ssize_t n = file.fd < 0 ? -1 : ::pread(file.fd, path, sizeof path - 1, 0);
     if (n <= 0) continue;
     const QByteArray copy(path, n);
+    if (!KeptCopyNamed(copy)) continue;
     struct stat kept {};
     if (::lstat(copy.constData(), &kept) == 0 && S_ISREG(kept.st_mode))
       copies << copy;
@@ -343,7 +362,7 @@ bool RewriteInPlace(const QByteArray& target, const QByteArray& bytes, const Cop
     else if (errno != EEXIST || number == kMostKeptCopies)
       return fail(errno);
   }
-  record = RecordKeptCopy(st, kept);
+  record = RecordKeptCopy(file.fd, kept);
   SyncFolder(place.folder);
   step(InPlaceStep::kCopyKept);
   if (WriteFromStart(file.fd, bytes)) {
@@ -453,7 +472,7 @@ QStringList LeftCopies(const QString& path, std::chrono::milliseconds wait) {
       if (::lstat(name.constData(), &st) == 0 && S_ISREG(st.st_mode)) found << name;
     }
   }
-  if (struct stat file{}; ::stat(target.constData(), &file) == 0) found << RecordedCopies(file);
+  found << RecordedCopies(target);
   // Each copy once, however it was found; those a running save holds waited
   // for a moment (it removes them as it ends), then left out.
   QStringList copies;
