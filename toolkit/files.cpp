@@ -283,6 +283,7 @@ bool KeptCopyNamed(const QByteArray& copy) {
 QByteArray RecordKeptCopy(int fd, const QByteArray& kept) {
   const QByteArray folder = RecordFolder(), prefix = RecordPrefix(fd, "", AT_EMPTY_PATH);
   if (prefix.isEmpty() || !QDir().mkpath(QFile::decodeName(folder))) return {};
+  ::chmod(folder.constData(), 0700);  // the records name the user's files
   const QByteArray record =
       folder + '/' + prefix + QCryptographicHash::hash(kept, QCryptographicHash::Sha256).toHex().left(16);
   const OpenFile file(::open(record.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600));

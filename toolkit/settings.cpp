@@ -169,11 +169,13 @@ void Settings::Update(const QString& key, const std::function<QVariant(const QVa
     values_.insert(key, change(values_.value(key)));
     return;
   }
+  bool changed = false;
   Write([&](QVariantMap& held) {
     held.insert(key, change(held.value(key)));
     values_.insert(key, held.value(key));
+    changed = true;
   });
-  if (!writes_) values_.insert(key, change(values_.value(key)));  // the write failed: for this run
+  if (!changed) values_.insert(key, change(values_.value(key)));  // the file was not read: for this run
 }
 
 void Settings::Write(const std::function<void(QVariantMap&)>& change) {
