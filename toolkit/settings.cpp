@@ -157,6 +157,12 @@ Settings::~Settings() = default;
 
 QVariant Settings::Value(const QString& key) const { return values_.value(key); }
 
+QVariant Settings::Current(const QString& key) const {
+  if (!writes_) return Value(key);
+  const SettingsRead read = ReadSettings(path_);
+  return read.state == FileState::kRead ? read.values.value(key) : Value(key);
+}
+
 void Settings::Set(const QVariantMap& values) {
   for (auto at = values.begin(); at != values.end(); ++at) values_.insert(at.key(), at.value());
   Write([&values](QVariantMap& held) {
@@ -246,7 +252,7 @@ bool RestorePosition(const Settings& settings, const QString& key, QWidget& wind
 
 QStringList RecentFiles(const Settings& settings, const QString& key) {
   QStringList files;
-  for (const QString& file : settings.Value(key).toStringList())
+  for (const QString& file : settings.Current(key).toStringList())
     if (!file.isEmpty() && !files.contains(file) && files.size() < kRecentFileCount) files << file;
   return files;
 }

@@ -46,6 +46,9 @@ class Settings {
 
   // The value under `key`; invalid when there is none.
   QVariant Value(const QString& key) const;
+  // The value under `key` as the file holds it now, which another running
+  // program may have written since; Value's when the file is not read.
+  QVariant Current(const QString& key) const;
   // Takes the values and writes them to the file at once, as one write.
   void Set(const QVariantMap& values);
   void Set(const QString& key, const QVariant& value) { Set(QVariantMap{{key, value}}); }
@@ -80,7 +83,8 @@ bool RestorePosition(const Settings& settings, const QString& key, QWidget& wind
 // Whether `frame` lies wholly on one of the screens' available areas.
 bool LiesOnAScreen(const QRect& frame);
 
-// The recent files under `key`, last used first, at most kRecentFileCount.
+// The recent files under `key`, last used first, at most kRecentFileCount,
+// as the settings file holds them now.
 QStringList RecentFiles(const Settings& settings, const QString& key);
 // Puts `path` (made absolute) first in the list under `key`, once, keeping
 // kRecentFileCount; the entries another program added meanwhile are kept.

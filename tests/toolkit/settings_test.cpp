@@ -221,7 +221,10 @@ TEST_F(SettingsFile, TwoProgramsKeepEachOthersRecentFiles) {
     AddRecentFile(b, "recent", Path("b.tsm"));
     AddRecentFile(a, "recent", Path("c.tsm"));
     AddRecentFile(b, "recent", Path("d.tsm"));
-    EXPECT_EQ(RecentFiles(b, "recent"), QStringList({Path("d.tsm"), Path("c.tsm"), Path("b.tsm"), Path("a.tsm")}));
+    // Each shows the other's entries as well.
+    for (const Settings* shown : {&a, &b})
+      EXPECT_EQ(RecentFiles(*shown, "recent"),
+                QStringList({Path("d.tsm"), Path("c.tsm"), Path("b.tsm"), Path("a.tsm")}));
     a.Set("scale", 4);  // another value written keeps the list as the file has it
   }
   Settings next(Path(), told);
