@@ -1,5 +1,6 @@
 #include "toolkit/pictures.h"
 
+#include <unistd.h>
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -234,15 +235,24 @@ QImage OverPaper(QImage picture, ColorValue paper) {
 }
 
 PictureRead ReadPicture(const QString& path, ColorValue paper) {
-  {
-    // Missing, not a regular file (a FIFO or device is never opened), or not openable.
-    std::ifstream probe;
-    const std::string problem = OpenInputFile(QFile::encodeName(path).toStdString(), probe);
-    if (!problem.empty()) return Fail(QString::fromStdString(problem));
+  // Missing, not a regular file (a FIFO or device is never waited on), or not openable.
+  std::string problem;
+  const int fd = OpenRegularFile(QFile::encodeName(path).constData(), problem);
+  if (fd < 0) return Fail(QString::fromStdString(problem));
+  QFile file;
+  if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+    const int cause = errno;
+    ::close(fd);
+    return Fail(SystemErrorText(cause));
   }
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return Fail(SystemErrorText(errno));
-  if (file.size() == 0) return Fail(PictureFailure::kEmptyFile);
+  if (file.size() == 0) {
+    // Empty only when a read finds nothing: a file of the system's (in /proc)
+    // tells a size of 0 and then holds bytes or fails to be read.
+    char first = 0;
+    const qint64 read = file.read(&first, 1);
+    if (read < 0) return Fail(PictureReadErrorText(0));
+    if (read == 0) return Fail(PictureFailure::kEmptyFile);
+  }
   return DecodePicture(file, paper);
 }
 

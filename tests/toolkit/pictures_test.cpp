@@ -256,6 +256,7 @@ TEST(Pictures, EachRefusedFileGivesItsReason) {
       {fifo, "通常のファイルではありません"},  // never opened: opening would wait for a writer
       {"/dev/zero", "通常のファイルではありません"},
       {file("empty.png", {}), "ファイルが空です。"},
+      {"/proc/self/mem", "1 バイト目で読み取りエラーが起きました"},  // a size of 0, and reads that fail
       {file("garbage.png", QByteArray("\x00\x01\xff not a picture", 18)), "この形式の画像は読めません。"},
       {file("cut.gif", Gif(160, 120).left(5000)), "画像のデータが途中で終わっています。"},
       {file("huge.bmp", bmp_claiming(10001, 10000)),
