@@ -38,8 +38,9 @@ void EditorWindow::CanvasMouseDown(const SurfaceMouse& m) {
   if (document_.selection.tool) picSelection->Show();
 }
 
-void EditorWindow::CanvasMouseMove(const SurfaceMouse& m) {
-  const CanvasAnswer answer = MoveCanvas(document_, Pointer(m));
+void EditorWindow::CanvasMouseMove(const SurfaceMouse& m) { ShowCanvasMove(MoveCanvas(document_, Pointer(m))); }
+
+void EditorWindow::ShowCanvasMove(const CanvasAnswer& answer) {
   if (document_.selection.tool) {
     // The label marks the region tool: the selection's size while there is one.
     picSelection->Show();
@@ -61,6 +62,7 @@ void EditorWindow::CanvasMouseUp(const SurfaceMouse& m) {
     ShowRegionTool();
   }
   ShowCaption();
+  ShowKeyCursor();  // the cell under the cursor may have changed colour
 }
 
 void EditorWindow::ShowRegionTool() {
