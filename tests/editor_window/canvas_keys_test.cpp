@@ -196,6 +196,18 @@ TEST_F(CanvasKeys, ControlsAreNamedForAScreenReaderAndFollowTheState) {
   EXPECT_EQ(Name(lblPalette()), "パレット 2 / 3");
   EXPECT_EQ(Name(picPalette(2)), "色 3: #514600 選択中");
 
+  Run(CommandId::kTiledView);  // the tiled view's swatches are named as the editor's are
+  ASSERT_NE(frmTiles(), nullptr);
+  QWidget* tile_swatch = Child<QWidget>(*frmTiles(), "picSwatch2");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Name(tile_swatch) == "色 3: #514600"; }))  // the list shows at a frame
+      << Name(tile_swatch).toStdString();
+  EXPECT_EQ(Name(Child<QWidget>(*frmTiles(), "cmdCopy")), "色数をコピー");
+  EXPECT_EQ(Name(Child<QWidget>(*frmTiles(), "cmdSize4")), "1マス 4 ピクセル");
+  EXPECT_EQ(Accessible(Child<QWidget>(*frmTiles(), "cmdSize4"))->role(), QAccessible::RadioButton);
+  frmTiles()->close();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+
   EXPECT_EQ(Name(picSmall()), "縮小表示");
   EXPECT_EQ(Accessible(picSmall())->role(), QAccessible::Graphic);
   QAccessibleInterface* canvas = Accessible(picMain());
