@@ -25,7 +25,8 @@ CanvasAnswer MoveKeyCursor(Document& d, KeyCursor& c, int dx, int dy) {
 }
 
 CanvasAnswer PressKeyCursor(Document& d, KeyCursor& c) {
-  if (c.held) return {CanvasAction::kNothing, c.x, c.y, 0};
+  // A mouse button already held keeps its press.
+  if (c.held || d.s.PenDown || d.selection.drag != SelectionDrag::kNone) return {CanvasAction::kNothing, c.x, c.y, 0};
   c.held = true;
   return PressCanvas(d, CursorPointer(c));
 }
@@ -43,6 +44,7 @@ CanvasAnswer PickAtKeyCursor(Document& d, const KeyCursor& c) {
 }
 
 std::string KeyCursorText(const Document& d, const KeyCursor& c) {
-  const Int16 index = Cell(d.s, c.x, c.y);
+  CellStore laid;
+  const Int16 index = Cell(ShownDesign(d, laid), c.x, c.y);
   return PositionText(c.x, c.y) + ": 色 " + std::to_string(index + 1) + " " + ColorHex(At(PaletteInUse(d.s), index));
 }

@@ -10,7 +10,7 @@
 
 struct KeyCursor {
   Int16 x = 0, y = 0;  // the cursor's cell, always in the design
-  bool held = false;   // Space is down: the primary button is pressed at the cursor
+  bool held = false;   // Space is down: the primary button is pressed at the cursor (a mouse press ends it)
 };
 
 // The pointer at the centre of the cursor's cell, in canvas pixels.
@@ -23,7 +23,8 @@ bool CursorTakesArrows(const Document& d, const KeyCursor& c);
 // An arrow key: the cursor moves by (dx, dy), stopping at the design's edges,
 // and the canvas takes a move to its cell.
 CanvasAnswer MoveKeyCursor(Document& d, KeyCursor& c, int dx, int dy);
-// Space down: a primary press at the cursor; nothing while already held.
+// Space down: a primary press at the cursor; nothing while already held or
+// while a mouse button is held on the canvas.
 CanvasAnswer PressKeyCursor(Document& d, KeyCursor& c);
 // Space up: the primary release at the cursor; nothing unless held.
 CanvasAnswer ReleaseKeyCursor(Document& d, KeyCursor& c);
@@ -31,6 +32,7 @@ CanvasAnswer ReleaseKeyCursor(Document& d, KeyCursor& c);
 // which pick the colour of its cell; nothing while Space is held.
 CanvasAnswer PickAtKeyCursor(Document& d, const KeyCursor& c);
 
-// The cursor's cell and its colour for a screen reader:
+// The cursor's cell and its colour as shown (floating cells over the
+// design) for a screen reader:
 // "x , y: 色 N #RRGGBB", N numbered 1 to 16 as the swatches are.
 std::string KeyCursorText(const Document& d, const KeyCursor& c);

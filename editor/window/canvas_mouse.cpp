@@ -34,6 +34,7 @@ void EditorWindow::ShowAnswer(const CanvasAnswer& answer) {
 void EditorWindow::CanvasMouseDown(const SurfaceMouse& m) {
   // Ctrl held at the press copies the selection's cells instead of moving
   // them (window managers take Alt+drag); Alt still does too.
+  keyCursor_.held = false;  // the mouse takes over a press held from the keys
   ShowAnswer(PressCanvas(document_, Pointer(m), (m.shift & (kCtrlKey | kAltKey)) != 0));
   if (document_.selection.tool) picSelection->Show();
 }

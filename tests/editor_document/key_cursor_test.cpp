@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/canvas/canvas_geometry.h"
+#include "editor/document/canvas_events.h"
 #include "editor/document/region_tool.h"
 #include "tests/support/tool_numbers.h"
 
@@ -74,6 +75,20 @@ TEST_F(KeyCursorTest, HeldSpaceWithArrowsDrawsAStrokeOfOneStep) {
   EXPECT_EQ(d.history.states.size(), 2u);
 }
 
+TEST_F(KeyCursorTest, SpacePressesNothingWhileAMouseButtonIsHeld) {
+  d.s.PenMode = kToolFill;
+  d.s.PenColor = 2;
+  PressCanvas(d, CursorPointer({9, 9, false}));  // the mouse's press
+  c = {1, 1, false};
+  EXPECT_EQ(PressKeyCursor(d, c).action, CanvasAction::kNothing);
+  EXPECT_FALSE(c.held);
+  EXPECT_EQ(ReleaseKeyCursor(d, c).action, CanvasAction::kNothing);
+  EXPECT_EQ(Cell(1, 1), kPaperIndex);
+  ChooseRegionTool(d);
+  PressCanvas(d, CursorPointer({9, 9, false}));
+  EXPECT_EQ(PressKeyCursor(d, c).action, CanvasAction::kNothing);
+}
+
 TEST_F(KeyCursorTest, ABoxPreviewsWhileDraggedAndIsDrawnAtTheRelease) {
   d.s.PenMode = kToolBox;
   d.s.PenColor = 1;
@@ -132,6 +147,14 @@ TEST_F(KeyCursorTest, TheTextNamesTheCellAndItsColourAsTheSwatchesNumberIt) {
   EXPECT_EQ(KeyCursorText(d, {3, 5, false}), "3 , 5: 色 4 #FF8800");
   At(d.s.PalColor[0], kPaperIndex) = MakeColorValue(0xFF, 0xFF, 0xFF);
   EXPECT_EQ(KeyCursorText(d, {31, 0, false}), "31 , 0: 色 16 #FFFFFF");
+  // Floating cells are what the cell shows.
+  ChooseRegionTool(d);
+  PressCanvas(d, CursorPointer({3, 5, false}));
+  ReleaseCanvas(d, CursorPointer({3, 5, false}));
+  FlipSelection(d, true);
+  ASSERT_TRUE(d.selection.floating);
+  ::Cell(d.s, 3, 5) = kPaperIndex;  // under the floating cell
+  EXPECT_EQ(KeyCursorText(d, {3, 5, false}), "3 , 5: 色 4 #FF8800");
 }
 
 }  // namespace
