@@ -81,6 +81,7 @@ PaletteWindow::PaletteWindow(FileDialog& dialog, const QString& program_folder, 
     auto* b = new PictureBox(this, QRect(312, 12 + 16 * i, 33, 13));
     b->setObjectName(QString("picPalette%1").arg(i));
     SetAccessibleRole(*b, QAccessible::RadioButton);
+    b->setFocusPolicy(Qt::TabFocus);  // after the buttons; Space selects, a click takes no focus
     b->onClick = [this, i] {
       SelectSwatch(maker, static_cast<Int16>(i));
       ShowModified();

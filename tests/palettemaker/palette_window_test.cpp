@@ -1,4 +1,5 @@
 #include <QAccessible>
+#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -104,6 +105,21 @@ TEST_F(TintsmithLayout, AScreenReaderHearsEachControlAndTheSwatchesFollowTheEdit
   EXPECT_EQ(window->picPalette[0]->accessibleName(), QString("色 1: #000000"));
   EXPECT_TRUE(accessible(window->picPalette[3])->state().checked);
   EXPECT_FALSE(accessible(window->picPalette[0])->state().checked);
+}
+
+TEST_F(TintsmithLayout, TabReachesTheSwatchesAfterTheButtonsAndSpaceSelects) {
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  window->cmdSave->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), window->picPalette[0]);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), window->picPalette[1]);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_EQ(window->maker.s.SelIndex, 1);
+  EXPECT_EQ(window->picPalette[1]->accessibleName(), QString("色 2: #000000 選択中"));
+  ClickSwatch(4);  // the mouse leaves the focus where it was
+  EXPECT_EQ(QApplication::focusWidget(), window->picPalette[1]);
 }
 
 TEST_F(TintsmithLayout, StartsBlackWithSwatchZeroSelected) {
