@@ -1,4 +1,5 @@
-// The canvas's keyboard cursor: arrows move it, Space presses and releases
+// The canvas's keyboard cursor: arrows move it (Shift+arrows by 8 cells),
+// Space presses and releases
 // the primary button at it, Shift+Space picks its cell's colour. The keys
 // are mapped here; the document's key_cursor does the rest.
 #include <QKeyEvent>
@@ -8,14 +9,17 @@
 
 namespace {
 
-// The cursor's step for a plain arrow key; none for any other key.
+// The cursor's step for an arrow key: one cell, or 8 with Shift (as the
+// selection moves); none for any other key or with Ctrl or Alt.
 std::optional<std::array<int, 2>> ArrowStep(const QKeyEvent& e) {
-  if (e.modifiers() & ~Qt::KeypadModifier) return std::nullopt;
+  const Qt::KeyboardModifiers held = e.modifiers() & ~Qt::KeypadModifier;
+  if (held & ~Qt::ShiftModifier) return std::nullopt;
+  const int n = held ? 8 : 1;
   switch (e.key()) {
-    case Qt::Key_Left: return std::array{-1, 0};
-    case Qt::Key_Right: return std::array{1, 0};
-    case Qt::Key_Up: return std::array{0, -1};
-    case Qt::Key_Down: return std::array{0, 1};
+    case Qt::Key_Left: return std::array{-n, 0};
+    case Qt::Key_Right: return std::array{n, 0};
+    case Qt::Key_Up: return std::array{0, -n};
+    case Qt::Key_Down: return std::array{0, n};
     default: return std::nullopt;
   }
 }

@@ -95,6 +95,10 @@ TEST_F(CanvasKeys, HeldSpaceWithArrowsDrawsAStrokeAndTheLabelFollows) {
   EXPECT_EQ(Count(3), 4);
   Key(Qt::Key_Right);  // released: the cursor moves without drawing
   EXPECT_EQ(Count(3), 4);
+  Key(Qt::Key_Right, Qt::ShiftModifier);  // Shift: 8 cells at a time, stopping at the edge
+  EXPECT_EQ(lblPos()->text(), "14 , 2");
+  for (int i = 0; i < 3; ++i) Key(Qt::Key_Right, Qt::ShiftModifier);
+  EXPECT_EQ(lblPos()->text(), "31 , 2");
   EXPECT_TRUE(CanvasShowsDesign());
   Key(Qt::Key_Z, Qt::ControlModifier);  // one step of the history
   EXPECT_EQ(Count(3), 0);
@@ -143,6 +147,8 @@ TEST_F(CanvasKeys, ASelectionKeepsTheArrowsCtrlArrowsShiftAndTheMenuKeyOpensTheM
   Key(Qt::Key_Down);  // moves the selected cell
   EXPECT_EQ(s().CellMap[1][1], 4);
   EXPECT_EQ(s().CellMap[1][0], kPaperIndex);
+  Key(Qt::Key_Down, Qt::ShiftModifier);  // by 8
+  EXPECT_EQ(s().CellMap[1][9], 4);
   QContextMenuEvent menu_key(QContextMenuEvent::Keyboard, QPoint(0, 0), QPoint(0, 0), Qt::NoModifier);
   QApplication::sendEvent(picMain(), &menu_key);
   EXPECT_TRUE(mnuCommands()->isVisible());
