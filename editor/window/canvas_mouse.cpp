@@ -34,12 +34,14 @@ void EditorWindow::ShowAnswer(const CanvasAnswer& answer) {
 void EditorWindow::CanvasMouseDown(const SurfaceMouse& m) {
   // Ctrl held at the press copies the selection's cells instead of moving
   // them (window managers take Alt+drag); Alt still does too.
+  keyCursor_.held = false;  // the mouse takes over a press held from the keys
   ShowAnswer(PressCanvas(document_, Pointer(m), (m.shift & (kCtrlKey | kAltKey)) != 0));
   if (document_.selection.tool) picSelection->Show();
 }
 
-void EditorWindow::CanvasMouseMove(const SurfaceMouse& m) {
-  const CanvasAnswer answer = MoveCanvas(document_, Pointer(m));
+void EditorWindow::CanvasMouseMove(const SurfaceMouse& m) { ShowCanvasMove(MoveCanvas(document_, Pointer(m))); }
+
+void EditorWindow::ShowCanvasMove(const CanvasAnswer& answer) {
   if (document_.selection.tool) {
     // The label marks the region tool: the selection's size while there is one.
     picSelection->Show();
@@ -61,6 +63,7 @@ void EditorWindow::CanvasMouseUp(const SurfaceMouse& m) {
     ShowRegionTool();
   }
   ShowCaption();
+  ShowKeyCursor();  // the cell under the cursor may have changed colour
 }
 
 void EditorWindow::ShowRegionTool() {

@@ -20,6 +20,8 @@
 #include "editor/window/selection_mark.h"
 #include "editor/window/startup_palettes.h"
 #include "editor/window/tiled_view.h"
+#include "toolkit/accessible.h"
+#include "toolkit/focus_ring.h"
 #include "toolkit/pictures.h"
 
 EditorWindow::EditorWindow(FileDialog& dialog, const QString& program_folder, std::ostream& problems,
@@ -42,6 +44,7 @@ EditorWindow::EditorWindow(FileDialog& dialog, const QString& program_folder, st
   picSmall = new PictureSurface(this, kThumbnailSize, kThumbnailSize);
   picSmall->setObjectName("picSmall");
   picSmall->move(24, 24);
+  SetAccessibleRole(*picSmall, QAccessible::Graphic);
   picSmall->setAccessibleName("縮小表示");
   picSmall->onMouseDown = [this](const SurfaceMouse& m) {
     if (m.button == kSecondaryButton) mnuCommands->popup(picSmall->mapToGlobal(QPoint(int(m.x), int(m.y))));
@@ -62,7 +65,12 @@ EditorWindow::EditorWindow(FileDialog& dialog, const QString& program_folder, st
   picMain->setObjectName("picMain");
   picMain->move(236, 28);
   picMain->layout = CanvasPixelAt;
+  SetAccessibleRole(*picMain, QAccessible::Canvas);
   picMain->setAccessibleName("キャンバス");
+  // Tab reaches the canvas, a click does not: the mouse leaves it as it was.
+  picMain->setFocusPolicy(Qt::TabFocus);
+  picMain->installEventFilter(this);
+  new FocusRing(picMain);
   picMain->onMouseDown = [this](const SurfaceMouse& m) { CanvasMouseDown(m); };
   picMain->onMouseMove = [this](const SurfaceMouse& m) { CanvasMouseMove(m); };
   picMain->onMouseUp = [this](const SurfaceMouse& m) { CanvasMouseUp(m); };
@@ -83,6 +91,25 @@ EditorWindow::EditorWindow(FileDialog& dialog, const QString& program_folder, st
 
   picMirror = new MirrorMark(picMain, picSmall, document_.s);
   picSelection = new SelectionMark(picMain, document_.selection);
+  picCursor = new SelectionMark(
+      picMain,
+      [this]() -> std::optional<CellRect> {
+        if (!picMain->hasFocus()) return std::nullopt;
+        return CellRect{keyCursor_.x, keyCursor_.y, keyCursor_.x, keyCursor_.y};
+      },
+      "picCursor");
+  // Tab goes through the load and save buttons (the first focus, as ever),
+  // the tools, the canvas, the palette switch, the swatches and the BMP button.
+  QWidget* previous = cmdDataSave;
+  auto then = [&previous](QWidget* next) {
+    setTabOrder(previous, next);
+    previous = next;
+  };
+  for (PictureBox* b : side_.picPen) then(b);
+  then(picMain);
+  then(side_.picPChange);
+  for (PictureBox* b : side_.picPalette) then(b);
+  then(cmdSave);
   mnuCommands = new QMenu(this);
   mnuCommands->setObjectName("mnuCommands");
   BuildMenu();
@@ -189,6 +216,7 @@ void EditorWindow::Show(Shows shows) {
   if (shows & (kShowTool | kShowSelection)) ShowRegionTool();
   if (shows & kShowMirror) picMirror->Show();
   if (shows & kShowDesign) DrawPic();
+  if (shows & (kShowDesign | kShowPalette)) ShowKeyCursor();
   ShowCaption();
 }
 

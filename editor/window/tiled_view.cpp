@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "editor/document/document.h"
+#include "editor/window/side_controls.h"
 #include "toolkit/command_menu.h"
 #include "toolkit/qt_colors.h"
 
@@ -234,6 +235,7 @@ TiledView::TiledView(QWidget* owner, const Document& document)
     b->setMaximumWidth(40);
     b->setAutoExclusive(true);
     b->setToolTip(QString("1マス %1 ピクセル (+ / - キー)").arg(size));
+    b->setAccessibleName(QString("1マス %1 ピクセル").arg(size));
     connect(b, &QPushButton::clicked, this, [this, size] { SetCellSize(size); });
     sizes->addWidget(b);
     cmdSize[i] = b;
@@ -264,6 +266,7 @@ TiledView::TiledView(QWidget* owner, const Document& document)
 
   cmdCopy = new QPushButton("色数をコピー(&C)");
   cmdCopy->setObjectName("cmdCopy");
+  cmdCopy->setAccessibleName("色数をコピー");
   cmdCopy->setToolTip("番号, 色, マス数 を1行に1色ずつクリップボードへ");
   connect(cmdCopy, &QPushButton::clicked, this, [this] { CopyCounts(); });
 
@@ -407,6 +410,7 @@ void TiledView::ShowCounts() {
       p.setColor(QPalette::Window, ToQColor(duePalette_[i]));
       picSwatch[i]->setPalette(p);
       picSwatch[i]->setToolTip(QString::fromStdString(ColorHex(duePalette_[i])));
+      picSwatch[i]->setAccessibleName(SwatchName(static_cast<int>(i), duePalette_[i], false));
     }
   }
   listShown_ = true;
