@@ -19,7 +19,7 @@
 
 namespace {
 
-PictureRead Fail(const QString& reason) { return {{}, reason}; }
+PictureRead Fail(const QString& reason) { return {{}, reason, {}}; }
 
 // Qt's reader's reason for failing.
 PictureFailure ReaderFailure(QImageReader::ImageReaderError error) {
@@ -127,7 +127,7 @@ PictureRead ReadOutcome(const DirectRead& read) {
   if (read.too_large.isValid()) return FailTooLarge(read.too_large);
   if (read.out_of_memory) return Fail(PictureFailure::kOutOfMemory);
   if (read.image.isNull()) return Fail(PictureFailure::kDamaged);
-  return {read.image, {}};
+  return {read.image, {}, read.clear};
 }
 
 // A PNG or a JPEG on a device that can go back, decoded straight into RGB;
@@ -193,6 +193,71 @@ bool SavePng(const QImage& picture, const QString& path, QString* error) {
   return SaveFileAtomically(path, bytes, error);
 }
 
+namespace {
+
+void AppendLittle(QByteArray& bytes, quint32 value, int size) {
+  for (int i = 0; i < size; ++i) bytes.append(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+// One icon image: a BITMAPINFOHEADER of twice the height (the colours and
+// the mask), the BGRA rows bottom up, then the AND mask's rows of 1 bit a
+// pixel, each padded to 4 bytes.
+QByteArray IconImage(const QImage& picture) {
+  const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+  const int w = argb.width(), h = argb.height();
+  const int mask_row = (w + 31) / 32 * 4;
+  QByteArray bytes;
+  AppendLittle(bytes, 40, 4);
+  AppendLittle(bytes, static_cast<quint32>(w), 4);
+  AppendLittle(bytes, static_cast<quint32>(2 * h), 4);
+  AppendLittle(bytes, 1, 2);   // planes
+  AppendLittle(bytes, 32, 2);  // bits a pixel
+  AppendLittle(bytes, 0, 4);   // no compression
+  AppendLittle(bytes, static_cast<quint32>(4 * w * h + mask_row * h), 4);
+  AppendLittle(bytes, 0, 16);  // resolution and colour counts
+  for (int y = h - 1; y >= 0; --y) {
+    const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+    for (int x = 0; x < w; ++x) AppendLittle(bytes, line[x], 4);  // B, G, R, A in memory order
+  }
+  for (int y = h - 1; y >= 0; --y) {
+    QByteArray row(mask_row, '\0');
+    const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+    for (int x = 0; x < w; ++x)
+      if (qAlpha(line[x]) == 0) row[x / 8] = static_cast<char>(row[x / 8] | (0x80 >> (x % 8)));
+    bytes += row;
+  }
+  return bytes;
+}
+
+}  // namespace
+
+QByteArray IcoBytes(const QList<QImage>& pictures) {
+  QByteArray bytes;
+  AppendLittle(bytes, 0, 2);
+  AppendLittle(bytes, 1, 2);  // an icon
+  AppendLittle(bytes, static_cast<quint32>(pictures.size()), 2);
+  QList<QByteArray> images;
+  for (const QImage& picture : pictures) images.push_back(IconImage(picture));
+  quint32 offset = static_cast<quint32>(6 + 16 * pictures.size());
+  for (qsizetype i = 0; i < pictures.size(); ++i) {
+    const QImage& picture = pictures[i];
+    bytes.append(static_cast<char>(picture.width() & 0xFF));  // 0 for 256
+    bytes.append(static_cast<char>(picture.height() & 0xFF));
+    AppendLittle(bytes, 0, 2);  // no colour table, reserved
+    AppendLittle(bytes, 1, 2);
+    AppendLittle(bytes, 32, 2);
+    AppendLittle(bytes, static_cast<quint32>(images[i].size()), 4);
+    AppendLittle(bytes, offset, 4);
+    offset += static_cast<quint32>(images[i].size());
+  }
+  for (const QByteArray& image : images) bytes += image;
+  return bytes;
+}
+
+bool SaveIco(const QList<QImage>& pictures, const QString& path, QString* error) {
+  return SaveFileAtomically(path, IcoBytes(pictures), error);
+}
+
 PictureRead DecodePicture(QIODevice& device, ColorValue paper) {
   if (std::optional<PictureRead> direct = DecodeDirectly(device, paper)) return std::move(*direct);
   WatchedDevice watched(device);
@@ -217,7 +282,8 @@ PictureRead DecodePicture(QIODevice& device, ColorValue paper) {
   if (image.isNull()) return Fail(ReaderFailure(error));
   if (damaged) return Fail(PictureFailure::kDamaged);
   if (TooLarge(image.size())) return FailTooLarge(image.size());
-  return {OverPaper(std::move(image), paper), {}};
+  QImage clear = ClearPixels(image);
+  return {OverPaper(std::move(image), paper), {}, std::move(clear)};
 }
 
 QImage OverPaper(QImage picture, ColorValue paper) {
@@ -231,6 +297,28 @@ QImage OverPaper(QImage picture, ColorValue paper) {
   painter.drawImage(0, 0, picture);
   painter.end();
   return laid;
+}
+
+QImage ClearPixels(const QImage& picture) {
+  if (!picture.hasAlphaChannel()) return {};
+  // Other forms a row at a time in 32 bits, so that a large picture needs no second copy.
+  const bool argb =
+      picture.format() == QImage::Format_ARGB32 || picture.format() == QImage::Format_ARGB32_Premultiplied;
+  QImage clear;
+  for (int y = 0; y < picture.height(); ++y) {
+    const QImage row = argb ? QImage() : picture.copy(0, y, picture.width(), 1).convertToFormat(QImage::Format_ARGB32);
+    const auto* pixels = reinterpret_cast<const QRgb*>(argb ? picture.constScanLine(y) : row.constScanLine(0));
+    for (int x = 0; x < picture.width(); ++x) {
+      if (qAlpha(pixels[x]) != 0) continue;
+      if (clear.isNull()) {
+        clear = QImage(picture.size(), QImage::Format_Mono);
+        clear.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+        clear.fill(0);
+      }
+      clear.setPixel(x, y, 1);
+    }
+  }
+  return clear;
 }
 
 PictureRead ReadPicture(const QString& path, ColorValue paper) {

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QList>
 #include <QString>
 
 #include "common/color_value.h"
@@ -27,13 +28,22 @@ void SetPictureAllocationLimit();
 // Writes `picture` (an indexed picture stays indexed) as a PNG through SaveFileAtomically.
 [[nodiscard]] bool SavePng(const QImage& picture, const QString& path, QString* error);
 
+// The bytes of an icon file (.ico) holding `pictures`, each at most 256
+// pixels a side, as 32-bit BMP images with their transparency (alpha and
+// the AND mask of fully transparent pixels).
+[[nodiscard]] QByteArray IcoBytes(const QList<QImage>& pictures);
+// Writes IcoBytes of `pictures` through SaveFileAtomically.
+[[nodiscard]] bool SaveIco(const QList<QImage>& pictures, const QString& path, QString* error);
+
 struct PictureRead {
   QImage image;   // Format_RGB888; null when the picture could not be read
   QString error;  // why, for the warning; empty when read
+  QImage clear;   // Format_Mono, 1 where a pixel was fully transparent (ClearPixels); null when none was
 };
 
 // Decodes the picture on `device` (open for reading, positioned at its start)
-// as RGB, transparent parts laid over `paper`; its content tells the format.
+// as RGB, transparent parts laid over `paper` and the fully transparent
+// pixels marked in `clear`; its content tells the format.
 // PNG and JPEG go straight into RGB (picture_decoders.h), other formats
 // through Qt's readers. A picture of more than
 // kMaxPicturePixels is refused before it is decoded where its header tells the
@@ -43,6 +53,10 @@ PictureRead DecodePicture(QIODevice& device, ColorValue paper);
 
 // `picture` in Format_RGB888, its transparent parts laid over `paper`.
 QImage OverPaper(QImage picture, ColorValue paper);
+
+// The fully transparent pixels of `picture` as a Format_Mono picture of its
+// size, 1 where a pixel's alpha is 0; null when no pixel is.
+QImage ClearPixels(const QImage& picture);
 
 // DecodePicture of the file at `path`: a missing file, one that is not a
 // regular file (never opened then: a FIFO or a device is not read) and an

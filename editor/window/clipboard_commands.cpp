@@ -41,9 +41,10 @@ void CopyCells(const ClipboardCells& cells) {
   QGuiApplication::clipboard()->setMimeData(data);
 }
 
-void CopyPicture(const QImage& picture) {
+void CopyPicture(const QImage& picture, const QByteArray& icon) {
   auto* data = new QMimeData;
   data->setData("image/png", EncodedImage(picture, "PNG"));
+  if (!icon.isEmpty()) data->setData("image/vnd.microsoft.icon", icon);
   QGuiApplication::clipboard()->setMimeData(data);
 }
 
@@ -64,8 +65,10 @@ void PasteClipboard(QWidget* parent, const Palette& palette, const std::function
     return;
   }
   // A larger picture is scaled as an import is, transparent parts over
-  // paper; the fitted picture alone floats, never the import's margin.
-  auto* dialog = new ImportDialog(parent, OverPaper(picture, palette[kPaperIndex]), palette, true);
+  // paper and wholly clear cells the paper colour; the fitted picture alone
+  // floats, never the import's margin.
+  auto* dialog =
+      new ImportDialog(parent, OverPaper(picture, palette[kPaperIndex]), palette, true, ClearPixels(picture));
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   QObject::connect(dialog, &QDialog::accepted, parent, [paste, dialog] { paste(dialog->PastedCells()); });
   dialog->open();

@@ -65,7 +65,7 @@ void ImportPictureFile(QWidget* parent, const Palette& palette, const QString& p
     ShowFileWarning(parent, FileAction::kImportPicture, path, read.error);
     return;
   }
-  auto* dialog = new ImportDialog(parent, read.image, palette);
+  auto* dialog = new ImportDialog(parent, read.image, palette, false, read.clear);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   if (diffuse) dialog->diffuse->setChecked(*diffuse);
   QObject::connect(dialog, &QDialog::accepted, parent, [apply, dialog, diffuse] {
@@ -81,21 +81,28 @@ void ImportPicture(QWidget* parent, FileDialog& dialog, const Palette& palette, 
     ImportPictureFile(parent, palette, *path, apply, diffuse);
 }
 
-void ExportPng(QWidget* parent, FileDialog& files, const Document& d, int* last_scale) {
+bool IsIconName(const QString& path) { return path.endsWith(".ico", Qt::CaseInsensitive); }
+
+void ExportPng(QWidget* parent, FileDialog& files, const Document& d, int* last_scale, bool* last_transparent) {
   auto* dialog = new PngScaleDialog(parent);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->SetScale(*last_scale);
-  QObject::connect(dialog, &QDialog::accepted, parent, [parent, &files, &d, dialog, last_scale] {
+  dialog->transparent->setChecked(*last_transparent);
+  QObject::connect(dialog, &QDialog::accepted, parent, [parent, &files, &d, dialog, last_scale, last_transparent] {
     const int scale = dialog->Scale();
+    const bool clear = dialog->transparent->isChecked();
     *last_scale = scale;
+    *last_transparent = clear;
     const std::optional<QString> path = files.Show(FileDialogMode::kSave, kPngFilter);
     if (!path) return;
     CellStore laid;
     DesignCells cells;
     CopyDesign(ShownDesign(d, laid), cells);
+    const Palette& palette = PaletteInUse(d.s);
     QString error;
-    if (!SavePng(DesignImage(cells, PaletteInUse(d.s), scale), *path, &error))
-      ShowFileWarning(parent, FileAction::kExportPng, *path, error);
+    const bool saved = IsIconName(*path) ? SaveIco(DesignIcons(cells, palette, clear), *path, &error)
+                                         : SavePng(DesignImage(cells, palette, scale, clear), *path, &error);
+    if (!saved) ShowFileWarning(parent, FileAction::kExportPng, *path, error);
   });
   dialog->open();
 }

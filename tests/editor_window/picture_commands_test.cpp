@@ -2,13 +2,18 @@
 
 #include <QAction>
 #include <QBuffer>
+#include <QClipboard>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QUrl>
+#include <QtEndian>
+#include <algorithm>
 
 #include "editor/model/design_file.h"
 #include "editor/window/picture_dialogs.h"
@@ -236,7 +241,7 @@ TEST_F(Pictures, ThePngExportIsTheIndexedDesignAtTheChosenScale) {
     dialog.answers = {path};
     choice->accept();
     EXPECT_EQ(dialog.calls.back().mode, FileDialogMode::kSave);
-    EXPECT_EQ(dialog.calls.back().filter, "PNGファイル(*.png)|*.png");
+    EXPECT_EQ(dialog.calls.back().filter, "PNGファイル(*.png)|*.png|ICOファイル(*.ico)|*.ico");
     const QByteArray bytes = ReadAll(path);
     EXPECT_EQ(PngColorType(bytes), 3) << scales[i];
     const QImage back = QImage::fromData(bytes, "PNG");
@@ -249,6 +254,151 @@ TEST_F(Pictures, ThePngExportIsTheIndexedDesignAtTheChosenScale) {
         ASSERT_EQ(back.pixelIndex(x, y), s().CellMap[x / scales[i]][y / scales[i]]) << x << "," << y;
   }
   EXPECT_EQ(WarningText(), "");
+}
+
+// The chunks of a PNG file, by type, in order.
+QStringList PngChunks(const QByteArray& png) {
+  QStringList types;
+  for (qsizetype at = 8; at + 8 <= png.size();) {
+    const qsizetype length = qFromBigEndian<quint32>(png.constData() + at);
+    types << QString::fromLatin1(png.mid(at + 4, 4));
+    at += 12 + length;
+  }
+  return types;
+}
+
+// A design of every index, with cells of the paper colour among them, in a
+// palette whose index 2 is the paper colour too: only the transparency tells
+// a paper cell from a cell of index 2.
+class Transparent : public Pictures {
+ protected:
+  void SetUp() override {
+    Start(3);
+    s().PalColor[0][2] = s().PalColor[0][kPaperIndex];
+    for (int x = 0; x < 32; ++x)
+      for (int y = 0; y < 32; ++y) s().CellMap[x][y] = static_cast<Int16>((x + 5 * y) % 16);
+    window->Show(kShowDesign);
+  }
+  // Runs a command of the menu or one of its submenus.
+  void RunAnywhere(CommandId id) {
+    const QString name = QString::fromUtf8(CommandOf(id).name);
+    for (QAction* action : mnuCommands()->findChildren<QAction*>())
+      if (action->text() == name && action->isEnabled()) return action->trigger();
+    ADD_FAILURE() << "no menu entry " << name.toStdString();
+  }
+  // Exports through the dialog with the paper colour transparent, at `scale`, to `name`.
+  QString Export(const QString& name, int scale) {
+    const QString path = folder.filePath(name);
+    Run(CommandId::kExportPng);
+    auto* choice = Open<PngScaleDialog>("pngDialog");
+    EXPECT_NE(choice, nullptr);
+    if (!choice) return path;
+    EXPECT_EQ(choice->transparent->text(), "紙の色 (15) を透明にする");
+    choice->SetScale(scale);
+    choice->transparent->setChecked(true);
+    dialog.answers = {path};
+    choice->accept();
+    return path;
+  }
+  // Each pixel of `picture` is its cell's palette colour, or fully transparent for the paper colour.
+  void ExpectCells(const QImage& picture, const CellStore& cells) {
+    const int side = picture.width();
+    ASSERT_EQ(picture.height(), side);
+    for (int y = 0; y < side; ++y)
+      for (int x = 0; x < side; ++x) {
+        const int cell = cells[x * 32 / side][y * 32 / side];
+        const QRgb pixel = picture.pixel(x, y);
+        if (cell == kPaperIndex)
+          ASSERT_EQ(qAlpha(pixel), 0) << side << ": " << x << "," << y;
+        else
+          ASSERT_EQ(pixel, ToRgb(InUse()[cell])) << side << ": " << x << "," << y;
+      }
+  }
+};
+
+TEST_F(Transparent, AnExportedPngComesBackAsTheSameCells) {
+  const CellStore design = s().CellMap;
+  for (int scale : {1, 8}) {
+    const QString path = Export(QString("clear%1.png").arg(scale), scale);
+    const QByteArray bytes = ReadAll(path);
+    EXPECT_EQ(PngColorType(bytes), 3) << scale;
+    EXPECT_EQ(PngChunks(bytes).mid(0, 3), (QStringList{"IHDR", "PLTE", "tRNS"})) << scale;
+    const QImage back = QImage::fromData(bytes, "PNG");
+    ASSERT_EQ(back.size(), QSize(32 * scale, 32 * scale));
+    ExpectCells(back.convertToFormat(QImage::Format_ARGB32), design);
+
+    Run(CommandId::kNewDesign);
+    ImportFile(path);
+    auto* import = Open<ImportDialog>("importDialog");
+    ASSERT_NE(import, nullptr) << scale;
+    import->accept();
+    ASSERT_EQ(s().CellMap, design) << scale;
+  }
+  EXPECT_EQ(WarningText(), "");
+}
+
+// Copied as a picture with the paper colour transparent, the design pastes
+// back as it was: through the import's scaling at 8 pixels a cell (over any
+// design), one pixel a cell (the clear pixels left out) over a new design.
+TEST_F(Transparent, ACopiedPictureFollowsTheChoiceAndPastesBackUnchanged) {
+  const CellStore design = s().CellMap;
+  for (int scale : {8, 1}) {
+    dialog.answers = {QString()};
+    Run(CommandId::kExportPng);
+    auto* choice = Open<PngScaleDialog>("pngDialog");
+    ASSERT_NE(choice, nullptr);
+    choice->SetScale(scale);
+    choice->transparent->setChecked(true);
+    choice->accept();  // the file dialog is cancelled: the choice stays
+    RunAnywhere(CommandId::kCopyPicture);
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    const QImage copied = QImage::fromData(data->data("image/png"), "PNG");
+    ASSERT_EQ(copied.size(), QSize(32 * scale, 32 * scale));
+    ExpectCells(copied.convertToFormat(QImage::Format_ARGB32), design);
+
+    Run(CommandId::kNewDesign);
+    if (scale == 8)
+      for (int x = 0; x < 32; ++x)
+        for (int y = 0; y < 32; ++y) s().CellMap[x][y] = 3;
+    RunAnywhere(CommandId::kPaste);
+    if (scale == 8) {
+      auto* import = Open<ImportDialog>("importDialog");
+      ASSERT_NE(import, nullptr);
+      import->accept();
+    }
+    RunAnywhere(CommandId::kPutDown);
+    for (int x = 0; x < 32; ++x)
+      for (int y = 0; y < 32; ++y) ASSERT_EQ(s().CellMap[x][y], design[x][y]) << scale << ": " << x << "," << y;
+  }
+}
+
+// An export to a name ending in .ico is an icon of 16, 32 and 48 pixels,
+// each pixel the cell under it; Qt's icon reader reads it back.
+TEST_F(Transparent, AnIconHoldsThreeSizesOfTheDesign) {
+  ASSERT_TRUE(QImageReader::supportedImageFormats().contains("ico"));
+  const CellStore design = s().CellMap;
+  const QString path = Export("design.ICO", 4);
+  ASSERT_EQ(ReadAll(path).left(6), QByteArray("\0\0\1\0\3\0", 6));  // an icon of three images
+  QImageReader reader(path, "ico");
+  ASSERT_EQ(reader.imageCount(), 3);
+  QList<int> sides;
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(reader.jumpToImage(i));
+    const QImage icon = reader.read();
+    ASSERT_FALSE(icon.isNull()) << i;
+    sides << icon.width();
+    ExpectCells(icon.convertToFormat(QImage::Format_ARGB32), design);
+  }
+  std::sort(sides.begin(), sides.end());
+  EXPECT_EQ(sides, (QList<int>{16, 32, 48}));
+
+  // A copy as a picture carries the icon too.
+  RunAnywhere(CommandId::kCopyPicture);
+  QByteArray copied = QGuiApplication::clipboard()->mimeData()->data("image/vnd.microsoft.icon");
+  QBuffer buffer(&copied);
+  QImageReader clipboard(&buffer, "ico");
+  EXPECT_EQ(clipboard.imageCount(), 3);
 }
 
 TEST_F(Pictures, AFailedPngExportSaysSo) {
