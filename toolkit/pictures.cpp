@@ -1,13 +1,16 @@
 #include "toolkit/pictures.h"
 
 #include <QBuffer>
+#include <QCursor>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QPainter>
 #include <QStringList>
 #include <cerrno>
 #include <fstream>
+#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -88,18 +91,23 @@ bool EndedEarly(const QByteArray& format, const WatchedDevice& device) {
 }
 
 // The JPEG decoder reports damage only as a warning of its own category. While
-// one of these is alive, such warnings are taken (and kept off standard error);
-// every other message goes on to the handler that was there before. Pictures
-// are decoded on the event thread alone, one at a time.
+// one of these is alive, such warnings of its thread are taken (and kept off
+// standard error); every other message goes on to the handler that was there
+// before. Decodes may run on several threads at once: the handler is put in
+// by the first of them and taken out by the last.
 class DamageWarnings {
  public:
-  DamageWarnings() {
+  DamageWarnings() : outer_(current_) {
     current_ = this;
-    previous_ = qInstallMessageHandler(Catch);
+    const std::lock_guard lock(mutex_);
+    if (active_++ == 0) previous_ = qInstallMessageHandler(Catch);
   }
   ~DamageWarnings() {
-    qInstallMessageHandler(previous_);
-    current_ = nullptr;
+    {
+      const std::lock_guard lock(mutex_);
+      if (--active_ == 0) qInstallMessageHandler(previous_);
+    }
+    current_ = outer_;
   }
   DamageWarnings(const DamageWarnings&) = delete;
   DamageWarnings& operator=(const DamageWarnings&) = delete;
@@ -116,8 +124,36 @@ class DamageWarnings {
     if (previous_) previous_(type, context, text);
   }
 
-  static inline DamageWarnings* current_ = nullptr;
+  DamageWarnings* outer_;
+  static thread_local inline DamageWarnings* current_ = nullptr;
+  static inline std::mutex mutex_;
+  static inline int active_ = 0;
   static inline QtMessageHandler previous_ = nullptr;
+};
+
+// A file read for a decode, passing each read on unbuffered and asking
+// `go_on` with the bytes read so far and the file's size; once it answers
+// false every read fails, which ends the decode.
+class ProgressDevice final : public QIODevice {
+ public:
+  ProgressDevice(QIODevice& source, const std::function<bool(qint64, qint64)>& go_on)
+      : source_(source), go_on_(go_on) {
+    open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+  }
+  bool isSequential() const override { return source_.isSequential(); }
+  qint64 size() const override { return source_.size(); }
+  bool seek(qint64 pos) override { return QIODevice::seek(pos) && source_.seek(pos); }
+
+ protected:
+  qint64 readData(char* data, qint64 max) override {
+    if (!go_on_(source_.pos(), source_.size())) return -1;
+    return source_.read(data, max);
+  }
+  qint64 writeData(const char*, qint64) override { return -1; }
+
+ private:
+  QIODevice& source_;
+  const std::function<bool(qint64, qint64)>& go_on_;
 };
 
 // The outcome of a direct decode, in the words of Qt's path below.
@@ -321,7 +357,7 @@ QImage ClearPixels(const QImage& picture) {
   return clear;
 }
 
-PictureRead ReadPicture(const QString& path, ColorValue paper) {
+PictureRead ReadPicture(const QString& path, ColorValue paper, const std::function<bool(qint64, qint64)>& go_on) {
   {
     // Missing, not a regular file (a FIFO or device is never opened), or not openable.
     std::ifstream probe;
@@ -331,8 +367,13 @@ PictureRead ReadPicture(const QString& path, ColorValue paper) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return Fail(SystemErrorText(errno));
   if (file.size() == 0) return Fail(PictureFailure::kEmptyFile);
-  return DecodePicture(file, paper);
+  if (!go_on) return DecodePicture(file, paper);
+  ProgressDevice watched(file, go_on);
+  return DecodePicture(watched, paper);
 }
+
+BusyCursor::BusyCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor)); }
+BusyCursor::~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
 
 QString PictureFilter() {
   QStringList patterns;

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QList>
 #include <QString>
+#include <functional>
 
 #include "common/color_value.h"
 #include "toolkit/picture_limits.h"
@@ -60,8 +61,21 @@ QImage ClearPixels(const QImage& picture);
 
 // DecodePicture of the file at `path`: a missing file, one that is not a
 // regular file (never opened then: a FIFO or a device is not read) and an
-// empty one are refused with the design loader's reasons.
-PictureRead ReadPicture(const QString& path, ColorValue paper);
+// empty one are refused with the design loader's reasons. `go_on`, when
+// given, is asked before each read with the bytes read so far and the
+// file's size; a false answer ends the decode as a failed read. Decodes may
+// run on any thread, several at once.
+PictureRead ReadPicture(const QString& path, ColorValue paper,
+                        const std::function<bool(qint64 done, qint64 size)>& go_on = {});
+
+// The busy cursor over the program's windows while one of these is alive.
+class BusyCursor {
+ public:
+  BusyCursor();
+  ~BusyCursor();
+  BusyCursor(const BusyCursor&) = delete;
+  BusyCursor& operator=(const BusyCursor&) = delete;
+};
 
 // The file dialog's filter for every picture format Qt reads here.
 QString PictureFilter();

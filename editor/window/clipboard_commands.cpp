@@ -67,6 +67,7 @@ void PasteClipboard(QWidget* parent, const Palette& palette, const std::function
   // A larger picture is scaled as an import is, transparent parts over
   // paper and wholly clear cells the paper colour; the fitted picture alone
   // floats, never the import's margin.
+  const BusyCursor busy;  // the scaling may take long
   auto* dialog =
       new ImportDialog(parent, OverPaper(picture, palette[kPaperIndex]), palette, true, ClearPixels(picture));
   dialog->setAttribute(Qt::WA_DeleteOnClose);

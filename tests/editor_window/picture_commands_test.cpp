@@ -1,19 +1,28 @@
 #include "editor/window/picture_commands.h"
 
+#include <png.h>
 #include <QAction>
 #include <QBuffer>
 #include <QClipboard>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QThread>
+#include <QTimer>
 #include <QUrl>
 #include <QtEndian>
 #include <algorithm>
+#include <csetjmp>
+#include <cstdio>
+#include <vector>
 
 #include "editor/model/design_file.h"
 #include "editor/window/picture_dialogs.h"
@@ -80,6 +89,7 @@ TEST_F(Pictures, AnAcceptedImportReplacesTheDesignAsOneUndoStep) {
   const CellStore before = s().CellMap;
   dialog.answers = {WritePicture("quarters.png", Quarters(64, 64))};
   Command("画像を取り込む…", QKeySequence("Ctrl+I"))->trigger();
+  AwaitImport();
   EXPECT_EQ(dialog.calls.back().mode, FileDialogMode::kOpen);
   EXPECT_TRUE(dialog.calls.back().filter.contains("*.png"));
   auto* import = Open<ImportDialog>("importDialog");
@@ -401,6 +411,83 @@ TEST_F(Transparent, AnIconHoldsThreeSizesOfTheDesign) {
   EXPECT_EQ(clipboard.imageCount(), 3);
 }
 
+// A `width` x `height` RGB PNG of rows of grey, written a row at a time so
+// that the test needs no picture of that size in memory. Locals are plain
+// values only: libpng's errors jump back here.
+bool WriteGreyPng(const QString& path, int width, int height) {
+  std::FILE* file = std::fopen(QFile::encodeName(path).constData(), "wb");
+  if (!file) return false;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  std::vector<png_byte>* row = new std::vector<png_byte>(3 * static_cast<std::size_t>(width));
+  bool written = false;
+  if (info && !setjmp(png_jmpbuf(png))) {
+    png_init_io(png, file);
+    png_set_compression_level(png, 1);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < height; ++y) {
+      std::fill(row->begin(), row->end(), static_cast<png_byte>(y % 251));
+      png_write_row(png, row->data());
+    }
+    png_write_end(png, nullptr);
+    written = true;
+  }
+  png_destroy_write_struct(&png, &info);
+  delete row;
+  return std::fclose(file) == 0 && written;
+}
+
+// An import of the largest picture (100 megapixels) takes long enough for
+// its progress dialog: the busy cursor at once, the dialog after half a
+// second while the window's thread goes on, its bar moving; a cancel leaves
+// the design and its history as they were, and no import dialog follows.
+TEST_F(Pictures, ALongImportShowsItsProgressAndACancelChangesNothing) {
+  Start(3);
+  ChooseTool(kToolCheck);
+  Click(0, 0);
+  const CellStore cells = s().CellMap;
+  const History history = window->document().history;
+  const QString path = folder.filePath("large.png");
+  ASSERT_TRUE(WriteGreyPng(path, 10000, 10000));
+
+  dialog.answers = {path};
+  QElapsedTimer clock;
+  clock.start();
+  Run(CommandId::kImportPicture);
+  ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+  auto* progress = window->findChild<QProgressDialog*>(kImportProgressName);
+  ASSERT_NE(progress, nullptr);
+  EXPECT_FALSE(progress->isVisible());
+  int timer_ticks = 0;  // the window's thread goes on meanwhile
+  QTimer ticks;
+  QObject::connect(&ticks, &QTimer::timeout, [&] { ++timer_ticks; });
+  ticks.start(10);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return progress->isVisible(); }, 10000));
+  EXPECT_GE(clock.elapsed(), kImportProgressDelay - 50);
+  EXPECT_TRUE(progress->windowModality() == Qt::WindowModal);
+  EXPECT_EQ(progress->labelText(), "画像を読み込んでいます…");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return progress->value() > 0; }, 10000));
+  EXPECT_GE(timer_ticks, 10);
+
+  auto* cancel = progress->findChild<QPushButton*>();
+  ASSERT_NE(cancel, nullptr);
+  EXPECT_EQ(cancel->text(), "キャンセル");
+  const QPointer<QProgressDialog> gone = progress;
+  QTest::mouseClick(cancel, Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return gone.isNull(); }, 5000));
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([] { return !qApp->findChild<QThread*>(kImportWorkerName); }, 30000));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Open<ImportDialog>("importDialog"), nullptr);
+  EXPECT_EQ(s().CellMap, cells);
+  EXPECT_EQ(window->document().history.states, history.states);
+  EXPECT_EQ(window->document().history.at, history.at);
+  EXPECT_EQ(WarningText(), "");
+}
+
 TEST_F(Pictures, AFailedPngExportSaysSo) {
   Start(3);
   const QString old = folder.filePath("old.png");
@@ -443,6 +530,7 @@ TEST_F(Pictures, ADroppedDesignLoadsAndADroppedPictureOpensTheImport) {
   EXPECT_TRUE(CanvasShowsDesign());
 
   Drop(WritePicture("dropped.png", Quarters(64, 64)));
+  AwaitImport();
   auto* import = Open<ImportDialog>("importDialog");
   ASSERT_NE(import, nullptr);
   import->accept();
