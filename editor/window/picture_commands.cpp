@@ -190,9 +190,10 @@ void ExportPng(QWidget* parent, FileDialog& files, const Document& d, int* last_
     CopyDesign(ShownDesign(d, laid), cells);
     const Palette& palette = PaletteInUse(d.s);
     QString error;
-    const bool saved = IsIconName(*path) ? SaveIco(DesignIcons(cells, palette, clear), *path, &error)
-                                         : SavePng(DesignImage(cells, palette, scale, clear), *path, &error);
-    if (!saved) ShowFileWarning(parent, FileAction::kExportPng, *path, error);
+    const bool icon = IsIconName(*path);
+    const bool saved = icon ? SaveIco(DesignIcons(cells, palette, clear), *path, &error)
+                            : SavePng(DesignImage(cells, palette, scale, clear), *path, &error);
+    if (!saved) ShowFileWarning(parent, icon ? FileAction::kExportIco : FileAction::kExportPng, *path, error);
   });
   dialog->open();
 }

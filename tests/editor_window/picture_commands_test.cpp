@@ -493,11 +493,14 @@ TEST_F(Pictures, AFailedPngExportSaysSo) {
   const QString old = folder.filePath("old.png");
   ASSERT_TRUE(WriteAll(old, "old"));
   QDir(folder.path()).mkdir("named.png");
-  for (const QString& path : {folder.filePath("named.png"), old + "/inside.png", folder.filePath("missing/x.png")}) {
+  for (const QString& path : {folder.filePath("named.png"), old + "/inside.png", folder.filePath("missing/x.png"),
+                              folder.filePath("missing/x.ico")}) {
     Run(CommandId::kExportPng);
     dialog.answers = {path};
     Open<PngScaleDialog>("pngDialog")->accept();
-    EXPECT_TRUE(WarningText().startsWith("PNGファイルを保存できませんでした。\n" + path + "\n")) << path.toStdString();
+    const QString what =
+        path.endsWith(".ico") ? "ICOファイルを保存できませんでした。" : "PNGファイルを保存できませんでした。";
+    EXPECT_TRUE(WarningText().startsWith(what + "\n" + path + "\n")) << path.toStdString();
     EXPECT_EQ(ReadAll(old), "old");
     CloseWarnings();
   }
