@@ -441,8 +441,9 @@ bool WriteGreyPng(const QString& path, int width, int height) {
 
 // An import of the largest picture (100 megapixels) takes long enough for
 // its progress dialog: the busy cursor at once, the dialog after half a
-// second while the window's thread goes on, its bar moving; a cancel leaves
-// the design and its history as they were, and no import dialog follows.
+// second while the window goes on (the canvas repaints), its bar moving; a
+// cancel by its button or by Esc leaves the design and its history as they
+// were, and no import dialog follows.
 TEST_F(Pictures, ALongImportShowsItsProgressAndACancelChangesNothing) {
   Start(3);
   ChooseTool(kToolCheck);
@@ -451,41 +452,48 @@ TEST_F(Pictures, ALongImportShowsItsProgressAndACancelChangesNothing) {
   const History history = window->document().history;
   const QString path = folder.filePath("large.png");
   ASSERT_TRUE(WriteGreyPng(path, 10000, 10000));
+  PaintLog painted;
+  picMain()->installEventFilter(&painted);
 
-  dialog.answers = {path};
-  QElapsedTimer clock;
-  clock.start();
-  Run(CommandId::kImportPicture);
-  ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
-  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
-  auto* progress = window->findChild<QProgressDialog*>(kImportProgressName);
-  ASSERT_NE(progress, nullptr);
-  EXPECT_FALSE(progress->isVisible());
-  int timer_ticks = 0;  // the window's thread goes on meanwhile
-  QTimer ticks;
-  QObject::connect(&ticks, &QTimer::timeout, [&] { ++timer_ticks; });
-  ticks.start(10);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return progress->isVisible(); }, 10000));
-  EXPECT_GE(clock.elapsed(), kImportProgressDelay - 50);
-  EXPECT_TRUE(progress->windowModality() == Qt::WindowModal);
-  EXPECT_EQ(progress->labelText(), "画像を読み込んでいます…");
-  EXPECT_TRUE(QTest::qWaitFor([&] { return progress->value() > 0; }, 10000));
-  EXPECT_GE(timer_ticks, 10);
+  for (const bool by_key : {false, true}) {
+    SCOPED_TRACE(by_key ? "Esc" : "button");
+    dialog.answers = {path};
+    QElapsedTimer clock;
+    clock.start();
+    Run(CommandId::kImportPicture);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+    const QPointer<QProgressDialog> progress = window->findChild<QProgressDialog*>(kImportProgressName);
+    ASSERT_FALSE(progress.isNull());
+    EXPECT_FALSE(progress->isVisible());
+    painted.regions.clear();
+    picMain()->update();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return progress->isVisible(); }, 10000));
+    EXPECT_GE(clock.elapsed(), kImportProgressDelay - 50);
+    EXPECT_FALSE(painted.regions.empty());
+    EXPECT_EQ(progress->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(progress->labelText(), "画像を読み込んでいます…");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return progress->value() > 0; }, 10000));
 
-  auto* cancel = progress->findChild<QPushButton*>();
-  ASSERT_NE(cancel, nullptr);
-  EXPECT_EQ(cancel->text(), "キャンセル");
-  const QPointer<QProgressDialog> gone = progress;
-  QTest::mouseClick(cancel, Qt::LeftButton);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return gone.isNull(); }, 5000));
-  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-  ASSERT_TRUE(QTest::qWaitFor([] { return !qApp->findChild<QThread*>(kImportWorkerName); }, 30000));
-  QCoreApplication::processEvents();
-  EXPECT_EQ(Open<ImportDialog>("importDialog"), nullptr);
-  EXPECT_EQ(s().CellMap, cells);
-  EXPECT_EQ(window->document().history.states, history.states);
-  EXPECT_EQ(window->document().history.at, history.at);
-  EXPECT_EQ(WarningText(), "");
+    if (by_key) {
+      QTest::keyClick(progress, Qt::Key_Escape);
+    } else {
+      auto* cancel = progress->findChild<QPushButton*>();
+      ASSERT_NE(cancel, nullptr);
+      EXPECT_EQ(cancel->text(), "キャンセル");
+      QTest::mouseClick(cancel, Qt::LeftButton);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return progress.isNull(); }, 5000));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !qApp->findChild<QThread*>(kImportWorkerName); }, 30000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Open<ImportDialog>("importDialog"), nullptr);
+    EXPECT_EQ(s().CellMap, cells);
+    EXPECT_EQ(window->document().history.states, history.states);
+    EXPECT_EQ(window->document().history.at, history.at);
+    EXPECT_EQ(WarningText(), "");
+  }
+  picMain()->removeEventFilter(&painted);
 }
 
 TEST_F(Pictures, AFailedPngExportSaysSo) {
