@@ -12,6 +12,7 @@ QString FileWarningText(FileAction action, const QString& path, const QString& r
     case FileAction::kSavePalette: what = QStringLiteral("パレットファイルを保存できませんでした。"); break;
     case FileAction::kImportPicture: what = QStringLiteral("画像を読み込めませんでした。"); break;
     case FileAction::kExportPng: what = QStringLiteral("PNGファイルを保存できませんでした。"); break;
+    case FileAction::kExportIco: what = QStringLiteral("ICOファイルを保存できませんでした。"); break;
   }
   QString text = what + '\n' + path;
   if (!reason.isEmpty()) text += '\n' + reason;

@@ -137,6 +137,7 @@ void EditorWindow::StartUp() {
   picMirror->Show();
   if (const std::optional<int> scale = IntSetting(settings_, kPngScaleSetting); scale && IsPngScale(*scale))
     pngScale_ = *scale;
+  pngTransparent_ = BoolSetting(settings_, kPngTransparentSetting).value_or(false);
   diffuse_ = BoolSetting(settings_, kDiffuseSetting).value_or(false);
 
   const QDir pic(QDir(folder_).filePath("pic"));
@@ -186,6 +187,7 @@ void EditorWindow::RememberWindows() {
   QVariantMap values{
       {kTilesOpenSetting, frmTiles && frmTiles->isVisible()},
       {kPngScaleSetting, pngScale_},
+      {kPngTransparentSetting, pngTransparent_},
       {kDiffuseSetting, diffuse_},
       {kMirrorSetting, int{document_.s.MirrorMode}},
       {kEditorPositionSetting, frameGeometry()},

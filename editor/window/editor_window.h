@@ -41,6 +41,7 @@ inline const QString kTilesPositionSetting = QStringLiteral("tiles/position");
 inline const QString kTilesOpenSetting = QStringLiteral("tiles/open");
 inline const QString kTilesScaleSetting = QStringLiteral("tiles/scale");
 inline const QString kPngScaleSetting = QStringLiteral("png/scale");
+inline const QString kPngTransparentSetting = QStringLiteral("png/transparent");
 inline const QString kDiffuseSetting = QStringLiteral("import/diffuse");
 inline const QString kMirrorSetting = QStringLiteral("mirror/mode");
 inline const QString kDesignFolderSetting = QStringLiteral("folders/designs");
@@ -159,6 +160,7 @@ class EditorWindow : public WindowFrame {
   KeyCursor keyCursor_;              // the canvas's keyboard cursor
   QAction* mnuRegionTool = nullptr;  // the region tool's menu entry, checked while it is chosen
   int pngScale_;                     // pixels per cell of the last PNG export, for a copy as a picture
+  bool pngTransparent_ = false;      // whether the last PNG export wrote the paper colour transparent
   bool diffuse_ = false;             // the last accepted import's diffusion choice
 
   // What the last preview showed, and the renders so far: a move that would

@@ -17,6 +17,7 @@
 #include "toolkit/command_menu.h"
 #include "toolkit/message_box.h"
 #include "toolkit/palette_folder.h"
+#include "toolkit/pictures.h"
 #include "toolkit/save_question.h"
 
 ImportApply EditorWindow::ImportAction() {
@@ -79,7 +80,7 @@ std::function<void()> EditorWindow::WindowCommand(CommandId id) {
     case CommandId::kExportPng:
       return [this] {
         Show(PutDownBeforeWrite(document_));
-        ExportPng(this, fileDialog_, document_, &pngScale_);
+        ExportPng(this, fileDialog_, document_, &pngScale_, &pngTransparent_);
       };
     case CommandId::kCopy: return [this] { CopyCells({CopiedCells(document_), PaletteInUse(document_.s)}); };
     case CommandId::kCut:
@@ -97,7 +98,9 @@ std::function<void()> EditorWindow::WindowCommand(CommandId id) {
         CellStore laid;
         DesignCells cells;
         CopyDesign(ShownDesign(document_, laid), cells);
-        CopyPicture(DesignImage(cells, PaletteInUse(document_.s), pngScale_));
+        const Palette& palette = PaletteInUse(document_.s);
+        CopyPicture(DesignImage(cells, palette, pngScale_, pngTransparent_),
+                    IcoBytes(DesignIcons(cells, palette, pngTransparent_)));
       };
     // Carried out by the document through the table's action, or submenus.
     case CommandId::kUndo:

@@ -141,14 +141,16 @@ TEST_F(Remembered, TheMirrorModeStays) {
   EXPECT_EQ(picSmall()->toolTip(), kCommandMenuHint + "\n" + MirrorText(kMirrorHorizontal));
 }
 
-TEST_F(Remembered, ThePngScaleAndTheDiffusionChoiceStay) {
+TEST_F(Remembered, ThePngScaleTransparencyAndTheDiffusionChoiceStay) {
   StartRemembering();
   dialog.answers = {QString()};  // the file dialog after the scale is cancelled
   Run(CommandId::kExportPng);
   auto* png = Open<PngScaleDialog>("pngDialog");
   ASSERT_NE(png, nullptr);
   EXPECT_EQ(png->Scale(), 8);
+  EXPECT_FALSE(png->transparent->isChecked());
   png->SetScale(2);
+  png->transparent->setChecked(true);
   png->accept();
 
   QImage picture(40, 30, QImage::Format_RGB32);
@@ -171,6 +173,7 @@ TEST_F(Remembered, ThePngScaleAndTheDiffusionChoiceStay) {
   png = Open<PngScaleDialog>("pngDialog");
   ASSERT_NE(png, nullptr);
   EXPECT_EQ(png->Scale(), 2);
+  EXPECT_TRUE(png->transparent->isChecked());
   png->reject();
   ImportFile(path);
   import = Open<ImportDialog>("importDialog");
