@@ -41,6 +41,7 @@ inline const QString kTilesScaleSetting = QStringLiteral("tiles/scale");
 inline const QString kPngScaleSetting = QStringLiteral("png/scale");
 inline const QString kDiffuseSetting = QStringLiteral("import/diffuse");
 inline const QString kMirrorSetting = QStringLiteral("mirror/mode");
+inline const QString kSeamlessSetting = QStringLiteral("seamless/on");
 inline const QString kDesignFolderSetting = QStringLiteral("folders/designs");
 inline const QString kPictureFolderSetting = QStringLiteral("folders/pictures");
 inline const QString kBmpFolderSetting = QStringLiteral("folders/bmp");

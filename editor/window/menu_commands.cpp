@@ -118,6 +118,7 @@ std::function<void()> EditorWindow::WindowCommand(CommandId id) {
     case CommandId::kTurnLeft:
     case CommandId::kMirrorStep:
     case CommandId::kMirrorMenu:
+    case CommandId::kSeamless:
     case CommandId::kSelectionMenu:
     case CommandId::kRegionTool:
     case CommandId::kSelectAll:
@@ -190,6 +191,12 @@ void EditorWindow::FillSubmenu(Submenu kind, QMenu& menu) {
 
 void EditorWindow::BuildMenu() {
   AddTableRows(*mnuCommands, Commands());
+  // Seamless drawing's entry is checked while it is on.
+  for (const Command& row : Commands())
+    for (QAction* entry : mnuCommands->actions())
+      if (row.id == CommandId::kSeamless && entry->text() == QString::fromUtf8(row.name))
+        picMirror->mnuSeamless = entry;
+  picMirror->mnuSeamless->setCheckable(true);
   AddMenuKey(*this, "openCommandMenu", [this] { PopUpCommandMenu(); });
 }
 
