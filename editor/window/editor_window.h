@@ -84,6 +84,10 @@ class EditorWindow : public WindowFrame {
   void CanvasMouseDown(const SurfaceMouse& m);
   void CanvasMouseMove(const SurfaceMouse& m);
   void CanvasMouseUp(const SurfaceMouse& m);
+  // The tiled view's mouse events: drawing as on the canvas, seamlessly.
+  void TilesMouseDown(const TilesPointer& p);
+  void TilesMouseMove(const TilesPointer& p);
+  void TilesMouseUp(const TilesPointer& p);
   // Does what a canvas event's answer asks: render, render a preview, or choose a colour.
   void ShowAnswer(const CanvasAnswer& answer);
   // The region tool's marks: lblPos's text (RegionToolText) and the menu's
@@ -153,6 +157,7 @@ class EditorWindow : public WindowFrame {
   // draw the same preview again over an unchanged screen renders nothing.
   struct ShownPreview {
     Int16 x, y, tool, color, start_x, start_y, mirror;
+    bool seamless;
     unsigned long long render;
     bool operator==(const ShownPreview&) const = default;
   };

@@ -44,6 +44,11 @@ void EditorWindow::ToggleTiledView() {
   // first frame of the editor does without it.
   if (!frmTiles) {
     frmTiles = new TiledView(this, document_);
+    // Painting on the view is drawing on the design.
+    TileSurface& tiles = *frmTiles->picTiles;
+    tiles.onMouseDown = [this](const TilesPointer& p) { TilesMouseDown(p); };
+    tiles.onMouseMove = [this](const TilesPointer& p) { TilesMouseMove(p); };
+    tiles.onMouseUp = [this](const TilesPointer& p) { TilesMouseUp(p); };
     if (const std::optional<int> scale = IntSetting(settings_, kTilesScaleSetting)) frmTiles->SetCellSize(*scale);
     RestorePosition(settings_, kTilesPositionSetting, *frmTiles);
   }
