@@ -17,7 +17,8 @@ void EditorWindow::ShowAnswer(const CanvasAnswer& answer) {
     case CanvasAction::kPreview: {
       // The same frame as the one on the screen, with nothing rendered since,
       // needs no second drawing.
-      ShownPreview shown{answer.x, answer.y, s.PenMode, s.PenColor, s.StartX, s.StartY, s.MirrorMode, renders_};
+      ShownPreview shown{answer.x, answer.y,     s.PenMode,        s.PenColor, s.StartX,
+                         s.StartY, s.MirrorMode, DrawsSeamless(s), renders_};
       if (shownPreview_ == shown) break;
       {
         const PreviewFrame frame(s, answer.x, answer.y);
@@ -64,6 +65,15 @@ void EditorWindow::CanvasMouseUp(const SurfaceMouse& m) {
   }
   ShowCaption();
   ShowKeyCursor();  // the cell under the cursor may have changed colour
+}
+
+void EditorWindow::TilesMouseDown(const TilesPointer& p) { ShowAnswer(PressTiles(document_, p)); }
+
+void EditorWindow::TilesMouseMove(const TilesPointer& p) { ShowAnswer(MoveTiles(document_, p)); }
+
+void EditorWindow::TilesMouseUp(const TilesPointer& p) {
+  ShowAnswer(ReleaseTiles(document_, p));
+  ShowCaption();
 }
 
 void EditorWindow::ShowRegionTool() {

@@ -134,6 +134,7 @@ void EditorWindow::StartUp() {
   if (const std::optional<int> mode = IntSetting(settings_, kMirrorSetting);
       mode && *mode >= 0 && *mode < kMirrorModeCount)
     SetMirrorMode(document_, *mode);
+  SetSeamless(document_, BoolSetting(settings_, kSeamlessSetting).value_or(false));
   picMirror->Show();
   if (const std::optional<int> scale = IntSetting(settings_, kPngScaleSetting); scale && IsPngScale(*scale))
     pngScale_ = *scale;
@@ -190,6 +191,7 @@ void EditorWindow::RememberWindows() {
       {kPngTransparentSetting, pngTransparent_},
       {kDiffuseSetting, diffuse_},
       {kMirrorSetting, int{document_.s.MirrorMode}},
+      {kSeamlessSetting, document_.s.Seamless},
       {kEditorPositionSetting, frameGeometry()},
   };
   // A view never opened keeps the scale and place it was left with; an open one

@@ -44,6 +44,7 @@ inline const QString kPngScaleSetting = QStringLiteral("png/scale");
 inline const QString kPngTransparentSetting = QStringLiteral("png/transparent");
 inline const QString kDiffuseSetting = QStringLiteral("import/diffuse");
 inline const QString kMirrorSetting = QStringLiteral("mirror/mode");
+inline const QString kSeamlessSetting = QStringLiteral("seamless/on");
 inline const QString kDesignFolderSetting = QStringLiteral("folders/designs");
 inline const QString kPictureFolderSetting = QStringLiteral("folders/pictures");
 inline const QString kBmpFolderSetting = QStringLiteral("folders/bmp");
@@ -95,6 +96,10 @@ class EditorWindow : public WindowFrame {
   // The keyboard cursor's outline (while the canvas has the focus) and the
   // canvas's accessible description, its cell and colour.
   void ShowKeyCursor();
+  // The tiled view's mouse events: drawing as on the canvas, seamlessly.
+  void TilesMouseDown(const TilesPointer& p);
+  void TilesMouseMove(const TilesPointer& p);
+  void TilesMouseUp(const TilesPointer& p);
   // Does what a canvas event's answer asks: render, render a preview, or choose a colour.
   void ShowAnswer(const CanvasAnswer& answer);
   // The region tool's marks: lblPos's text (RegionToolText) and the menu's
@@ -167,6 +172,7 @@ class EditorWindow : public WindowFrame {
   // draw the same preview again over an unchanged screen renders nothing.
   struct ShownPreview {
     Int16 x, y, tool, color, start_x, start_y, mirror;
+    bool seamless;
     unsigned long long render;
     bool operator==(const ShownPreview&) const = default;
   };

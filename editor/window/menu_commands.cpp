@@ -45,6 +45,11 @@ void EditorWindow::ToggleTiledView() {
   // first frame of the editor does without it.
   if (!frmTiles) {
     frmTiles = new TiledView(this, document_);
+    // Painting on the view is drawing on the design.
+    TileSurface& tiles = *frmTiles->picTiles;
+    tiles.onMouseDown = [this](const TilesPointer& p) { TilesMouseDown(p); };
+    tiles.onMouseMove = [this](const TilesPointer& p) { TilesMouseMove(p); };
+    tiles.onMouseUp = [this](const TilesPointer& p) { TilesMouseUp(p); };
     if (const std::optional<int> scale = IntSetting(settings_, kTilesScaleSetting)) frmTiles->SetCellSize(*scale);
     RestorePosition(settings_, kTilesPositionSetting, *frmTiles);
   }
@@ -121,6 +126,7 @@ std::function<void()> EditorWindow::WindowCommand(CommandId id) {
     case CommandId::kTurnLeft:
     case CommandId::kMirrorStep:
     case CommandId::kMirrorMenu:
+    case CommandId::kSeamless:
     case CommandId::kSelectionMenu:
     case CommandId::kRegionTool:
     case CommandId::kSelectAll:
@@ -193,6 +199,12 @@ void EditorWindow::FillSubmenu(Submenu kind, QMenu& menu) {
 
 void EditorWindow::BuildMenu() {
   AddTableRows(*mnuCommands, Commands());
+  // Seamless drawing's entry is checked while it is on.
+  for (const Command& row : Commands())
+    for (QAction* entry : mnuCommands->actions())
+      if (row.id == CommandId::kSeamless && entry->text() == QString::fromUtf8(row.name))
+        picMirror->mnuSeamless = entry;
+  picMirror->mnuSeamless->setCheckable(true);
   AddMenuKey(*this, "openCommandMenu", [this] { PopUpCommandMenu(); });
 }
 

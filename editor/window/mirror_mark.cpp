@@ -28,8 +28,9 @@ QRegion AxisLines(Int16 mode) {
 
 void MirrorMark::Show() {
   const Int16 mode = s_.MirrorMode;
-  thumbnail_->setToolTip(kCommandMenuHint + "\n" + MirrorText(mode));
+  thumbnail_->setToolTip(kCommandMenuHint + "\n" + MirrorText(mode) + (s_.Seamless ? "\n" + kSeamlessText : ""));
   if (QAction* entry = At(mnuMirror, mode)) entry->setChecked(true);
+  if (mnuSeamless) mnuSeamless->setChecked(s_.Seamless);
   // Hidden while off, and masked to its lines while on: a canvas repaint
   // away from the axes paints no mark.
   const QRegion lines = AxisLines(mode);

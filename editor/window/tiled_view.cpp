@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
@@ -70,6 +71,44 @@ constexpr ViewKey kViewKeys[] = {
 
 TileSurface::TileSurface(QWidget* parent) : QWidget(parent), tile(MakeSurfaceImage(kDesignSize, kDesignSize, 0)) {
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // Moves without a button too: a stamp's preview follows the pointer.
+  setMouseTracking(true);
+}
+
+QPoint TileSurface::CellAt(QPointF at) const {
+  const DeviceGrid& g = device_.grid;
+  const auto cell = [&](double v, double phase) {
+    v = std::clamp(v, -1e6, 1e6);  // far off, still well inside int range
+    // Before the first paint the grid is unknown: the logical position's cell.
+    const double centre = g.ratio > 0 ? (std::floor(v * g.ratio - phase) + 0.5 + phase) / g.ratio : v;
+    return static_cast<int>(std::floor(centre / cellSize));
+  };
+  return {cell(at.x(), g.phase.x()), cell(at.y(), g.phase.y())};
+}
+
+namespace {
+
+TilesPointer TilesEvent(const TileSurface& surface, const QMouseEvent& e, Qt::MouseButton button) {
+  const QPoint cell = surface.CellAt(e.position());
+  return {ButtonCode(button), cell.x(), cell.y()};
+}
+
+}  // namespace
+
+void TileSurface::mousePressEvent(QMouseEvent* e) {
+  e->accept();
+  if (onMouseDown) onMouseDown(TilesEvent(*this, *e, e->button()));
+}
+
+void TileSurface::mouseMoveEvent(QMouseEvent* e) {
+  e->accept();
+  const Qt::MouseButton held = e->buttons() & Qt::RightButton ? Qt::RightButton : Qt::LeftButton;
+  if (onMouseMove) onMouseMove(TilesEvent(*this, *e, held));
+}
+
+void TileSurface::mouseReleaseEvent(QMouseEvent* e) {
+  e->accept();
+  if (onMouseUp) onMouseUp(TilesEvent(*this, *e, e->button()));
 }
 
 void TileSurface::SetCellSize(int cell_size) {

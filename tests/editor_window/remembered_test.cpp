@@ -141,6 +141,17 @@ TEST_F(Remembered, TheMirrorModeStays) {
   EXPECT_EQ(picSmall()->toolTip(), kCommandMenuHint + "\n" + MirrorText(kMirrorHorizontal));
 }
 
+TEST_F(Remembered, SeamlessDrawingStays) {
+  StartRemembering();
+  Run(CommandId::kSeamless);
+  Restart();
+  EXPECT_TRUE(s().Seamless);
+  EXPECT_EQ(picSmall()->toolTip(), kCommandMenuHint + "\n" + MirrorText(kMirrorOff) + "\n" + kSeamlessText);
+  Run(CommandId::kSeamless);
+  Restart();
+  EXPECT_FALSE(s().Seamless);
+}
+
 TEST_F(Remembered, ThePngScaleTransparencyAndTheDiffusionChoiceStay) {
   StartRemembering();
   dialog.answers = {QString()};  // the file dialog after the scale is cancelled
