@@ -54,12 +54,6 @@ class Pictures : public EditorWindowTest {
     painter.fillRect(w, h, width - w, height - h, ToQColor(InUse()[12]));
     return picture;
   }
-  template <class Dialog>
-  Dialog* Open(const char* name) {
-    for (auto* d : window->findChildren<Dialog*>(name))
-      if (d->isVisible()) return d;
-    return nullptr;
-  }
   void Drop(const QString& path) {
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(path)});

@@ -48,12 +48,6 @@ class Remembered : public EditorWindowTest {
     fresh.StartUp();
     return fresh.pos();
   }
-  template <class Dialog>
-  Dialog* Open(const char* name) {
-    for (auto* d : window->findChildren<Dialog*>(name))
-      if (d->isVisible()) return d;
-    return nullptr;
-  }
   QMenu* mnuRecent() { return Child<QMenu>(*window, "mnuRecent"); }
   // The recent designs' entries as the submenu shows them when it opens.
   std::vector<std::pair<QString, bool>> RecentEntries() {

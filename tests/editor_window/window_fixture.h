@@ -129,6 +129,13 @@ class EditorWindowTest : public ::testing::Test {
     return fresh.image == picMain()->surface.image;
   }
   QString WarningText() { return ::WarningText(*window); }
+  // The visible dialog of that object name over the window, if any.
+  template <class Dialog>
+  Dialog* Open(const char* name) {
+    for (auto* d : window->findChildren<Dialog*>(name))
+      if (d->isVisible()) return d;
+    return nullptr;
+  }
   void CloseWarnings() { ::CloseWarnings(*window); }
 
   QTemporaryDir folder;
