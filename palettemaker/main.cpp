@@ -16,9 +16,8 @@ int main(int argc, char** argv) {
       "tintsmith",
       QT_TRANSLATE_NOOP("CommandLine", "パレット値算出: テッシモで使う 16 色のパレットを赤・緑・青から作ります。"),
       QT_TRANSLATE_NOOP("CommandLine", "開くパレットファイル")};
-  const StartArguments start = ReadCommandLine(argc, argv, line);
+  const StartArguments start = ReadCommandLine(argc, argv, line, [] { IgnoreRelativeUserFolders(); });
   const std::optional<FileArgument>& palette = start.file;
-  IgnoreRelativeUserFolders();
   ExitWithoutDisplay(start.no_display);
   QApplication app(argc, argv);
   DisplayReached();

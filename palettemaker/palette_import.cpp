@@ -249,7 +249,7 @@ PaletteImport ImportPalette(std::istream& stream, std::string_view file_name) {
 }
 
 PaletteImport ImportPaletteFile(const std::filesystem::path& path) {
-  std::ifstream file;
+  InputFile file;
   const std::string problem = OpenInputFile(path, file);
   if (!problem.empty()) return Refuse(problem);
   return ImportPalette(file, path.filename().string());

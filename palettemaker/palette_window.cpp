@@ -16,6 +16,7 @@
 #include "palettemaker/palette_commands.h"
 #include "palettemaker/palette_import.h"
 #include "palettemaker/picture_colors.h"
+#include "toolkit/accessible.h"
 #include "toolkit/command_menu.h"
 #include "toolkit/controls.h"
 #include "toolkit/files.h"
@@ -23,6 +24,7 @@
 #include "toolkit/message_box.h"
 #include "toolkit/palette_folder.h"
 #include "toolkit/pictures.h"
+#include "toolkit/qt_colors.h"
 #include "toolkit/save_question.h"
 
 namespace {
@@ -45,6 +47,7 @@ PaletteWindow::PaletteWindow(FileDialog& dialog, const QString& program_folder, 
 
   picDisp = new PictureBox(this, QRect(16, 12, 89, 69));
   picDisp->setObjectName("picDisp");
+  SetAccessibleRole(*picDisp, QAccessible::Graphic);
   picDisp->setAccessibleName(QCoreApplication::translate("PaletteWindow", "編集中の色"));
 
   struct Row {
@@ -84,7 +87,8 @@ PaletteWindow::PaletteWindow(FileDialog& dialog, const QString& program_folder, 
   for (int i = 0; i < kPaletteSize; ++i) {
     auto* b = new PictureBox(this, QRect(312, 12 + 16 * i, 33, 13));
     b->setObjectName(QString("picPalette%1").arg(i));
-    b->setAccessibleName(QCoreApplication::translate("PaletteWindow", "色 %1").arg(i + 1));
+    SetAccessibleRole(*b, QAccessible::RadioButton);
+    b->setFocusPolicy(Qt::TabFocus);  // after the buttons; Space selects, a click takes no focus
     b->onClick = [this, i] {
       SelectSwatch(maker, static_cast<Int16>(i));
       ShowModified();
@@ -119,6 +123,7 @@ PaletteWindow::PaletteWindow(FileDialog& dialog, const QString& program_folder, 
   const QString icon = QDir(program_folder).filePath("tintsmith.png");
   if (QFileInfo::exists(icon)) setWindowIcon(QIcon(icon));
   RestorePosition(settings_, kPaletteWindowSetting, *this);
+  NameSwatches();
 }
 
 void PaletteWindow::RememberFile(const QString& path) {
@@ -239,6 +244,21 @@ void PaletteWindow::ShowControl(ControlChange change) {
     case Control::kSwatch: At(picPalette, at)->SetBackColor(At(maker.s.PalValue, at)); break;
   }
   showing_ = false;
+  // A swatch's colour or the selection changed.
+  if (change.control == Control::kSwatch || change.control == Control::kPreview) NameSwatches();
+}
+
+void PaletteWindow::NameSwatches() {
+  for (int i = 0; i < kPaletteSize; ++i) {
+    PictureBox& b = *At(picPalette, i);
+    const bool chosen = i == maker.s.SelIndex;
+    QString name = QCoreApplication::translate("PaletteWindow", "色 %1: %2")
+                       .arg(i + 1)
+                       .arg(ToQColor(At(maker.s.PalValue, i)).name().toUpper());
+    if (chosen) name += QCoreApplication::translate("PaletteWindow", " 選択中");
+    if (b.accessibleName() != name) b.setAccessibleName(name);
+    SetAccessibleChecked(b, chosen);
+  }
 }
 
 void PaletteWindow::ShowCaption() {

@@ -96,6 +96,9 @@ class PaletteWindow : public WindowFrame {
  private:
   // Sets the control that the core reports changed to what the core shows.
   void ShowControl(ControlChange change);
+  // The swatches' accessible names, "色 3: #AA0000" numbered from 1, with
+  // " 選択中" on the selected one, and their checked state.
+  void NameSwatches();
   // Once the palette has a file, the caption is the program's name, " - " and
   // the file's name, marked while the palette differs from the file; for an
   // import, the imported file's name with "（取り込み）", marked while the

@@ -4,6 +4,7 @@
 #include "toolkit/pictures.h"
 
 std::optional<Palette> PictureColors(const QString& path, QString* error) {
+  const BusyCursor busy;  // a large picture takes a second or two
   const PictureRead read = ReadPicture(path, 0);
   if (read.image.isNull()) {
     *error = read.error;

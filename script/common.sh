@@ -18,9 +18,10 @@ PACKAGES=(
 # What the tests and the drag benchmark add: an X server, input from outside,
 # screenshots; setfacl; the MIME database compiler and the desktop entry and
 # AppStream validators for the asset tests; for the package test dpkg-shlibdeps,
-# `file` (CPack's DEB generator sorts the files with it) and lintian.
+# `file` (CPack's DEB generator sorts the files with it) and lintian; a D-Bus
+# session bus and the accessibility bus for the screen reader's test.
 TEST_PACKAGES=(xvfb openbox xdotool imagemagick x11-utils fontconfig acl shared-mime-info desktop-file-utils appstream
-  dpkg-dev file lintian)
+  dpkg-dev file lintian dbus-daemon at-spi2-core)
 # What the fuzz targets add: clang with its libFuzzer and sanitizer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 

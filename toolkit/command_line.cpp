@@ -165,7 +165,7 @@ CommandLineAnswer ReadArguments(const QList<QByteArray>& arguments, const Comman
   return {Kind::kRun, {}, FileArgument{QDir::current().absoluteFilePath(name), name, false}};
 }
 
-StartArguments ReadCommandLine(int argc, char** argv, const CommandLine& line) {
+StartArguments ReadCommandLine(int argc, char** argv, const CommandLine& line, const std::function<void()>& first) {
   CommandLineAnswer answer;
   StartArguments start;
   {
@@ -178,6 +178,7 @@ StartArguments ReadCommandLine(int argc, char** argv, const CommandLine& line) {
     InstallTranslations(app, start.language, QCoreApplication::applicationDirPath());
     answer = ReadArguments(arguments, line, start.language);
     start.no_display = NoDisplayText(line.name);
+    if (answer.kind == CommandLineAnswer::Kind::kRun && first) first();
   }
   using Kind = CommandLineAnswer::Kind;
   start.file = answer.file;

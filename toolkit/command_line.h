@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "toolkit/language.h"
@@ -51,7 +52,10 @@ CommandLineAnswer ReadArguments(const QList<QByteArray>& arguments, const Comman
 // on standard output and end the program with 0; a wrong option or more than
 // one file prints the reason and the usage on standard error and ends it with
 // 2. Every text is in the language of --lang or else of the user's locale.
-StartArguments ReadCommandLine(int argc, char** argv, const CommandLine& line);
+// Before a start, runs `first` with that language's texts installed (the
+// start-up's first checks, whose messages come before the application).
+StartArguments ReadCommandLine(int argc, char** argv, const CommandLine& line,
+                               const std::function<void()>& first = {});
 
 // The reason a file named by bytes that are not UTF-8 is not opened.
 QString FileNameFaultText();

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 #include <QCoreApplication>
@@ -15,6 +16,7 @@
 #include <chrono>
 #include <thread>
 
+#include "common/input_file.h"
 #include "toolkit/error_texts.h"
 #include "toolkit/user_folders.h"
 
@@ -249,6 +251,83 @@ CopyPlace InStateFolder(const QByteArray& target) {
   return {folder, folder + '/' + TemporaryName(name, 255), name, 255};
 }
 
+// The folder where kept copies are recorded by their file's identity, and
+// the start of the records' names for the file `st`.
+QByteArray RecordFolder() { return QFile::encodeName(UserStateFolder()) + "/left-copies"; }
+// The start of the records' names for a file: its device, inode and birth
+// time (0 where the file system keeps none), so that a later file given a
+// removed one's inode is not taken for it. `at` and `path` as for statx.
+QByteArray RecordPrefix(int at, const char* path, int flags) {
+  struct statx sx {};
+  if (::statx(at, path, flags, STATX_INO | STATX_BTIME, &sx) != 0) return {};
+  const bool born = (sx.stx_mask & STATX_BTIME) != 0;
+  return QByteArray::number(sx.stx_dev_major) + '.' + QByteArray::number(sx.stx_dev_minor) + '-' +
+         QByteArray::number(static_cast<qulonglong>(sx.stx_ino)) + '-' +
+         QByteArray::number(born ? static_cast<qlonglong>(sx.stx_btime.tv_sec) : 0) + '.' +
+         QByteArray::number(born ? sx.stx_btime.tv_nsec : 0) + '-';
+}
+
+// Whether `copy` is named as a kept copy is (".NAME.old", ".NAME.old2", …).
+bool KeptCopyNamed(const QByteArray& copy) {
+  const QByteArray name = copy.mid(copy.lastIndexOf('/') + 1);
+  qsizetype end = name.size();
+  while (end > 0 && name[end - 1] >= '0' && name[end - 1] <= '9') --end;
+  return name.startsWith('.') && name.left(end).endsWith(".old");
+}
+
+// Records that `kept` holds the old bytes of the file open as `fd`, so that a load
+// by any of its hard-link names finds it: a file in the state folder named
+// by the file's device and inode, holding the copy's path. Returns the
+// record's path, or empty where it could not be written (the copy is then
+// found by its own name alone).
+QByteArray RecordKeptCopy(int fd, const QByteArray& kept) {
+  const QByteArray folder = RecordFolder(), prefix = RecordPrefix(fd, "", AT_EMPTY_PATH);
+  if (prefix.isEmpty() || !QDir().mkpath(QFile::decodeName(folder))) return {};
+  ::chmod(folder.constData(), 0700);  // the records name the user's files
+  const QByteArray record =
+      folder + '/' + prefix + QCryptographicHash::hash(kept, QCryptographicHash::Sha256).toHex().left(16);
+  const OpenFile file(::open(record.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600));
+  if (file.fd < 0 || !WriteFromStart(file.fd, kept)) {
+    ::unlink(record.constData());
+    return {};
+  }
+  return record;
+}
+
+// Removes the record `record` (when there is one) and the records' folder
+// once it is empty.
+void ForgetKeptCopy(const QByteArray& record) {
+  if (record.isEmpty()) return;
+  ::unlink(record.constData());
+  ::rmdir(RecordFolder().constData());
+}
+
+// The kept copies recorded for the file at `target` (the records read
+// through a checked descriptor, each naming a kept copy); records whose copy
+// is gone are removed.
+QList<QByteArray> RecordedCopies(const QByteArray& target) {
+  QList<QByteArray> copies;
+  const QByteArray folder = RecordFolder(), prefix = RecordPrefix(AT_FDCWD, target.constData(), 0);
+  if (prefix.isEmpty()) return copies;
+  const QStringList names = QDir(QFile::decodeName(folder)).entryList({QFile::decodeName(prefix) + '*'}, QDir::Files);
+  for (const QString& name : names) {
+    const QByteArray record = folder + '/' + QFile::encodeName(name);
+    std::string problem;
+    const OpenFile file(OpenRegularFile(record.constData(), problem));
+    char path[4097];
+    const ssize_t n = file.fd < 0 ? -1 : ::pread(file.fd, path, sizeof path - 1, 0);
+    if (n <= 0) continue;
+    const QByteArray copy(path, n);
+    if (!KeptCopyNamed(copy)) continue;
+    struct stat kept {};
+    if (::lstat(copy.constData(), &kept) == 0 && S_ISREG(kept.st_mode))
+      copies << copy;
+    else if (errno == ENOENT)
+      ForgetKeptCopy(record);
+  }
+  return copies;
+}
+
 // Rewrites the regular file `target` in place, holding its lock. Its old
 // bytes go to `copy` (the locked temporary at `place`), flushed, and get the
 // first free kept name before the file is touched; the copy is removed once
@@ -262,9 +341,11 @@ bool RewriteInPlace(const QByteArray& target, const QByteArray& bytes, const Cop
   const OpenFile file(::open(target.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
   struct stat st {};
   QByteArray old;
-  QByteArray kept;  // this save's kept copy, once named
+  QByteArray kept;    // this save's kept copy, once named
+  QByteArray record;  // where its file's identity is recorded
   auto fail = [&](int cause) {
     if (!kept.isEmpty()) ::unlink(kept.constData());
+    ForgetKeptCopy(record);
     ::unlink(place.temp.constData());
     return Fail(error, SystemErrorText(cause));
   };
@@ -282,6 +363,7 @@ bool RewriteInPlace(const QByteArray& target, const QByteArray& bytes, const Cop
     else if (errno != EEXIST || number == kMostKeptCopies)
       return fail(errno);
   }
+  record = RecordKeptCopy(file.fd, kept);
   SyncFolder(place.folder);
   step(InPlaceStep::kCopyKept);
   if (WriteFromStart(file.fd, bytes)) {
@@ -291,6 +373,7 @@ bool RewriteInPlace(const QByteArray& target, const QByteArray& bytes, const Cop
       if (::fsync(file.fd) == 0) {
         step(InPlaceStep::kSynced);
         ::unlink(kept.constData());
+        ForgetKeptCopy(record);
         ::unlink(place.temp.constData());
         return true;
       }
@@ -306,6 +389,28 @@ bool RewriteInPlace(const QByteArray& target, const QByteArray& bytes, const Cop
   return false;
 }
 
+// Whether `target` lies on one of the kernel's own file systems (/proc,
+// /sys and their kin), whose "regular" files are views of the system: never
+// written as a file, neither replaced nor rewritten in place.
+bool OfTheSystem(const QByteArray& target) {
+  struct statfs fs {};
+  if (::statfs(target.constData(), &fs) != 0) return false;
+  switch (static_cast<unsigned long>(fs.f_type)) {
+    case 0x9fa0:      // proc
+    case 0x62656572:  // sysfs
+    case 0x64626720:  // debugfs
+    case 0x74726163:  // tracefs
+    case 0x73636673:  // securityfs
+    case 0x27e0eb:    // cgroup
+    case 0x63677270:  // cgroup2
+    case 0x62656570:  // configfs
+    case 0xcafe4a11:  // bpf
+    case 0xde5e81e4:  // efivarfs
+      return true;
+    default: return false;
+  }
+}
+
 }  // namespace
 
 bool SaveFileAtomically(const QString& path, const QByteArray& bytes, QString* error,
@@ -315,7 +420,7 @@ bool SaveFileAtomically(const QString& path, const QByteArray& bytes, QString* e
   const bool exists = ::stat(target.constData(), &old) == 0;
   if (!exists && errno != ENOENT) return Fail(error, SystemErrorText(errno));
   if (exists && S_ISDIR(old.st_mode)) return Fail(error, SystemErrorText(EISDIR));
-  if (exists && !S_ISREG(old.st_mode)) return Fail(error, SpecialFileText());
+  if (exists && (!S_ISREG(old.st_mode) || OfTheSystem(target))) return Fail(error, SpecialFileText());
   // A file the user may not write is not replaced, whatever its folder allows.
   if (exists && ::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0)
     return Fail(error, SystemErrorText(errno));
@@ -347,15 +452,41 @@ bool SaveFileAtomically(const QString& path, const QByteArray& bytes, QString* e
   return true;
 }
 
-QStringList LeftCopies(const QString& path) {
+namespace {
+
+// Whether a save still running holds the kept copy `copy` (its temporary's
+// lock is on the same file).
+bool HeldBySave(const QByteArray& copy) {
+  const OpenFile file(::open(copy.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (file.fd < 0) return false;
+  return ::flock(file.fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+}
+
+}  // namespace
+
+QStringList LeftCopies(const QString& path, std::chrono::milliseconds wait) {
   const QByteArray target = QFile::encodeName(SaveTarget(path));
-  QStringList copies;
+  QList<QByteArray> found;
   for (const CopyPlace& place : {BesideTheFile(target), InStateFolder(target)}) {
     for (int number = 1; number <= kMostKeptCopies; ++number) {
       struct stat st {};
       const QByteArray name = KeptCopy(place, number);
-      if (::lstat(name.constData(), &st) == 0 && S_ISREG(st.st_mode)) copies << QFile::decodeName(name);
+      if (::lstat(name.constData(), &st) == 0 && S_ISREG(st.st_mode)) found << name;
     }
+  }
+  found << RecordedCopies(target);
+  // Each copy once, however it was found; those a running save holds waited
+  // for a moment (it removes them as it ends), then left out.
+  QStringList copies;
+  QList<QPair<dev_t, ino_t>> seen;
+  const Clock::time_point deadline = Clock::now() + wait;
+  for (const QByteArray& name : found) {
+    while (HeldBySave(name) && Clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    struct stat st {};
+    if (::lstat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode) || HeldBySave(name)) continue;
+    if (seen.contains(qMakePair(st.st_dev, st.st_ino))) continue;
+    seen << qMakePair(st.st_dev, st.st_ino);
+    copies << QFile::decodeName(name);
   }
   return copies;
 }

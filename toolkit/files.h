@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <functional>
 
 // The program's folder (the executable's), whatever the current folder is.
@@ -46,5 +47,9 @@ QByteArray KeptCopyName(const QByteArray& name, long name_max, int number);
 
 // The kept copies of `path`'s old bytes that rewrites in place stopped
 // part-way (killed, or unable to put them back) left, beside the file first,
-// each place in number order.
-QStringList LeftCopies(const QString& path);
+// each place in number order, then those a save of the same file under
+// another of its hard-link names left (found by the file's device and inode,
+// which a save records in the user's state folder). A copy that a save still
+// running holds is waited for up to `wait`, and left out while it is held:
+// it is no stopped save's.
+QStringList LeftCopies(const QString& path, std::chrono::milliseconds wait = std::chrono::seconds(2));

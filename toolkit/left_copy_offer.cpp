@@ -8,7 +8,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <cerrno>
+#include <string>
 
+#include "common/input_file.h"
 #include "toolkit/error_texts.h"
 #include "toolkit/files.h"
 #include "toolkit/message_box.h"
@@ -29,10 +31,14 @@ namespace {
 
 // Copies the left copy's bytes to `keep` and then removes the copy.
 void KeepLeftCopy(QWidget* parent, const QString& copy, const QString& keep) {
-  QFile in(copy);
+  QFile in;
   QString error;
-  if (!in.open(QIODevice::ReadOnly)) {
-    error = SystemErrorText(errno);
+  std::string problem;
+  const int fd = OpenRegularFile(QFile::encodeName(copy).constData(), problem);
+  if (fd < 0 || !in.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    error = fd < 0 ? QCoreApplication::translate("LeftCopyOffer", "%1。").arg(QString::fromStdString(problem))
+                   : SystemErrorText(errno);
+    if (fd >= 0) ::close(fd);
   } else if (const QByteArray bytes = in.readAll(); in.error() != QFileDevice::NoError) {
     error = SystemErrorText(EIO);
   } else if (SaveFileAtomically(keep, bytes, &error)) {

@@ -27,6 +27,9 @@ QString FileWarningText(FileAction action, const QString& path, const QString& r
     case FileAction::kExportPng:
       what = QCoreApplication::translate("MessageBox", "PNGファイルを保存できませんでした。");
       break;
+    case FileAction::kExportIco:
+      what = QCoreApplication::translate("MessageBox", "ICOファイルを保存できませんでした。");
+      break;
   }
   QString text = what + '\n' + path;
   if (!reason.isEmpty()) text += '\n' + reason;

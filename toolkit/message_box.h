@@ -9,7 +9,16 @@
 class QWidget;
 
 // What the user asked for when a file failed.
-enum class FileAction { kLoadDesign, kSaveDesign, kExportBmp, kOpenPalette, kSavePalette, kImportPicture, kExportPng };
+enum class FileAction {
+  kLoadDesign,
+  kSaveDesign,
+  kExportBmp,
+  kOpenPalette,
+  kSavePalette,
+  kImportPicture,
+  kExportPng,
+  kExportIco
+};
 
 // "<what failed>\n<path>\n<reason>"; the reason line is left out when `reason` is empty.
 QString FileWarningText(FileAction action, const QString& path, const QString& reason);

@@ -1,5 +1,6 @@
 #include "toolkit/picture_box.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -50,6 +51,14 @@ void PictureBox::paintEvent(QPaintEvent*) {
     FillRing(painter, rect(), QColor(255, 255, 255));
     FillRing(painter, rect().adjusted(1, 1, -1, -1), QColor(0, 0, 0));
   }
+  if (hasFocus()) {
+    // Black and white pixels in turn, inside the border, read on every colour.
+    const QRect r = rect().adjusted(2, 2, -2, -2);
+    for (int x = r.left(); x <= r.right(); ++x)
+      for (int y : {r.top(), r.bottom()}) painter.fillRect(x, y, 1, 1, (x + y) % 2 ? Qt::white : Qt::black);
+    for (int y = r.top() + 1; y < r.bottom(); ++y)
+      for (int x : {r.left(), r.right()}) painter.fillRect(x, y, 1, 1, (x + y) % 2 ? Qt::white : Qt::black);
+  }
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* e) { e->accept(); }
@@ -61,3 +70,15 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
   if (onRelease) onRelease(button);
   if (inside && e->button() == Qt::LeftButton && onClick) onClick();
 }
+
+void PictureBox::keyPressEvent(QKeyEvent* e) {
+  if (e->key() != Qt::Key_Space || e->modifiers() != Qt::NoModifier) return QWidget::keyPressEvent(e);
+  e->accept();
+  if (e->isAutoRepeat()) return;
+  if (onRelease) onRelease(ButtonCode(Qt::LeftButton));
+  if (onClick) onClick();
+}
+
+void PictureBox::focusInEvent(QFocusEvent*) { update(); }
+
+void PictureBox::focusOutEvent(QFocusEvent*) { update(); }

@@ -2,7 +2,9 @@
 // A picture button or colour swatch: a background colour, an optional picture
 // shown from its top-left corner at its own size, and a border of 0 (none) or
 // 1 (the selection mark). It takes its own presses for every mouse button;
-// only the primary one clicks.
+// only the primary one clicks. Given a focus policy, it takes the keyboard
+// focus (shown by a dotted ring inside the border while it has it) and Space
+// then clicks it.
 
 #include <QImage>
 #include <QWidget>
@@ -33,4 +35,7 @@ class PictureBox : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 };

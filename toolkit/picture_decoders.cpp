@@ -70,9 +70,11 @@ struct PngRun {
   DirectRead result;
 };
 
-// One RGBA row laid over the paper into an RGB row.
-void LayOverPaper(const png_byte* rgba, uchar* rgb, int width, ColorValue paper) {
+// One RGBA row laid over the paper into an RGB row; whether a pixel of it
+// was fully transparent.
+bool LayOverPaper(const png_byte* rgba, uchar* rgb, int width, ColorValue paper) {
   const int under[3] = {RedOf(paper), GreenOf(paper), BlueOf(paper)};
+  bool clear = false;
   for (int x = 0; x < width; ++x, rgba += 4, rgb += 3) {
     const int alpha = rgba[3];
     if (alpha == 255) {  // most pixels of most pictures
@@ -81,8 +83,16 @@ void LayOverPaper(const png_byte* rgba, uchar* rgb, int width, ColorValue paper)
       rgb[2] = rgba[2];
       continue;
     }
+    clear = clear || alpha == 0;
     for (int c = 0; c < 3; ++c) rgb[c] = static_cast<uchar>((rgba[c] * alpha + under[c] * (255 - alpha) + 127) / 255);
   }
+  return clear;
+}
+
+// Marks the fully transparent pixels of an RGBA row in a Format_Mono row.
+void MarkClear(const png_byte* rgba, uchar* bits, int width) {
+  for (int x = 0; x < width; ++x)
+    if (rgba[4 * x + 3] == 0) bits[x >> 3] = static_cast<uchar>(bits[x >> 3] | (0x80 >> (x & 7)));
 }
 
 bool RunPng(PngRun& run) {
@@ -121,7 +131,18 @@ bool RunPng(PngRun& run) {
       png_read_row(run.png, line, nullptr);
     } else {
       png_read_row(run.png, run.row.data(), nullptr);
-      LayOverPaper(run.row.data(), line, image.width(), run.paper);
+      if (!LayOverPaper(run.row.data(), line, image.width(), run.paper)) continue;
+      QImage& clear = run.result.clear;
+      if (clear.isNull()) {
+        clear = QImage(image.size(), QImage::Format_Mono);
+        if (clear.isNull()) {
+          run.result.out_of_memory = true;
+          return false;
+        }
+        clear.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+        clear.fill(0);
+      }
+      MarkClear(run.row.data(), clear.scanLine(static_cast<int>(y)), image.width());
     }
   }
   png_read_end(run.png, nullptr);  // the chunks after the pixels, up to the end marker
@@ -262,7 +283,7 @@ bool RunJpeg(JpegRun& run) {
 DirectRead Outcome(DirectRead result, bool read, qint64 error_at, bool ended) {
   result.read_error_at = error_at;
   result.ended_early = ended;
-  if (!read || error_at >= 0 || ended) result.image = QImage();
+  if (!read || error_at >= 0 || ended) result.image = result.clear = QImage();
   return result;
 }
 

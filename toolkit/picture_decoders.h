@@ -16,6 +16,7 @@ class QIODevice;
 // form these decoders do not take).
 struct DirectRead {
   QImage image;
+  QImage clear;  // Format_Mono, 1 where a pixel was fully transparent; null when none was
   bool left_to_qt = false;
   bool ended_early = false;    // the data stopped before the picture did
   qint64 read_error_at = -1;   // the offset of a failed read
@@ -28,7 +29,8 @@ bool IsPng(const QByteArray& head);
 bool IsJpeg(const QByteArray& head);
 
 // Decodes the PNG on `device` from its current position. Transparent parts
-// are laid over `paper`; 16-bit channels are rounded to 8. An interlaced
+// are laid over `paper`, the fully transparent pixels marked in `clear`;
+// 16-bit channels are rounded to 8. An interlaced
 // PNG is left to Qt.
 DirectRead DecodePng(QIODevice& device, ColorValue paper);
 

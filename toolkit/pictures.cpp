@@ -1,14 +1,18 @@
 #include "toolkit/pictures.h"
 
+#include <unistd.h>
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QPainter>
 #include <QStringList>
 #include <cerrno>
 #include <fstream>
+#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -20,7 +24,7 @@
 
 namespace {
 
-PictureRead Fail(const QString& reason) { return {{}, reason}; }
+PictureRead Fail(const QString& reason) { return {{}, reason, {}}; }
 
 // Qt's reader's reason for failing.
 PictureFailure ReaderFailure(QImageReader::ImageReaderError error) {
@@ -89,18 +93,23 @@ bool EndedEarly(const QByteArray& format, const WatchedDevice& device) {
 }
 
 // The JPEG decoder reports damage only as a warning of its own category. While
-// one of these is alive, such warnings are taken (and kept off standard error);
-// every other message goes on to the handler that was there before. Pictures
-// are decoded on the event thread alone, one at a time.
+// one of these is alive, such warnings of its thread are taken (and kept off
+// standard error); every other message goes on to the handler that was there
+// before. Decodes may run on several threads at once: the handler is put in
+// by the first of them and taken out by the last.
 class DamageWarnings {
  public:
-  DamageWarnings() {
+  DamageWarnings() : outer_(current_) {
     current_ = this;
-    previous_ = qInstallMessageHandler(Catch);
+    const std::lock_guard lock(mutex_);
+    if (active_++ == 0) previous_ = qInstallMessageHandler(Catch);
   }
   ~DamageWarnings() {
-    qInstallMessageHandler(previous_);
-    current_ = nullptr;
+    {
+      const std::lock_guard lock(mutex_);
+      if (--active_ == 0) qInstallMessageHandler(previous_);
+    }
+    current_ = outer_;
   }
   DamageWarnings(const DamageWarnings&) = delete;
   DamageWarnings& operator=(const DamageWarnings&) = delete;
@@ -117,8 +126,36 @@ class DamageWarnings {
     if (previous_) previous_(type, context, text);
   }
 
-  static inline DamageWarnings* current_ = nullptr;
+  DamageWarnings* outer_;
+  static thread_local inline DamageWarnings* current_ = nullptr;
+  static inline std::mutex mutex_;
+  static inline int active_ = 0;
   static inline QtMessageHandler previous_ = nullptr;
+};
+
+// A file read for a decode, passing each read on unbuffered and asking
+// `go_on` with the bytes read so far and the file's size; once it answers
+// false every read fails, which ends the decode.
+class ProgressDevice final : public QIODevice {
+ public:
+  ProgressDevice(QIODevice& source, const std::function<bool(qint64, qint64)>& go_on)
+      : source_(source), go_on_(go_on) {
+    open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+  }
+  bool isSequential() const override { return source_.isSequential(); }
+  qint64 size() const override { return source_.size(); }
+  bool seek(qint64 pos) override { return QIODevice::seek(pos) && source_.seek(pos); }
+
+ protected:
+  qint64 readData(char* data, qint64 max) override {
+    if (!go_on_(source_.pos(), source_.size())) return -1;
+    return source_.read(data, max);
+  }
+  qint64 writeData(const char*, qint64) override { return -1; }
+
+ private:
+  QIODevice& source_;
+  const std::function<bool(qint64, qint64)>& go_on_;
 };
 
 // The outcome of a direct decode, in the words of Qt's path below.
@@ -128,7 +165,7 @@ PictureRead ReadOutcome(const DirectRead& read) {
   if (read.too_large.isValid()) return FailTooLarge(read.too_large);
   if (read.out_of_memory) return Fail(PictureFailure::kOutOfMemory);
   if (read.image.isNull()) return Fail(PictureFailure::kDamaged);
-  return {read.image, {}};
+  return {read.image, {}, read.clear};
 }
 
 // A PNG or a JPEG on a device that can go back, decoded straight into RGB;
@@ -194,6 +231,71 @@ bool SavePng(const QImage& picture, const QString& path, QString* error) {
   return SaveFileAtomically(path, bytes, error);
 }
 
+namespace {
+
+void AppendLittle(QByteArray& bytes, quint32 value, int size) {
+  for (int i = 0; i < size; ++i) bytes.append(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+// One icon image: a BITMAPINFOHEADER of twice the height (the colours and
+// the mask), the BGRA rows bottom up, then the AND mask's rows of 1 bit a
+// pixel, each padded to 4 bytes.
+QByteArray IconImage(const QImage& picture) {
+  const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+  const int w = argb.width(), h = argb.height();
+  const int mask_row = (w + 31) / 32 * 4;
+  QByteArray bytes;
+  AppendLittle(bytes, 40, 4);
+  AppendLittle(bytes, static_cast<quint32>(w), 4);
+  AppendLittle(bytes, static_cast<quint32>(2 * h), 4);
+  AppendLittle(bytes, 1, 2);   // planes
+  AppendLittle(bytes, 32, 2);  // bits a pixel
+  AppendLittle(bytes, 0, 4);   // no compression
+  AppendLittle(bytes, static_cast<quint32>(4 * w * h + mask_row * h), 4);
+  AppendLittle(bytes, 0, 16);  // resolution and colour counts
+  for (int y = h - 1; y >= 0; --y) {
+    const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+    for (int x = 0; x < w; ++x) AppendLittle(bytes, line[x], 4);  // B, G, R, A in memory order
+  }
+  for (int y = h - 1; y >= 0; --y) {
+    QByteArray row(mask_row, '\0');
+    const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+    for (int x = 0; x < w; ++x)
+      if (qAlpha(line[x]) == 0) row[x / 8] = static_cast<char>(row[x / 8] | (0x80 >> (x % 8)));
+    bytes += row;
+  }
+  return bytes;
+}
+
+}  // namespace
+
+QByteArray IcoBytes(const QList<QImage>& pictures) {
+  QByteArray bytes;
+  AppendLittle(bytes, 0, 2);
+  AppendLittle(bytes, 1, 2);  // an icon
+  AppendLittle(bytes, static_cast<quint32>(pictures.size()), 2);
+  QList<QByteArray> images;
+  for (const QImage& picture : pictures) images.push_back(IconImage(picture));
+  quint32 offset = static_cast<quint32>(6 + 16 * pictures.size());
+  for (qsizetype i = 0; i < pictures.size(); ++i) {
+    const QImage& picture = pictures[i];
+    bytes.append(static_cast<char>(picture.width() & 0xFF));  // 0 for 256
+    bytes.append(static_cast<char>(picture.height() & 0xFF));
+    AppendLittle(bytes, 0, 2);  // no colour table, reserved
+    AppendLittle(bytes, 1, 2);
+    AppendLittle(bytes, 32, 2);
+    AppendLittle(bytes, static_cast<quint32>(images[i].size()), 4);
+    AppendLittle(bytes, offset, 4);
+    offset += static_cast<quint32>(images[i].size());
+  }
+  for (const QByteArray& image : images) bytes += image;
+  return bytes;
+}
+
+bool SaveIco(const QList<QImage>& pictures, const QString& path, QString* error) {
+  return SaveFileAtomically(path, IcoBytes(pictures), error);
+}
+
 PictureRead DecodePicture(QIODevice& device, ColorValue paper) {
   if (std::optional<PictureRead> direct = DecodeDirectly(device, paper)) return std::move(*direct);
   WatchedDevice watched(device);
@@ -218,7 +320,8 @@ PictureRead DecodePicture(QIODevice& device, ColorValue paper) {
   if (image.isNull()) return Fail(ReaderFailure(error));
   if (damaged) return Fail(PictureFailure::kDamaged);
   if (TooLarge(image.size())) return FailTooLarge(image.size());
-  return {OverPaper(std::move(image), paper), {}};
+  QImage clear = ClearPixels(image);
+  return {OverPaper(std::move(image), paper), {}, std::move(clear)};
 }
 
 QImage OverPaper(QImage picture, ColorValue paper) {
@@ -234,18 +337,54 @@ QImage OverPaper(QImage picture, ColorValue paper) {
   return laid;
 }
 
-PictureRead ReadPicture(const QString& path, ColorValue paper) {
-  {
-    // Missing, not a regular file (a FIFO or device is never opened), or not openable.
-    std::ifstream probe;
-    const std::string problem = OpenInputFile(QFile::encodeName(path).toStdString(), probe);
-    if (!problem.empty()) return Fail(QString::fromStdString(problem));
+QImage ClearPixels(const QImage& picture) {
+  if (!picture.hasAlphaChannel()) return {};
+  // Other forms a row at a time in 32 bits, so that a large picture needs no second copy.
+  const bool argb =
+      picture.format() == QImage::Format_ARGB32 || picture.format() == QImage::Format_ARGB32_Premultiplied;
+  QImage clear;
+  for (int y = 0; y < picture.height(); ++y) {
+    const QImage row = argb ? QImage() : picture.copy(0, y, picture.width(), 1).convertToFormat(QImage::Format_ARGB32);
+    const auto* pixels = reinterpret_cast<const QRgb*>(argb ? picture.constScanLine(y) : row.constScanLine(0));
+    for (int x = 0; x < picture.width(); ++x) {
+      if (qAlpha(pixels[x]) != 0) continue;
+      if (clear.isNull()) {
+        clear = QImage(picture.size(), QImage::Format_Mono);
+        clear.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+        clear.fill(0);
+      }
+      clear.setPixel(x, y, 1);
+    }
   }
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return Fail(SystemErrorText(errno));
-  if (file.size() == 0) return Fail(PictureFailure::kEmptyFile);
-  return DecodePicture(file, paper);
+  return clear;
 }
+
+PictureRead ReadPicture(const QString& path, ColorValue paper, const std::function<bool(qint64, qint64)>& go_on) {
+  // Missing, not a regular file (a FIFO or device is never waited on), or not openable.
+  std::string problem;
+  const int fd = OpenRegularFile(QFile::encodeName(path).constData(), problem);
+  if (fd < 0) return Fail(QString::fromStdString(problem));
+  QFile file;
+  if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+    const int cause = errno;
+    ::close(fd);
+    return Fail(SystemErrorText(cause));
+  }
+  if (file.size() == 0) {
+    // Empty only when a read finds nothing: a file of the system's (in /proc)
+    // tells a size of 0 and then holds bytes or fails to be read.
+    char first = 0;
+    const qint64 read = file.read(&first, 1);
+    if (read < 0) return Fail(PictureReadErrorText(0));
+    if (read == 0) return Fail(PictureFailure::kEmptyFile);
+  }
+  if (!go_on) return DecodePicture(file, paper);
+  ProgressDevice watched(file, go_on);
+  return DecodePicture(watched, paper);
+}
+
+BusyCursor::BusyCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor)); }
+BusyCursor::~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
 
 QString PictureFilter() {
   QStringList patterns;

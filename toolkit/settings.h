@@ -1,10 +1,12 @@
 #pragma once
 // What a program remembers between runs (window places, a folder per kind of
 // file, recent files, choices), kept through QSettings in one file per
-// program in the user's configuration folder. The file never stops a
-// program: one that cannot be read, is damaged or was written by a newer
-// version gives the defaults, one that cannot be written keeps the values
-// for this run only, and either is told in one line, once per run.
+// program in the user's configuration folder. The file is read through a
+// descriptor that is checked to be a regular file, and every write reads it
+// again under its lock (the one QSettings takes), so that two running
+// programs keep each other's values. The file never stops a program: one that cannot be read, is damaged or was
+// written by a newer version gives the defaults, one that cannot be written keeps the values for this run only, and
+// either is told in one line, once per run.
 
 #include <QRect>
 #include <QSettings>
@@ -33,8 +35,10 @@ class Settings {
  public:
   // Reads the settings file at `path`; an empty path keeps the settings in
   // memory only. Problems with the file go to `problems`, one line at most.
-  // A damaged file is set aside beside it as NAME.damaged and a new one
-  // started; an unreadable or newer one is left as it is and not written.
+  // A damaged file (any part of it not in the form this program writes) is
+  // set aside beside it as NAME.damaged (NAME.damaged2, … when that is
+  // taken) and a new one started; an unreadable or newer one is left as it
+  // is and not written.
   Settings(const QString& path, std::ostream& problems);
   Settings(const Settings&) = delete;
   Settings& operator=(const Settings&) = delete;
@@ -42,16 +46,25 @@ class Settings {
 
   // The value under `key`; invalid when there is none.
   QVariant Value(const QString& key) const;
+  // The value under `key` as the file holds it now, which another running
+  // program may have written since; Value's when the file is not read.
+  QVariant Current(const QString& key) const;
   // Takes the values and writes them to the file at once, as one write.
   void Set(const QVariantMap& values);
   void Set(const QString& key, const QVariant& value) { Set(QVariantMap{{key, value}}); }
+  // Sets `key` to what `change` makes of its value as the file holds it now
+  // (another program may have written it since), read and written under the
+  // file's lock; without a file, of the value in memory.
+  void Update(const QString& key, const std::function<QVariant(const QVariant&)>& change);
 
  private:
   void Tell(const QString& line);
+  // Writes the file under its lock: what it holds now, changed by `change`.
+  void Write(const std::function<void(QVariantMap&)>& change);
 
   QString path_;
   QVariantMap values_;
-  std::unique_ptr<QSettings> file_;  // null: nothing is written
+  bool writes_ = false;  // whether values go to the file
   std::ostream& problems_;
   bool told_ = false;
 };
@@ -70,14 +83,16 @@ bool RestorePosition(const Settings& settings, const QString& key, QWidget& wind
 // Whether `frame` lies wholly on one of the screens' available areas.
 bool LiesOnAScreen(const QRect& frame);
 
-// The recent files under `key`, last used first, at most kRecentFileCount.
+// The recent files under `key`, last used first, at most kRecentFileCount,
+// as the settings file holds them now.
 QStringList RecentFiles(const Settings& settings, const QString& key);
 // Puts `path` (made absolute) first in the list under `key`, once, keeping
-// kRecentFileCount.
+// kRecentFileCount; the entries another program added meanwhile are kept.
 void AddRecentFile(Settings& settings, const QString& key, const QString& path);
 // Fills `menu` with `files`, numbered, each opening through `open`; a file
-// that no longer exists shows disabled with a word that says so, and an
-// empty list shows one disabled entry.
+// that no longer exists, or is no ordinary file (a folder, a device, ...),
+// shows disabled with a word that says so, and an empty list shows one
+// disabled entry.
 void FillRecentMenu(QMenu& menu, const QStringList& files, const std::function<void(const QString&)>& open);
 
 // A kind of file the commands ask for: the filter they ask with and where

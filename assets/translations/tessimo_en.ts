@@ -221,6 +221,10 @@
         <source>保存…</source>
         <translation>Save…</translation>
     </message>
+    <message>
+        <source>つなぎ目なしで描く</source>
+        <translation>Seamless Drawing</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -471,6 +475,10 @@
         <source>全てのファイル(*.*)</source>
         <translation>All files (*.*)</translation>
     </message>
+    <message>
+        <source>ICOファイル(*.ico)</source>
+        <translation>ICO files (*.ico)</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -525,6 +533,13 @@ The old contents are kept in %1.</translation>
     </message>
 </context>
 <context>
+    <name>KeyCursor</name>
+    <message>
+        <source>%1: 色 %2 %3</source>
+        <translation>%1: colour %2 %3</translation>
+    </message>
+</context>
+<context>
     <name>LeftCopyOffer</name>
     <message>
         <source>保存前</source>
@@ -568,6 +583,10 @@ Keep them as %2?</translation>
         <source>今は残さない</source>
         <translation>Not Now</translation>
     </message>
+    <message>
+        <source>%1。</source>
+        <translation>%1.</translation>
+    </message>
 </context>
 <context>
     <name>MenuCommands</name>
@@ -610,6 +629,10 @@ Keep them as %2?</translation>
         <source>PNGファイルを保存できませんでした。</source>
         <translation>The PNG file could not be saved.</translation>
     </message>
+    <message>
+        <source>ICOファイルを保存できませんでした。</source>
+        <translation>The ICO file could not be saved.</translation>
+    </message>
 </context>
 <context>
     <name>Mirror</name>
@@ -639,6 +662,10 @@ Keep them as %2?</translation>
     <message>
         <source>右クリック、F10 またはメニューキーでコマンドメニューを開きます。</source>
         <translation>Right-click, F10 or the Menu key opens the command menu.</translation>
+    </message>
+    <message>
+        <source>つなぎ目なしで描く</source>
+        <translation>Seamless drawing</translation>
     </message>
 </context>
 <context>
@@ -760,10 +787,6 @@ Keep them as %2?</translation>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <source>色 %1</source>
-        <translation>Colour %1</translation>
-    </message>
-    <message>
         <source>（取り込み）</source>
         <translation> (imported)</translation>
     </message>
@@ -782,6 +805,29 @@ The other %4 colours are left out.</translation>
     <message>
         <source>パレット値算出</source>
         <translation>Tintsmith Palette Maker</translation>
+    </message>
+    <message>
+        <source>色 %1: %2</source>
+        <translation>Colour %1: %2</translation>
+    </message>
+    <message>
+        <source> 選択中</source>
+        <translation>, chosen</translation>
+    </message>
+</context>
+<context>
+    <name>PictureCommands</name>
+    <message>
+        <source>画像を読み込んでいます…</source>
+        <translation>Reading the picture…</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>画像を取り込む</source>
+        <translation>Import Picture</translation>
     </message>
 </context>
 <context>
@@ -841,6 +887,10 @@ The other %4 colours are left out.</translation>
     <message>
         <source>書き出す</source>
         <translation>Export</translation>
+    </message>
+    <message>
+        <source>紙の色 (15) を透明にする</source>
+        <translation>Make the paper colour (15) transparent</translation>
     </message>
 </context>
 <context>
@@ -910,6 +960,26 @@ The other %4 colours are left out.</translation>
         <source>（見つかりません）</source>
         <translation> (not found)</translation>
     </message>
+    <message>
+        <source>（フォルダーです）</source>
+        <translation> (a folder)</translation>
+    </message>
+    <message>
+        <source>（デバイスです）</source>
+        <translation> (a device)</translation>
+    </message>
+    <message>
+        <source>（FIFO です）</source>
+        <translation> (a FIFO)</translation>
+    </message>
+    <message>
+        <source>（ソケットです）</source>
+        <translation> (a socket)</translation>
+    </message>
+    <message>
+        <source>（通常のファイルではありません）</source>
+        <translation> (not a regular file)</translation>
+    </message>
 </context>
 <context>
     <name>SideControls</name>
@@ -920,6 +990,18 @@ The other %4 colours are left out.</translation>
     <message>
         <source>色 %1</source>
         <translation>Colour %1</translation>
+    </message>
+    <message>
+        <source>色 %1: %2</source>
+        <translation>Colour %1: %2</translation>
+    </message>
+    <message>
+        <source> 選択中</source>
+        <translation>, chosen</translation>
+    </message>
+    <message>
+        <source>パレット %1</source>
+        <translation>Palette %1</translation>
     </message>
 </context>
 <context>
@@ -962,6 +1044,14 @@ The other %4 colours are left out.</translation>
     <message>
         <source>タイル表示</source>
         <translation>Tiled View</translation>
+    </message>
+    <message>
+        <source>1マス %1 ピクセル</source>
+        <translation>%1 pixels per cell</translation>
+    </message>
+    <message>
+        <source>色数をコピー</source>
+        <translation>Copy counts</translation>
     </message>
 </context>
 <context>
@@ -1041,6 +1131,13 @@ The other %4 colours are left out.</translation>
     <message>
         <source>元に戻す</source>
         <translation>Undo Last Change</translation>
+    </message>
+</context>
+<context>
+    <name>UserFolders</name>
+    <message>
+        <source>ファイル名として読めないバイトを含むため、使いません</source>
+        <translation>holds bytes that are no file name, so it is not used</translation>
     </message>
 </context>
 </TS>

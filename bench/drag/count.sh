@@ -34,7 +34,7 @@ valgrind=$(command -v valgrind)
 
 source "$here/cases.sh"
 source "$here/xvfb.sh"
-all_cases=(pen pen3 ellipse heart pen:m select ellipse:t4)
+all_cases=(pen pen3 ellipse heart pen:m select ellipse:t4 pen:s ellipse:s ellipse:p)
 read -r -a cases <<<"${COUNT_CASES:-${all_cases[*]}}"
 declare -A program=([floor]="$build/bench/drag_floor" ["floor+text"]="$build/bench/drag_floor --text"
   [tessimo]="$build/tessimo/tessimo")
@@ -122,6 +122,7 @@ one_run() {
     idle
     eval "$(xdotool getwindowgeometry --shell "$window")"
     [ "$mirror" = 1 ] && keys ctrl+m
+    [ "$seamless" = 1 ] && keys ctrl+w
     if [ "$tiles" != 0 ]; then
       # The view opens at 4 pixels per cell; + steps to 8.
       keys ctrl+t
@@ -145,7 +146,10 @@ one_run() {
     local quiet=30 held=1
     [ "$tiles" != 0 ] && quiet=130
     [ "$t" != floor ] && held=${hold[$t]}
-    "$driver" count $((X + 236 + 5)) $((Y + 28 + 5)) "$moves" "$held" "$pid" "$server" "$quiet"
+    local left=$((X + 236 + 5)) top=$((Y + 28 + 5))
+    [ "$paint" = 1 ] && read -r left top < <(tiles_origin "$(timeout 10 xdotool search --all --sync --onlyvisible \
+      --pid "$pid" --name "^タイル表示\$" | head -n1)")
+    "$driver" count "$left" "$top" "$moves" "$held" "$pid" "$server" "$quiet"
   fi
   kill -TERM "$pid"
   wait "$pid" || true

@@ -3,7 +3,9 @@
 # editor's size) and Tessimo with the dot pen, the 3 x 3 pen, the filled
 # ellipse dragged across the canvas and the heart stamp hovering, with the
 # mirror mode off and on, and the filled ellipse with the tiled view open at
-# 4 and 8 pixels per cell; each driven by paced and unpaced one-pixel pointer
+# 4 and 8 pixels per cell, the dot pen, the filled ellipse and the heart with
+# seamless drawing on, and the dot pen and the filled ellipse painting on the
+# tiled view's tiles; each driven by paced and unpaced one-pixel pointer
 # moves in interleaved rounds, the floor at each round's start and end. The
 # case "select" drags the whole design, checked, as a floating selection.
 # Reports the median CPU per move of the program and of the X server, and
@@ -29,7 +31,8 @@ compare=${DRAG_COMPARE:-}
 
 # The cases' tool buttons and what each holds (cases.sh).
 source "$(dirname "${BASH_SOURCE[0]}")/cases.sh"
-all_cases=(pen pen3 ellipse heart pen:m pen3:m ellipse:m heart:m ellipse:t4 ellipse:t8 select)
+all_cases=(pen pen3 ellipse heart pen:m pen3:m ellipse:m heart:m ellipse:t4 ellipse:t8 pen:s ellipse:s heart:s
+  pen:p ellipse:p select)
 read -r -a cases <<<"${DRAG_CASES:-${all_cases[*]}}"
 
 work=$(mktemp -d)
@@ -74,8 +77,8 @@ if [ -n "$compare" ]; then
 fi
 
 # What each editor has on: the mirror mode and the tiled view's size.
-declare -A mirror_on=() tiles_at=()
-for name in "${instances[@]}"; do mirror_on[$name]=0 tiles_at[$name]=0; done
+declare -A mirror_on=() tiles_at=() seamless_on=()
+for name in "${instances[@]}"; do mirror_on[$name]=0 tiles_at[$name]=0 seamless_on[$name]=0; done
 
 # keys NAME KEY...: keys to the editor NAME.
 keys() {
@@ -88,9 +91,14 @@ tiles_window() {
   local pid_var=${1}_pid
   timeout 10 xdotool search --all --sync --onlyvisible --pid "${!pid_var}" --name "^タイル表示\$" | head -n1
 }
-# set_state NAME MIRROR TILES: brings the editor NAME to that mirror mode and tiled view.
+# set_state NAME MIRROR TILES [SEAMLESS]: brings the editor NAME to that
+# mirror mode, tiled view and seamless drawing.
 set_state() {
-  local name=$1 mirror=$2 tiles=$3
+  local name=$1 mirror=$2 tiles=$3 seamless=${4:-0}
+  if [ "${seamless_on[$name]}" != "$seamless" ]; then
+    keys "$name" ctrl+w
+    seamless_on[$name]=$seamless
+  fi
   if [ "${mirror_on[$name]}" != "$mirror" ]; then
     if [ "$mirror" = 1 ]; then keys "$name" ctrl+m; else keys "$name" alt+0; fi
     mirror_on[$name]=$mirror
@@ -117,6 +125,8 @@ measure() {
   local label=$1 name=$2 held=$3 before=${4:-}
   local window_var=${name}_window pid_var=${name}_pid x_var=${name}_x y_var=${name}_y
   local left=$((${!x_var} + 236 + 5)) top=$((${!y_var} + 28 + 5))
+  # A case painting on the tiled view drags over its tiles.
+  [ "$name" != floor ] && [ "${paint:-0}" = 1 ] && read -r left top < <(tiles_origin "$(tiles_window "$name")")
   local pace mode cpu xcpu
   for pace in "$hz" 0; do
     mode=paced
@@ -144,7 +154,7 @@ for round in $(seq "$rounds"); do
     for name in "${instances[@]}"; do
       label=$c
       [ "$name" = compare ] && label="$c'"
-      set_state "$name" "$mirror" "$tiles"
+      set_state "$name" "$mirror" "$tiles" "$seamless"
       window_var=${name}_window x_var=${name}_x y_var=${name}_y
       xdotool windowraise "${!window_var}"
       # Its own tiled view on top, should another editor's cover it.

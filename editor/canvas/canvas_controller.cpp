@@ -1,10 +1,12 @@
 #include "editor/canvas/canvas_controller.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "editor/canvas/canvas_geometry.h"
 #include "editor/canvas/mirror.h"
 #include "editor/canvas/tools.h"
+#include "editor/draw/cells.h"
 
 namespace {
 
@@ -18,8 +20,10 @@ bool DrawPenStroke(EditorState& s, const Tool& pen, Int16 x, Int16 y) {
 
 CanvasAnswer Answer(CanvasAction action, Int16 x, Int16 y) { return {action, x, y, 0}; }
 
-// The colour pick of the secondary button; off the grid it picks nothing.
+// The colour pick of the secondary button; off the grid it picks nothing. On
+// the tiled view every cell shows a design cell.
 CanvasAnswer PickColor(const EditorState& s, Int16 x, Int16 y) {
+  if (s.OnTiles) return {CanvasAction::kChooseColor, x, y, Cell(s, Wrapped(x), Wrapped(y))};
   if (!InDesign(x, y)) return Answer(CanvasAction::kNothing, x, y);
   return {CanvasAction::kChooseColor, x, y, Cell(s, x, y)};
 }
@@ -42,10 +46,13 @@ void ExchangeUndo(EditorState& s) {
     for (std::size_t y = 0; y < kDesignSize; ++y) std::swap(s.CellMap[x][y], s.UndoMap[x][y]);
 }
 
-CanvasAnswer CanvasPress(EditorState& s, const CanvasPointer& p) {
+namespace {
+
+// The press, move and release at cells: the canvas's events and the tiled
+// view's share them. `on_grid`: the press lies on a cell that draws.
+CanvasAnswer PressAt(EditorState& s, int button, Int16 x, Int16 y, bool on_grid) {
   s.PenDown = true;
-  const Int16 x = GetPos(p.x), y = GetPos(p.y);
-  if (p.button == kSecondaryButton) {
+  if (button == kSecondaryButton) {
     s.PenDown = false;
     return PickColor(s, x, y);
   }
@@ -54,7 +61,7 @@ CanvasAnswer CanvasPress(EditorState& s, const CanvasPointer& p) {
   s.LastX = x;
   s.LastY = y;
   // A press can only lie off the grid when another button is already held.
-  if (!InDesign(x, y)) return Answer(CanvasAction::kNothing, x, y);
+  if (!on_grid) return Answer(CanvasAction::kNothing, x, y);
   const Tool& tool = ToolOf(s.PenMode);
   if (tool.kind != ToolKind::kUndo) CopyDesign(s.CellMap, s.UndoMap);
   if (tool.kind == ToolKind::kPen) DrawPenStroke(s, tool, x, y);
@@ -65,8 +72,7 @@ CanvasAnswer CanvasPress(EditorState& s, const CanvasPointer& p) {
   return Answer(CanvasAction::kRender, x, y);
 }
 
-CanvasAnswer CanvasMove(EditorState& s, const CanvasPointer& p) {
-  const Int16 x = GetPos(p.x), y = GetPos(p.y);
+CanvasAnswer MoveAt(EditorState& s, Int16 x, Int16 y) {
   const Tool& tool = ToolOf(s.PenMode);
   switch (tool.kind) {
     case ToolKind::kStamp:
@@ -74,11 +80,11 @@ CanvasAnswer CanvasMove(EditorState& s, const CanvasPointer& p) {
       return Answer(CanvasAction::kPreview, x, y);
     case ToolKind::kUndo: return Answer(s.PenDown ? CanvasAction::kRender : CanvasAction::kNothing, x, y);
     case ToolKind::kPen:
-      // The stroke runs on outside the design, cut at its edges.
+      // The stroke runs on outside the design, cut at its edges (wrapped, seamlessly).
       if (!s.PenDown || !DrawPenStroke(s, tool, x, y)) break;
       return Answer(CanvasAction::kRender, x, y);
     case ToolKind::kDragShape:
-      if (!s.PenDown || !InDesign(x, y)) break;
+      if (!s.PenDown || !(InDesign(x, y) || DrawsSeamless(s))) break;
       return Answer(CanvasAction::kPreview, x, y);
     case ToolKind::kFill:
     case ToolKind::kPattern: break;
@@ -86,11 +92,11 @@ CanvasAnswer CanvasMove(EditorState& s, const CanvasPointer& p) {
   return Answer(CanvasAction::kNothing, x, y);
 }
 
-CanvasAnswer CanvasRelease(EditorState& s, const CanvasPointer& p) {
+// `pick_x`, `pick_y`: the cell a secondary release picks the colour of.
+CanvasAnswer ReleaseAt(EditorState& s, int button, Int16 x, Int16 y, Int16 pick_x, Int16 pick_y) {
   s.PenDown = false;
-  const Int16 x = GetPos(p.x), y = GetPos(p.y);
   // Released off the grid, the pick keeps the colour taken at the press.
-  if (p.button == kSecondaryButton) return PickColor(s, x, y);
+  if (button == kSecondaryButton) return PickColor(s, pick_x, pick_y);
   const Tool& tool = ToolOf(s.PenMode);
   switch (tool.kind) {
     case ToolKind::kPen: return Answer(CanvasAction::kNothing, x, y);
@@ -107,4 +113,44 @@ CanvasAnswer CanvasRelease(EditorState& s, const CanvasPointer& p) {
     case ToolKind::kStamp: DrawToolShape(s, x, y); break;
   }
   return Answer(CanvasAction::kRender, x, y);
+}
+
+// The canvas's cell for a drag position: past the grid, wrapped while drawing seamlessly.
+Int16 DragPos(const EditorState& s, double p) { return s.Seamless ? SeamlessPos(p) : GetPos(p); }
+
+// A tiled view's cell held inside its 3 x 3 repeats.
+Int16 InTiles(int v) { return static_cast<Int16>(std::clamp(v, 0, kTilesCells - 1)); }
+
+}  // namespace
+
+CanvasAnswer CanvasPress(EditorState& s, const CanvasPointer& p) {
+  s.OnTiles = false;
+  const Int16 x = GetPos(p.x), y = GetPos(p.y);
+  return PressAt(s, p.button, x, y, InDesign(x, y));
+}
+
+CanvasAnswer CanvasMove(EditorState& s, const CanvasPointer& p) {
+  s.OnTiles = false;
+  return MoveAt(s, DragPos(s, p.x), DragPos(s, p.y));
+}
+
+CanvasAnswer CanvasRelease(EditorState& s, const CanvasPointer& p) {
+  s.OnTiles = false;
+  return ReleaseAt(s, p.button, DragPos(s, p.x), DragPos(s, p.y), GetPos(p.x), GetPos(p.y));
+}
+
+CanvasAnswer TilesPress(EditorState& s, const TilesPointer& p) {
+  s.OnTiles = true;
+  return PressAt(s, p.button, InTiles(p.x), InTiles(p.y), true);
+}
+
+CanvasAnswer TilesMove(EditorState& s, const TilesPointer& p) {
+  s.OnTiles = true;
+  return MoveAt(s, InTiles(p.x), InTiles(p.y));
+}
+
+CanvasAnswer TilesRelease(EditorState& s, const TilesPointer& p) {
+  s.OnTiles = true;
+  const Int16 x = InTiles(p.x), y = InTiles(p.y);
+  return ReleaseAt(s, p.button, x, y, x, y);
 }

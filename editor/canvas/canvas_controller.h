@@ -30,10 +30,33 @@ struct CanvasAnswer {
   Int16 color = 0;  // kChooseColor: the colour index picked
 };
 
+// While drawing seamlessly (EditorState::Seamless) the press still takes the
+// cell under the pointer (GetPos); moves and releases take SeamlessPos, so a
+// drag past an edge goes on in the repeat beyond it.
 CanvasAnswer CanvasPress(EditorState& s, const CanvasPointer& p);
 // Every move also shows its cell as the position text (PositionText of x, y).
 CanvasAnswer CanvasMove(EditorState& s, const CanvasPointer& p);
 CanvasAnswer CanvasRelease(EditorState& s, const CanvasPointer& p);
+
+// The tiled view's cells each way: its 3 x 3 repeats of the design.
+inline constexpr int kTilesCells = 3 * kDesignSize;
+
+// A mouse event on the tiled view: the button and the cell under the
+// pointer, counted across the repeats (0..95 over the view; beyond its
+// edges, held at them).
+struct TilesPointer {
+  int button = kPrimaryButton;
+  int x = 0;
+  int y = 0;
+};
+
+// The tiled view's events: the canvas's, at the cell each repeat shows
+// (x mod 32, y mod 32), and drawn seamlessly whatever the mode, so a stroke
+// from one repeat to the next goes on across the seam. The answers' cells
+// are the view's (0..95). The secondary button picks the colour of the cell.
+CanvasAnswer TilesPress(EditorState& s, const TilesPointer& p);
+CanvasAnswer TilesMove(EditorState& s, const TilesPointer& p);
+CanvasAnswer TilesRelease(EditorState& s, const TilesPointer& p);
 
 // The position label's text for a cell, "x , y".
 std::string PositionText(Int16 x, Int16 y);

@@ -25,6 +25,13 @@ constexpr int CellBoxStart(int c) { return c <= 15 ? kCellPitch * c + 1 : kCellP
 // beyond its left or top edge. p - 1 is rounded halves to even first.
 Int16 GetPos(double p);
 
+// The cell index along one axis for a pointer coordinate while drawing
+// seamlessly: GetPos's on the canvas (0..289); past its edges the grid goes
+// on as the next repeat of the canvas would show it, 289 pixels on (its
+// first line the canvas's last), cell 32 from pixel 290 and cell -1 up to
+// pixel -1; held within one design of the canvas, -32..63.
+Int16 SeamlessPos(double p);
+
 // Whether canvas pixel p lies on a grid line along one axis.
 constexpr bool IsGridLine(int p) {
   return p < kCentreLine ? p % kCellPitch == 0 : (p - kCentreLine) % kCellPitch == 0;

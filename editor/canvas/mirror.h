@@ -2,7 +2,9 @@
 // Mirror drawing: in a mirror mode what a pen, a drag shape, a stamp or the
 // fill writes is also written at its mirror images about the vertical axis,
 // the horizontal one or both. Each image is drawn from mirrored input cells,
-// so a mirrored draw costs what its extra cells cost.
+// so a mirrored draw costs what its extra cells cost. While drawing
+// seamlessly (DrawsSeamless) every image is drawn wrapped at the edges: the
+// mirror images are taken first, then folded into the design.
 
 #include <array>
 #include <cstddef>

@@ -30,31 +30,32 @@ struct Tool {
   ToolKind kind;
   int pen_size;                            // kPen: side of the square, cut at 31
   ShapeFunction shape;                     // kDragShape: called (anchor, cell)
+  ShapeFunction seamless_shape;            // kDragShape: the same shape drawn seamlessly
   StampFunction stamp;                     // kStamp: called (cell)
   ReflectedStampFunction stamp_reflected;  // kStamp: the figure's mirror images, called (cell, axes)
   PatternFunction pattern;                 // kPattern
 };
 
 inline constexpr std::array<Tool, kToolCount> kTools = {{
-    {ToolKind::kPen, 1, nullptr, nullptr, nullptr, nullptr},
-    {ToolKind::kPen, 2, nullptr, nullptr, nullptr, nullptr},
-    {ToolKind::kPen, 3, nullptr, nullptr, nullptr, nullptr},
-    {ToolKind::kFill, 0, nullptr, nullptr, nullptr, nullptr},
-    {ToolKind::kPattern, 0, nullptr, nullptr, nullptr, DrawVerticalStripes},
-    {ToolKind::kPattern, 0, nullptr, nullptr, nullptr, DrawHorizontalStripes},
-    {ToolKind::kPattern, 0, nullptr, nullptr, nullptr, DrawCheck},
-    {ToolKind::kPattern, 0, nullptr, nullptr, nullptr, DrawPolkaDots},
-    {ToolKind::kPattern, 0, nullptr, nullptr, nullptr, DrawFillAll},
-    {ToolKind::kDragShape, 0, DrawBox, nullptr, nullptr, nullptr},
-    {ToolKind::kDragShape, 0, DrawCircle, nullptr, nullptr, nullptr},
-    {ToolKind::kDragShape, 0, DrawFillBox, nullptr, nullptr, nullptr},
-    {ToolKind::kDragShape, 0, DrawFillCircle, nullptr, nullptr, nullptr},
-    {ToolKind::kDragShape, 0, DrawLine, nullptr, nullptr, nullptr},
-    {ToolKind::kStamp, 0, nullptr, DrawHurt, DrawHurtReflected, nullptr},
-    {ToolKind::kStamp, 0, nullptr, DrawSTAR, DrawSTARReflected, nullptr},
-    {ToolKind::kStamp, 0, nullptr, DrawCircleStamp, DrawCircleStampReflected, nullptr},
-    {ToolKind::kStamp, 0, nullptr, DrawBoxStamp, DrawBoxStampReflected, nullptr},
-    {ToolKind::kUndo, 0, nullptr, nullptr, nullptr, nullptr},
+    {ToolKind::kPen, 1, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {ToolKind::kPen, 2, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {ToolKind::kPen, 3, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {ToolKind::kFill, 0, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {ToolKind::kPattern, 0, nullptr, nullptr, nullptr, nullptr, DrawVerticalStripes},
+    {ToolKind::kPattern, 0, nullptr, nullptr, nullptr, nullptr, DrawHorizontalStripes},
+    {ToolKind::kPattern, 0, nullptr, nullptr, nullptr, nullptr, DrawCheck},
+    {ToolKind::kPattern, 0, nullptr, nullptr, nullptr, nullptr, DrawPolkaDots},
+    {ToolKind::kPattern, 0, nullptr, nullptr, nullptr, nullptr, DrawFillAll},
+    {ToolKind::kDragShape, 0, DrawBox, DrawBoxSeamless, nullptr, nullptr, nullptr},
+    {ToolKind::kDragShape, 0, DrawCircle, DrawCircleSeamless, nullptr, nullptr, nullptr},
+    {ToolKind::kDragShape, 0, DrawFillBox, DrawFillBoxSeamless, nullptr, nullptr, nullptr},
+    {ToolKind::kDragShape, 0, DrawFillCircle, DrawFillCircleSeamless, nullptr, nullptr, nullptr},
+    {ToolKind::kDragShape, 0, DrawLine, DrawLineSeamless, nullptr, nullptr, nullptr},
+    {ToolKind::kStamp, 0, nullptr, nullptr, DrawHurt, DrawHurtReflected, nullptr},
+    {ToolKind::kStamp, 0, nullptr, nullptr, DrawSTAR, DrawSTARReflected, nullptr},
+    {ToolKind::kStamp, 0, nullptr, nullptr, DrawCircleStamp, DrawCircleStampReflected, nullptr},
+    {ToolKind::kStamp, 0, nullptr, nullptr, DrawBoxStamp, DrawBoxStampReflected, nullptr},
+    {ToolKind::kUndo, 0, nullptr, nullptr, nullptr, nullptr, nullptr},
 }};
 
 // The tool of tool number `mode` (0..18).

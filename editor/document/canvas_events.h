@@ -12,3 +12,10 @@
 CanvasAnswer PressCanvas(Document& d, const CanvasPointer& p, bool copy = false);
 CanvasAnswer MoveCanvas(Document& d, const CanvasPointer& p);
 CanvasAnswer ReleaseCanvas(Document& d, const CanvasPointer& p);
+
+// The tiled view's mouse events (TilesPress ...), a release one step of the
+// history as on the canvas. The region tool selects on the canvas alone:
+// with it chosen the primary button does nothing here.
+CanvasAnswer PressTiles(Document& d, const TilesPointer& p);
+CanvasAnswer MoveTiles(Document& d, const TilesPointer& p);
+CanvasAnswer ReleaseTiles(Document& d, const TilesPointer& p);

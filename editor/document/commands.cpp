@@ -58,6 +58,8 @@ constexpr std::array kCommands = {
     Command{CommandId::kMirrorStep, QT_TRANSLATE_NOOP("Command", "ミラー描画の切り替え"), "Ctrl+M", nullptr,
             [](Document& d) { return SetMirrorMode(d, NextMirrorMode(d.s.MirrorMode)); }, false, Submenu::kNone},
     Command{CommandId::kMirrorMenu, QT_TRANSLATE_NOOP("Command", "ミラー描画"), nullptr, nullptr, nullptr, false, Submenu::kMirror},
+    Command{CommandId::kSeamless, QT_TRANSLATE_NOOP("Command", "つなぎ目なしで描く"), "Ctrl+W", nullptr,
+            [](Document& d) { return SetSeamless(d, !d.s.Seamless); }, false, Submenu::kNone},
     Command{CommandId::kImportPicture, QT_TRANSLATE_NOOP("Command", "画像を取り込む…"), "Ctrl+I", nullptr, nullptr, false, Submenu::kNone},
     Command{CommandId::kExportPng, QT_TRANSLATE_NOOP("Command", "PNG で書き出す…"), "Ctrl+Shift+E", nullptr, nullptr, true, Submenu::kNone},
     Command{CommandId::kSelectionMenu, QT_TRANSLATE_NOOP("Command", "選択範囲"), nullptr, nullptr, nullptr, false, Submenu::kSelection},

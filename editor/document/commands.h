@@ -34,6 +34,7 @@ enum class CommandId {
   kTurnLeft,
   kMirrorStep,
   kMirrorMenu,  // the submenu of the mirror modes, one checkable entry per mode
+  kSeamless,    // seamless drawing on or off, a checkable entry
   kImportPicture,
   kExportPng,
   kSelectionMenu,  // the submenu of the region tool's commands (SelectionCommands)

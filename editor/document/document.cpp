@@ -172,3 +172,8 @@ Shows SetMirrorMode(Document& d, int mode) {
   d.s.MirrorMode = static_cast<Int16>(mode & 3);
   return kShowMirror | kShowDesign;
 }
+
+Shows SetSeamless(Document& d, bool on) {
+  d.s.Seamless = on;
+  return kShowMirror | kShowDesign;
+}

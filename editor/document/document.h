@@ -111,3 +111,6 @@ Shows ChooseTool(Document& d, Int16 tool);
 // The mirror mode, kMirrorOff..kMirrorBoth (other values keep their low two
 // bits); renders, so a preview drawn in the old mode goes.
 Shows SetMirrorMode(Document& d, int mode);
+// Seamless drawing on or off (a way of drawing, not part of the design);
+// renders, so a preview drawn the other way goes.
+Shows SetSeamless(Document& d, bool on);

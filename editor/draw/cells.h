@@ -1,5 +1,5 @@
 #pragma once
-// Writing one design cell, and clamping or reflecting a coordinate.
+// Writing one design cell, and clamping, wrapping or reflecting a coordinate.
 
 #include <cstddef>
 
@@ -11,6 +11,13 @@ inline void Plot(EditorState& s, int x, int y) {
   if (!InDesign(x, y)) return;
   Cell(s, x, y) = s.PenColor;
 }
+
+// Coordinate v folded into the design, v mod 32 in 0..31: the cell of a
+// design that repeats in both directions.
+inline int Wrapped(int v) { return ((v % kDesignSize) + kDesignSize) % kDesignSize; }
+
+// Sets cell (x mod 32, y mod 32) to the pen colour: seamless drawing's Plot.
+inline void PlotWrapped(EditorState& s, int x, int y) { Cell(s, Wrapped(x), Wrapped(y)) = s.PenColor; }
 
 // Clamps a cell coordinate into the design, 0..31.
 inline int Clamp31(int v) { return v < 0 ? 0 : (v >= kDesignSize ? kDesignSize - 1 : v); }

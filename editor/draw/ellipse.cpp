@@ -10,6 +10,7 @@
 #include "editor/draw/cells.h"
 #include "editor/draw/lines.h"
 #include "editor/draw/paint.h"
+#include "editor/draw/seamless.h"
 
 namespace {
 
@@ -124,4 +125,55 @@ void DrawFillCircle(EditorState& s, Int16 x1, Int16 y1, Int16 x2, Int16 y2) {
     take(x, y);
     return true;
   });
+}
+
+namespace {
+
+// Zero width or height, seamlessly: the line from the extent cell's mirror
+// image through the centre to the extent cell, unclamped.
+void DrawFlatSeamless(EditorState& s, const SeamlessEnds& e, int height) {
+  if (height == 0) {
+    DrawLineSeamless(s, static_cast<Int16>(2 * e.x1 - e.x2), e.y1, e.x2, e.y2);
+  } else {
+    DrawLineSeamless(s, e.x1, static_cast<Int16>(2 * e.y1 - e.y2), e.x2, e.y2);
+  }
+}
+
+}  // namespace
+
+void DrawCircleSeamless(EditorState& s, Int16 x1, Int16 y1, Int16 x2, Int16 y2) {
+  const SeamlessEnds e = NearEnds(x1, y1, x2, y2);
+  const int width = std::abs(e.x1 - e.x2);
+  const int height = std::abs(e.y1 - e.y2);
+  if (width == 0 || height == 0) return DrawFlatSeamless(s, e, height);
+  WalkOutline(e.x1, e.y1, width, height, [&s](int x, int y) { PlotWrapped(s, x, y); });
+}
+
+void DrawFillCircleSeamless(EditorState& s, Int16 x1, Int16 y1, Int16 x2, Int16 y2) {
+  const SeamlessEnds e = NearEnds(x1, y1, x2, y2);
+  const int width = std::abs(e.x1 - e.x2);
+  const int height = std::abs(e.y1 - e.y2);
+  if (width == 0 || height == 0) return DrawFlatSeamless(s, e, height);
+  // The outline walk is monotone in each quarter, so each row's outline cells
+  // are one run on either side of the centre and the fill from the centre
+  // reaches every cell between them: a row is the cells up to its farthest
+  // outline cell. Within kSeamlessReach no half-axis exceeds 96 cells.
+  std::array<int, 2 * kSeamlessReach> reach;
+  reach.fill(-1);
+  int rows = 0;
+  WalkOutline(0, 0, width, height, [&](int x, int y) {
+    const int row = std::abs(y);
+    if (row >= static_cast<int>(reach.size())) return;
+    At(reach, row) = std::max(At(reach, row), std::abs(x));
+    rows = std::max(rows, row);
+  });
+  for (int dy = -rows; dy <= rows; ++dy) {
+    const int r = At(reach, std::abs(dy));
+    if (r < 0) continue;
+    const int y = Wrapped(e.y1 + dy);
+    // A row as wide as the design covers all of it once.
+    const int from = 2 * r + 1 >= kDesignSize ? 0 : e.x1 - r;
+    const int to = 2 * r + 1 >= kDesignSize ? kDesignSize - 1 : e.x1 + r;
+    for (int x = from; x <= to; ++x) Cell(s, Wrapped(x), y) = s.PenColor;
+  }
 }

@@ -15,3 +15,10 @@ void DrawCircle(EditorState& s, Int16 x1, Int16 y1, Int16 x2, Int16 y2);
 // The same ellipse filled: the cells reachable from the centre without
 // crossing the outline take the pen colour, whatever the design held.
 void DrawFillCircle(EditorState& s, Int16 x1, Int16 y1, Int16 x2, Int16 y2);
+
+// Both ellipses drawn seamlessly (seamless.h): the outline's cells, and the
+// filled ellipse's, folded back into the design; the filled ellipse is its
+// outline and every cell between the outline's cells of each row, which is
+// what the fill from the centre reaches.
+void DrawCircleSeamless(EditorState& s, Int16 x1, Int16 y1, Int16 x2, Int16 y2);
+void DrawFillCircleSeamless(EditorState& s, Int16 x1, Int16 y1, Int16 x2, Int16 y2);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "editor/draw/seamless.h"
+
 void DrawLine(EditorState& s, Int16 x1, Int16 y1, Int16 x2, Int16 y2) {
   // Cells outside the design are left out, so a partly outside line keeps its inside cells.
   VisitLineCells(x1, y1, x2, y2, [&s](int x, int y) { Cell(s, x, y) = s.PenColor; });
@@ -24,4 +26,16 @@ void DrawFillBox(EditorState& s, Int16 x1, Int16 y1, Int16 x2, Int16 y2) {
     const Int16 column = static_cast<Int16>(x);
     DrawLine(s, column, y1, column, y2);
   }
+}
+
+void DrawLineSeamless(EditorState& s, Int16 x1, Int16 y1, Int16 x2, Int16 y2) {
+  DrawRepeated(s, DrawLine, x1, y1, x2, y2);
+}
+
+void DrawBoxSeamless(EditorState& s, Int16 x1, Int16 y1, Int16 x2, Int16 y2) {
+  DrawRepeated(s, DrawBox, x1, y1, x2, y2);
+}
+
+void DrawFillBoxSeamless(EditorState& s, Int16 x1, Int16 y1, Int16 x2, Int16 y2) {
+  DrawRepeated(s, DrawFillBox, x1, y1, x2, y2);
 }

@@ -74,3 +74,9 @@ void DrawBox(EditorState& s, Int16 x1, Int16 y1, Int16 x2, Int16 y2);
 
 // Every cell of that rectangle; the corners may come in any order.
 void DrawFillBox(EditorState& s, Int16 x1, Int16 y1, Int16 x2, Int16 y2);
+
+// The same three shapes drawn seamlessly (seamless.h): cells past an edge
+// come in at the opposite one.
+void DrawLineSeamless(EditorState& s, Int16 x1, Int16 y1, Int16 x2, Int16 y2);
+void DrawBoxSeamless(EditorState& s, Int16 x1, Int16 y1, Int16 x2, Int16 y2);
+void DrawFillBoxSeamless(EditorState& s, Int16 x1, Int16 y1, Int16 x2, Int16 y2);

@@ -107,7 +107,7 @@ DesignReadResult ReadDesign(std::istream& in) {
 }
 
 DesignReadResult ReadDesignFile(const std::filesystem::path& path) {
-  std::ifstream file;
+  InputFile file;
   DesignReadResult result;
   result.error = OpenInputFile(path, file);
   return result.error.empty() ? ReadDesign(file) : result;

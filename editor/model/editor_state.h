@@ -52,7 +52,13 @@ struct EditorState {
   Int16 LastY = 0;
   DesignCells UndoMap{};          // design as it was at the last primary press on the canvas
   Int16 MirrorMode = kMirrorOff;  // cells the tools write are also written at their mirror images
+  bool Seamless = false;          // seamless drawing: the tools act as if the design repeated both ways
+  bool OnTiles = false;           // the pointer's events come from the tiled view, which draws seamlessly
 };
+
+// Whether the tools wrap at the design's edges: seamless drawing, or the
+// pointer over the tiled view.
+inline bool DrawsSeamless(const EditorState& s) { return s.Seamless || s.OnTiles; }
 
 // Cell (x, y) of the design: s.CellMap[x][y].
 inline Int16& Cell(EditorState& s, int x, int y) { return Cell(s.CellMap, x, y); }

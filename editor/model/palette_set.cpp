@@ -43,7 +43,7 @@ void LoadStartupPalettes(EditorState& s, const std::filesystem::path& folder, st
     if (!std::filesystem::is_regular_file(path, error)) break;
 
     Palette& entries = At(s.PalColor, n);
-    std::ifstream file;
+    InputFile file;
     std::string problem = OpenInputFile(path, file);
     if (problem.empty()) {
       problem = ReadStartupPalette(file, entries);

@@ -118,13 +118,32 @@ ScaledPicture ScaleToDesign(const SrgbPicture& picture) {
   return scaled;
 }
 
+void MarkClearCells(ScaledPicture& scaled, const PixelMask& clear) {
+  const std::vector<Span> across = Spans(clear.width, scaled.columns);
+  const std::vector<Span> down = Spans(clear.height, scaled.rows);
+  auto is_clear = [&](int x, int y) {
+    const std::uint8_t byte = clear.bits[y * clear.stride + x / 8];
+    return (byte & (0x80 >> (x % 8))) != 0;
+  };
+  for (int j = 0; j < scaled.rows; ++j)
+    for (int i = 0; i < scaled.columns; ++i) {
+      const Span& column = At(across, i);
+      const Span& row = At(down, j);
+      bool all = true;
+      for (std::size_t r = 0; all && r < row.weights.size(); ++r)
+        for (std::size_t c = 0; all && c < column.weights.size(); ++c)
+          all = is_clear(column.first + static_cast<int>(c), row.first + static_cast<int>(r));
+      At(scaled.clear, scaled.left + i, scaled.top + j) = all;
+    }
+}
+
 DesignCells ChooseColors(const ScaledPicture& scaled, const Palette& palette, bool diffuse) {
   DesignCells cells{};
   const PaletteLab labs = LabsOf(palette);
   std::array<std::array<LinearColor, kDesignSize>, kDesignSize> wanted = scaled.cells;
   auto pass_on = [&](int x, int y, const LinearColor& error, double share) {
     if (x < 0 || x >= kDesignSize || y >= kDesignSize) return;
-    if (!At(scaled.inside, x, y)) return;
+    if (!At(scaled.inside, x, y) || At(scaled.clear, x, y)) return;
     LinearColor& w = At(wanted, x, y);
     w.r += error.r * share;
     w.g += error.g * share;
@@ -132,7 +151,7 @@ DesignCells ChooseColors(const ScaledPicture& scaled, const Palette& palette, bo
   };
   for (int y = 0; y < kDesignSize; ++y) {
     for (int x = 0; x < kDesignSize; ++x) {
-      if (!At(scaled.inside, x, y)) {
+      if (!At(scaled.inside, x, y) || At(scaled.clear, x, y)) {
         Cell(cells, x, y) = kPaperIndex;
         continue;
       }

@@ -17,6 +17,8 @@
 struct ScaledPicture {
   std::array<std::array<LinearColor, kDesignSize>, kDesignSize> cells{};  // [x][y]
   std::array<std::array<bool, kDesignSize>, kDesignSize> inside{};        // [x][y]
+  std::array<std::array<bool, kDesignSize>, kDesignSize>
+      clear{};   // [x][y]: inside, wholly transparent (MarkClearCells)
   int left = 0;  // the fitted picture's cells: columns left..left+columns-1
   int top = 0;   // and rows top..top+rows-1
   int columns = 0;
@@ -43,8 +45,21 @@ std::vector<LinearColor> AreaAverages(const SrgbPicture& picture, int columns, i
 // The picture must hold at least one pixel.
 ScaledPicture ScaleToDesign(const SrgbPicture& picture);
 
+// A picture's fully transparent pixels: one bit a pixel, 1 where clear, the
+// first pixel of a row in the top bit of the row's first byte.
+struct PixelMask {
+  int width = 0;
+  int height = 0;
+  std::ptrdiff_t stride = 0;  // bytes from one row to the next
+  const std::uint8_t* bits = nullptr;
+};
+
+// Marks the cells of `scaled` (ScaleToDesign of a picture of the mask's
+// size) whose whole area is fully transparent in `clear`.
+void MarkClearCells(ScaledPicture& scaled, const PixelMask& clear);
+
 // The design: the palette colour nearest in OKLab per cell (the lowest index
 // on a tie), or with `diffuse` the Floyd-Steinberg error (in linear light)
 // passed on to the cells right and below that are inside the picture. Margin
-// cells take kPaperIndex.
+// cells and clear cells take kPaperIndex, and no error is passed to them.
 DesignCells ChooseColors(const ScaledPicture& scaled, const Palette& palette, bool diffuse);

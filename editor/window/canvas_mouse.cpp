@@ -17,7 +17,8 @@ void EditorWindow::ShowAnswer(const CanvasAnswer& answer) {
     case CanvasAction::kPreview: {
       // The same frame as the one on the screen, with nothing rendered since,
       // needs no second drawing.
-      ShownPreview shown{answer.x, answer.y, s.PenMode, s.PenColor, s.StartX, s.StartY, s.MirrorMode, renders_};
+      ShownPreview shown{answer.x, answer.y,     s.PenMode,        s.PenColor, s.StartX,
+                         s.StartY, s.MirrorMode, DrawsSeamless(s), renders_};
       if (shownPreview_ == shown) break;
       {
         const PreviewFrame frame(s, answer.x, answer.y);
@@ -34,12 +35,14 @@ void EditorWindow::ShowAnswer(const CanvasAnswer& answer) {
 void EditorWindow::CanvasMouseDown(const SurfaceMouse& m) {
   // Ctrl held at the press copies the selection's cells instead of moving
   // them (window managers take Alt+drag); Alt still does too.
+  keyCursor_.held = false;  // the mouse takes over a press held from the keys
   ShowAnswer(PressCanvas(document_, Pointer(m), (m.shift & (kCtrlKey | kAltKey)) != 0));
   if (document_.selection.tool) picSelection->Show();
 }
 
-void EditorWindow::CanvasMouseMove(const SurfaceMouse& m) {
-  const CanvasAnswer answer = MoveCanvas(document_, Pointer(m));
+void EditorWindow::CanvasMouseMove(const SurfaceMouse& m) { ShowCanvasMove(MoveCanvas(document_, Pointer(m))); }
+
+void EditorWindow::ShowCanvasMove(const CanvasAnswer& answer) {
   if (document_.selection.tool) {
     // The label marks the region tool: the selection's size while there is one.
     picSelection->Show();
@@ -60,6 +63,16 @@ void EditorWindow::CanvasMouseUp(const SurfaceMouse& m) {
     picSelection->Show();
     ShowRegionTool();
   }
+  ShowCaption();
+  ShowKeyCursor();  // the cell under the cursor may have changed colour
+}
+
+void EditorWindow::TilesMouseDown(const TilesPointer& p) { ShowAnswer(PressTiles(document_, p)); }
+
+void EditorWindow::TilesMouseMove(const TilesPointer& p) { ShowAnswer(MoveTiles(document_, p)); }
+
+void EditorWindow::TilesMouseUp(const TilesPointer& p) {
+  ShowAnswer(ReleaseTiles(document_, p));
   ShowCaption();
 }
 

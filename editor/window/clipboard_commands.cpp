@@ -47,11 +47,13 @@ void PasteSmall(const QImage& picture, const Palette& palette, const std::functi
   if (const auto patch = PatchFromPixels(argb.width(), argb.height(), pixels, palette)) paste(*patch);
 }
 
-// A larger picture (in RGB, over paper) is scaled as an import is; the
+// A larger picture (in RGB, over paper) is scaled as an import is, wholly
+// clear cells (`clear` marks the transparent pixels) the paper colour; the
 // fitted picture alone floats, never the import's margin.
-void PasteLarge(QWidget* parent, const QImage& rgb, const Palette& palette,
+void PasteLarge(QWidget* parent, const QImage& rgb, const QImage& clear, const Palette& palette,
                 const std::function<void(const CellPatch&)>& paste) {
-  auto* dialog = new ImportDialog(parent, rgb, palette, true);
+  const BusyCursor busy;  // the scaling may take long
+  auto* dialog = new ImportDialog(parent, rgb, palette, true, clear);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   QObject::connect(dialog, &QDialog::accepted, parent, [paste, dialog] { paste(dialog->PastedCells()); });
   dialog->open();
@@ -68,7 +70,7 @@ void PasteEncoded(QWidget* parent, QByteArray bytes, const Palette& palette,
   buffer.open(QIODevice::ReadOnly);
   const PictureRead read = DecodePicture(buffer, palette[kPaperIndex]);
   if (read.image.isNull()) return ShowWarning(parent, PastedPictureWarningText(read.error));
-  if (!IsSmall(read.image.size())) return PasteLarge(parent, read.image, palette, paste);
+  if (!IsSmall(read.image.size())) return PasteLarge(parent, read.image, read.clear, palette, paste);
   // Read whole and small: read again with its transparency, which the cells keep.
   buffer.seek(0);
   QImageReader reader(&buffer);
@@ -108,7 +110,7 @@ void PasteTaken(QWidget* parent, const ClipboardTake& take, const Palette& palet
     return ShowWarning(parent, PastedPictureWarningText(
                                    PictureTooLargeText(take.image.width(), take.image.height(), kMaxPicturePixels)));
   if (IsSmall(take.image.size())) return PasteSmall(take.image, palette, paste);
-  PasteLarge(parent, OverPaper(take.image, palette[kPaperIndex]), palette, paste);
+  PasteLarge(parent, OverPaper(take.image, palette[kPaperIndex]), ClearPixels(take.image), palette, paste);
 }
 
 }  // namespace
@@ -143,9 +145,10 @@ void CopyCells(const ClipboardCells& cells) {
   QGuiApplication::clipboard()->setMimeData(data);
 }
 
-void CopyPicture(const QImage& picture) {
+void CopyPicture(const QImage& picture, const QByteArray& icon) {
   auto* data = new QMimeData;
   data->setData("image/png", EncodedImage(picture, "PNG"));
+  if (!icon.isEmpty()) data->setData("image/vnd.microsoft.icon", icon);
   QGuiApplication::clipboard()->setMimeData(data);
 }
 

@@ -28,8 +28,9 @@ QImage CellsPicture(const CellPatch& patch, const Palette& palette, int scale);
 
 // Puts the cells on the clipboard in both forms (the picture at kClipboardPictureScale).
 void CopyCells(const ClipboardCells& cells);
-// Puts a picture alone on the clipboard, as PNG.
-void CopyPicture(const QImage& picture);
+// Puts a picture alone on the clipboard, as PNG, and as an icon file's
+// bytes (image/vnd.microsoft.icon) when `icon` holds any.
+void CopyPicture(const QImage& picture, const QByteArray& icon = {});
 
 // What Ctrl+V pastes, from one transfer of the clipboard (ReadClipboard): the
 // own form as it is; a picture of at most 32 x 32 pixels one pixel a cell in

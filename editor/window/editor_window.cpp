@@ -21,6 +21,8 @@
 #include "editor/window/selection_mark.h"
 #include "editor/window/startup_palettes.h"
 #include "editor/window/tiled_view.h"
+#include "toolkit/accessible.h"
+#include "toolkit/focus_ring.h"
 #include "toolkit/pictures.h"
 
 namespace {
@@ -49,6 +51,7 @@ EditorWindow::EditorWindow(FileDialog& dialog, const QString& program_folder, st
   picSmall = new PictureSurface(this, kThumbnailSize, kThumbnailSize);
   picSmall->setObjectName("picSmall");
   picSmall->move(24, 24);
+  SetAccessibleRole(*picSmall, QAccessible::Graphic);
   picSmall->setAccessibleName(QCoreApplication::translate("EditorWindow", "縮小表示"));
   picSmall->onMouseDown = [this](const SurfaceMouse& m) {
     if (m.button == kSecondaryButton) mnuCommands->popup(picSmall->mapToGlobal(QPoint(int(m.x), int(m.y))));
@@ -71,7 +74,12 @@ EditorWindow::EditorWindow(FileDialog& dialog, const QString& program_folder, st
   picMain->setObjectName("picMain");
   picMain->move(236, 28);
   picMain->layout = CanvasPixelAt;
+  SetAccessibleRole(*picMain, QAccessible::Canvas);
   picMain->setAccessibleName(QCoreApplication::translate("EditorWindow", "キャンバス"));
+  // Tab reaches the canvas, a click does not: the mouse leaves it as it was.
+  picMain->setFocusPolicy(Qt::TabFocus);
+  picMain->installEventFilter(this);
+  new FocusRing(picMain);
   picMain->onMouseDown = [this](const SurfaceMouse& m) { CanvasMouseDown(m); };
   picMain->onMouseMove = [this](const SurfaceMouse& m) { CanvasMouseMove(m); };
   picMain->onMouseUp = [this](const SurfaceMouse& m) { CanvasMouseUp(m); };
@@ -93,6 +101,25 @@ EditorWindow::EditorWindow(FileDialog& dialog, const QString& program_folder, st
 
   picMirror = new MirrorMark(picMain, picSmall, document_.s);
   picSelection = new SelectionMark(picMain, document_.selection);
+  picCursor = new SelectionMark(
+      picMain,
+      [this]() -> std::optional<CellRect> {
+        if (!picMain->hasFocus()) return std::nullopt;
+        return CellRect{keyCursor_.x, keyCursor_.y, keyCursor_.x, keyCursor_.y};
+      },
+      "picCursor");
+  // Tab goes through the load and save buttons (the first focus, as ever),
+  // the tools, the canvas, the palette switch, the swatches and the BMP button.
+  QWidget* previous = cmdDataSave;
+  auto then = [&previous](QWidget* next) {
+    setTabOrder(previous, next);
+    previous = next;
+  };
+  for (PictureBox* b : side_.picPen) then(b);
+  then(picMain);
+  then(side_.picPChange);
+  for (PictureBox* b : side_.picPalette) then(b);
+  then(cmdSave);
   mnuCommands = new QMenu(this);
   mnuCommands->setObjectName("mnuCommands");
   BuildMenu();
@@ -117,9 +144,11 @@ void EditorWindow::StartUp() {
   if (const std::optional<int> mode = IntSetting(settings_, kMirrorSetting);
       mode && *mode >= 0 && *mode < kMirrorModeCount)
     SetMirrorMode(document_, *mode);
+  SetSeamless(document_, BoolSetting(settings_, kSeamlessSetting).value_or(false));
   picMirror->Show();
   if (const std::optional<int> scale = IntSetting(settings_, kPngScaleSetting); scale && IsPngScale(*scale))
     pngScale_ = *scale;
+  pngTransparent_ = BoolSetting(settings_, kPngTransparentSetting).value_or(false);
   diffuse_ = BoolSetting(settings_, kDiffuseSetting).value_or(false);
 
   const QDir pic(QDir(folder_).filePath("pic"));
@@ -172,8 +201,10 @@ void EditorWindow::RememberWindows() {
   QVariantMap values{
       {kTilesOpenSetting, frmTiles && frmTiles->isVisible()},
       {kPngScaleSetting, pngScale_},
+      {kPngTransparentSetting, pngTransparent_},
       {kDiffuseSetting, diffuse_},
       {kMirrorSetting, int{document_.s.MirrorMode}},
+      {kSeamlessSetting, document_.s.Seamless},
       {kEditorPositionSetting, frameGeometry()},
   };
   // A view never opened keeps the scale and place it was left with; an open one
@@ -202,6 +233,7 @@ void EditorWindow::Show(Shows shows) {
   if (shows & (kShowTool | kShowSelection)) ShowRegionTool();
   if (shows & kShowMirror) picMirror->Show();
   if (shows & kShowDesign) DrawPic();
+  if (shows & (kShowDesign | kShowPalette)) ShowKeyCursor();
   ShowCaption();
 }
 

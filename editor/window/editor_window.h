@@ -2,8 +2,8 @@
 // frmMain, the editor window: the widgets around its document and their
 // wiring. Every change goes to the document (editor/document), which decides
 // the history's steps; the window shows what the document answers. Layout and
-// start-up here; the canvas events in canvas_mouse.cpp, the menu and keys in
-// menu_commands.cpp.
+// start-up here; the canvas events in canvas_mouse.cpp, its keyboard cursor
+// in canvas_keys.cpp, the menu and keys in menu_commands.cpp.
 
 #include <QCoreApplication>
 #include <QMenu>
@@ -19,6 +19,7 @@
 #include "editor/document/canvas_events.h"
 #include "editor/document/commands.h"
 #include "editor/document/document.h"
+#include "editor/document/key_cursor.h"
 #include "editor/model/shown_cells.h"
 #include "editor/window/picture_commands.h"
 #include "editor/window/side_controls.h"
@@ -28,6 +29,7 @@
 #include "toolkit/settings.h"
 #include "toolkit/window_frame.h"
 
+class QKeyEvent;
 class MirrorMark;
 class SelectionMark;
 class TiledView;
@@ -41,8 +43,10 @@ inline const QString kTilesPositionSetting = QStringLiteral("tiles/position");
 inline const QString kTilesOpenSetting = QStringLiteral("tiles/open");
 inline const QString kTilesScaleSetting = QStringLiteral("tiles/scale");
 inline const QString kPngScaleSetting = QStringLiteral("png/scale");
+inline const QString kPngTransparentSetting = QStringLiteral("png/transparent");
 inline const QString kDiffuseSetting = QStringLiteral("import/diffuse");
 inline const QString kMirrorSetting = QStringLiteral("mirror/mode");
+inline const QString kSeamlessSetting = QStringLiteral("seamless/on");
 inline const QString kDesignFolderSetting = QStringLiteral("folders/designs");
 inline const QString kPictureFolderSetting = QStringLiteral("folders/pictures");
 inline const QString kBmpFolderSetting = QStringLiteral("folders/bmp");
@@ -79,12 +83,25 @@ class EditorWindow : public WindowFrame {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  // The canvas's keys while it has the keyboard focus (canvas_keys.cpp).
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // The canvas's mouse events.
   void CanvasMouseDown(const SurfaceMouse& m);
   void CanvasMouseMove(const SurfaceMouse& m);
   void CanvasMouseUp(const SurfaceMouse& m);
+  // What a canvas move's answer shows, lblPos included, from the mouse or the keys.
+  void ShowCanvasMove(const CanvasAnswer& answer);
+  // The keyboard cursor's keys on the canvas: whether `event` was one.
+  bool CanvasKey(const QKeyEvent& event);
+  // The keyboard cursor's outline (while the canvas has the focus) and the
+  // canvas's accessible description, its cell and colour.
+  void ShowKeyCursor();
+  // The tiled view's mouse events: drawing as on the canvas, seamlessly.
+  void TilesMouseDown(const TilesPointer& p);
+  void TilesMouseMove(const TilesPointer& p);
+  void TilesMouseUp(const TilesPointer& p);
   // Does what a canvas event's answer asks: render, render a preview, or choose a colour.
   void ShowAnswer(const CanvasAnswer& answer);
   // The region tool's marks: lblPos's text (RegionToolText) and the menu's
@@ -146,14 +163,18 @@ class EditorWindow : public WindowFrame {
   TiledView* frmTiles = nullptr;     // the tiled view, made when first opened; follows every render
   MirrorMark* picMirror;             // the mirror mode's marks
   SelectionMark* picSelection;       // the selection's outline
+  SelectionMark* picCursor;          // the keyboard cursor's outline
+  KeyCursor keyCursor_;              // the canvas's keyboard cursor
   QAction* mnuRegionTool = nullptr;  // the region tool's menu entry, checked while it is chosen
   int pngScale_;                     // pixels per cell of the last PNG export, for a copy as a picture
+  bool pngTransparent_ = false;      // whether the last PNG export wrote the paper colour transparent
   bool diffuse_ = false;             // the last accepted import's diffusion choice
 
   // What the last preview showed, and the renders so far: a move that would
   // draw the same preview again over an unchanged screen renders nothing.
   struct ShownPreview {
     Int16 x, y, tool, color, start_x, start_y, mirror;
+    bool seamless;
     unsigned long long render;
     bool operator==(const ShownPreview&) const = default;
   };

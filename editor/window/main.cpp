@@ -15,9 +15,8 @@ int main(int argc, char** argv) {
   const CommandLine line{
       "tessimo", QT_TRANSLATE_NOOP("CommandLine", "テッシモ: 16 色のパレットで 32 × 32 マスのドット絵を描きます。"),
       QT_TRANSLATE_NOOP("CommandLine", "開くデザインファイル (.tsm)")};
-  const StartArguments start = ReadCommandLine(argc, argv, line);
+  const StartArguments start = ReadCommandLine(argc, argv, line, [] { IgnoreRelativeUserFolders(); });
   const std::optional<FileArgument>& design = start.file;
-  IgnoreRelativeUserFolders();
   ExitWithoutDisplay(start.no_display);
   QApplication app(argc, argv);
   DisplayReached();

@@ -18,6 +18,7 @@
 #include "toolkit/command_menu.h"
 #include "toolkit/message_box.h"
 #include "toolkit/palette_folder.h"
+#include "toolkit/pictures.h"
 #include "toolkit/save_question.h"
 
 ImportApply EditorWindow::ImportAction() {
@@ -45,6 +46,11 @@ void EditorWindow::ToggleTiledView() {
   // first frame of the editor does without it.
   if (!frmTiles) {
     frmTiles = new TiledView(this, document_);
+    // Painting on the view is drawing on the design.
+    TileSurface& tiles = *frmTiles->picTiles;
+    tiles.onMouseDown = [this](const TilesPointer& p) { TilesMouseDown(p); };
+    tiles.onMouseMove = [this](const TilesPointer& p) { TilesMouseMove(p); };
+    tiles.onMouseUp = [this](const TilesPointer& p) { TilesMouseUp(p); };
     if (const std::optional<int> scale = IntSetting(settings_, kTilesScaleSetting)) frmTiles->SetCellSize(*scale);
     RestorePosition(settings_, kTilesPositionSetting, *frmTiles);
   }
@@ -80,7 +86,7 @@ std::function<void()> EditorWindow::WindowCommand(CommandId id) {
     case CommandId::kExportPng:
       return [this] {
         Show(PutDownBeforeWrite(document_));
-        ExportPng(this, fileDialog_, document_, &pngScale_);
+        ExportPng(this, fileDialog_, document_, &pngScale_, &pngTransparent_);
       };
     case CommandId::kCopy: return [this] { CopyCells({CopiedCells(document_), PaletteInUse(document_.s)}); };
     case CommandId::kCut:
@@ -98,7 +104,9 @@ std::function<void()> EditorWindow::WindowCommand(CommandId id) {
         CellStore laid;
         DesignCells cells;
         CopyDesign(ShownDesign(document_, laid), cells);
-        CopyPicture(DesignImage(cells, PaletteInUse(document_.s), pngScale_));
+        const Palette& palette = PaletteInUse(document_.s);
+        CopyPicture(DesignImage(cells, palette, pngScale_, pngTransparent_),
+                    IcoBytes(DesignIcons(cells, palette, pngTransparent_)));
       };
     // Carried out by the document through the table's action, or submenus.
     case CommandId::kUndo:
@@ -119,6 +127,7 @@ std::function<void()> EditorWindow::WindowCommand(CommandId id) {
     case CommandId::kTurnLeft:
     case CommandId::kMirrorStep:
     case CommandId::kMirrorMenu:
+    case CommandId::kSeamless:
     case CommandId::kSelectionMenu:
     case CommandId::kRegionTool:
     case CommandId::kSelectAll:
@@ -192,6 +201,12 @@ void EditorWindow::FillSubmenu(Submenu kind, QMenu& menu) {
 
 void EditorWindow::BuildMenu() {
   AddTableRows(*mnuCommands, Commands());
+  // Seamless drawing's entry is checked while it is on.
+  for (const Command& row : Commands())
+    for (QAction* entry : mnuCommands->actions())
+      if (row.id == CommandId::kSeamless && entry->text() == QCoreApplication::translate("Command", row.name))
+        picMirror->mnuSeamless = entry;
+  picMirror->mnuSeamless->setCheckable(true);
   AddMenuKey(*this, "openCommandMenu", [this] { PopUpCommandMenu(); });
 }
 

@@ -20,6 +20,11 @@ MirrorMark::MirrorMark(QWidget* canvas, QWidget* thumbnail, const EditorState& s
 
 namespace {
 
+// A source text of this file's context, translated.
+QString Translated(const QString& source) {
+  return QCoreApplication::translate("MirrorMark", source.toUtf8().constData());
+}
+
 // The canvas pixels the marks of `mode` cover.
 QRegion AxisLines(Int16 mode) {
   QRegion lines;
@@ -32,9 +37,10 @@ QRegion AxisLines(Int16 mode) {
 
 void MirrorMark::Show() {
   const Int16 mode = s_.MirrorMode;
-  thumbnail_->setToolTip(QCoreApplication::translate("MirrorMark", kCommandMenuHint.toUtf8().constData()) + "\n" +
-                         MirrorText(mode));
+  thumbnail_->setToolTip(Translated(kCommandMenuHint) + "\n" + MirrorText(mode) +
+                         (s_.Seamless ? "\n" + Translated(kSeamlessText) : QString()));
   if (QAction* entry = At(mnuMirror, mode)) entry->setChecked(true);
+  if (mnuSeamless) mnuSeamless->setChecked(s_.Seamless);
   // Hidden while off, and masked to its lines while on: a canvas repaint
   // away from the axes paints no mark.
   const QRegion lines = AxisLines(mode);

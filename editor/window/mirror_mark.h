@@ -1,7 +1,8 @@
 #pragma once
 // The mirror mode as the user sees it: a thin line on each mirror axis over
 // the canvas (never in the design or an exported picture), the thumbnail's
-// tooltip, and the checked entry of the mirror menu.
+// tooltip, and the checked entry of the mirror menu; seamless drawing's
+// line of the tooltip and checked entry likewise.
 
 #include <QAction>
 #include <QCoreApplication>
@@ -25,10 +26,11 @@ class MirrorMark : public QWidget {
   // tooltip: kCommandMenuHint, then the mode.
   MirrorMark(QWidget* canvas, QWidget* thumbnail, const EditorState& state);
 
-  // Shows the state's mirror mode.
+  // Shows the state's mirror mode and whether it draws seamlessly.
   void Show();
 
   std::array<QAction*, kMirrorModeCount> mnuMirror{};  // the menu entries, one per mode
+  QAction* mnuSeamless = nullptr;                      // seamless drawing's entry
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -40,3 +42,6 @@ class MirrorMark : public QWidget {
 
 // The mode's menu text, "ミラー描画: " and its name.
 QString MirrorText(Int16 mode);
+
+// The tooltip's line while drawing seamlessly.
+inline const QString kSeamlessText = QStringLiteral(QT_TRANSLATE_NOOP("MirrorMark", "つなぎ目なしで描く"));

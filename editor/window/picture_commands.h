@@ -13,16 +13,28 @@ class FileDialog;
 class QWidget;
 
 // Filters "description|pattern": the dialog translates the descriptions (context "FileFilter").
-inline const QString kPngFilter = QStringLiteral(QT_TRANSLATE_NOOP("FileFilter", "PNGファイル(*.png)")) + "|*.png";
+inline const QString kPngFilter = QStringLiteral(QT_TRANSLATE_NOOP("FileFilter", "PNGファイル(*.png)")) + "|*.png|" +
+                                  QT_TRANSLATE_NOOP("FileFilter", "ICOファイル(*.ico)") + "|*.ico";
 
 // What an accepted import gives: its cells, and the palette derived from the
 // picture when the user chose to make a new one (the cells are in it).
 using ImportApply = std::function<void(const DesignCells& cells, const std::optional<Palette>& new_palette)>;
 
+// The progress dialog of a picture import (its object name), the time
+// before it shows and how often its bar follows the work, in milliseconds.
+inline const QString kImportProgressName = QStringLiteral("importProgress");
+inline const QString kImportWorkerName = QStringLiteral("importWorker");  // its thread, a child of the application
+inline constexpr int kImportProgressDelay = 500;
+inline constexpr int kImportPollInterval = 50;
+
 // Reads the picture at `path` and offers it over `parent` in the import
-// dialog, in `palette`; an accepted import goes to `apply`. A picture that
-// cannot be read gives a warning and changes nothing. `diffuse`, when given,
-// is the dialog's first diffusion choice and takes the accepted one; it must
+// dialog, in `palette`; an accepted import goes to `apply`. The decoding and
+// scaling run on a worker thread while the window goes on: a busy cursor
+// at once, and the cancellable progress dialog kImportProgressName over
+// `parent` once they have taken kImportProgressDelay. A cancel, or a picture
+// that cannot be read (a warning then), changes nothing. While one import
+// is under way another is not started. `diffuse`, when given, is the
+// dialog's first diffusion choice and takes the accepted one; it must
 // outlive the dialog.
 void ImportPictureFile(QWidget* parent, const Palette& palette, const QString& path, const ImportApply& apply,
                        bool* diffuse = nullptr);
@@ -30,12 +42,16 @@ void ImportPictureFile(QWidget* parent, const Palette& palette, const QString& p
 void ImportPicture(QWidget* parent, FileDialog& dialog, const Palette& palette, const ImportApply& apply,
                    bool* diffuse = nullptr);
 
-// Asks for the pixels per cell, then for a file, and writes the design of
-// `d` as shown (ShownDesign; no grid) as an indexed PNG with the palette in
-// use as its colour table. `d` is read when the user has answered, so it must
-// outlive the dialog, as must `last_scale`, the dialog's first choice, which
-// takes the pixels per cell chosen.
-void ExportPng(QWidget* parent, FileDialog& dialog, const Document& d, int* last_scale);
+// Asks for the pixels per cell and whether the paper colour is transparent,
+// then for a file, and writes the design of `d` as shown (ShownDesign; no
+// grid) as an indexed PNG with the palette in use as its colour table, or,
+// for a name ending in .ico, as an icon of DesignIcons. `d` is read when the
+// user has answered, so it must outlive the dialog, as must `last_scale` and
+// `last_transparent`, the dialog's first choices, which take those chosen.
+void ExportPng(QWidget* parent, FileDialog& dialog, const Document& d, int* last_scale, bool* last_transparent);
+
+// Whether `path` names an icon file: it ends in .ico, in either case.
+bool IsIconName(const QString& path);
 
 // Files dropped on `window`: a .tsm file goes to `load_design`, any other
 // file to `import_picture`.

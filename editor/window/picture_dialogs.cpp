@@ -47,27 +47,59 @@ QImage FittedView(const QImage& rgb888, int side) {
 
 }  // namespace
 
-QImage DesignImage(const DesignCells& cells, const Palette& palette, int scale) {
-  QImage image(kDesignSize * scale, kDesignSize * scale, QImage::Format_Indexed8);
+namespace {
+
+// The design as an indexed picture of `side` pixels a side, each pixel the cell under it.
+QImage SampledDesign(const DesignCells& cells, const Palette& palette, int side, bool clear_paper) {
+  QImage image(side, side, QImage::Format_Indexed8);
   QList<QRgb> table;
   for (ColorValue c : palette) table.push_back(ToRgb(c));
+  if (clear_paper) table[kPaperIndex] &= 0x00FFFFFF;  // alpha 0: a tRNS entry in the PNG
   image.setColorTable(table);
-  for (int y = 0; y < image.height(); ++y) {
+  for (int y = 0; y < side; ++y) {
     uchar* line = image.scanLine(y);
-    for (int x = 0; x < image.width(); ++x) line[x] = static_cast<uchar>(Cell(cells, x / scale, y / scale));
+    for (int x = 0; x < side; ++x)
+      line[x] = static_cast<uchar>(Cell(cells, x * kDesignSize / side, y * kDesignSize / side));
   }
   return image;
+}
+
+}  // namespace
+
+QImage DesignImage(const DesignCells& cells, const Palette& palette, int scale, bool clear_paper) {
+  return SampledDesign(cells, palette, kDesignSize * scale, clear_paper);
+}
+
+QList<QImage> DesignIcons(const DesignCells& cells, const Palette& palette, bool clear_paper) {
+  QList<QImage> icons;
+  for (int side : kIconSides) icons.push_back(SampledDesign(cells, palette, side, clear_paper));
+  return icons;
 }
 
 SrgbPicture RgbView(const QImage& rgb888) {
   return {rgb888.width(), rgb888.height(), rgb888.bytesPerLine(), rgb888.constBits()};
 }
 
-ImportDialog::ImportDialog(QWidget* parent, const QImage& rgb888, const Palette& palette, bool paste)
-    : QDialog(parent),
-      scaled_(ScaleToDesign(RgbView(rgb888))),
-      palette_(palette),
-      derived_(DerivePalette(RgbView(rgb888)).colors) {
+PixelMask MaskView(const QImage& mono) { return {mono.width(), mono.height(), mono.bytesPerLine(), mono.constBits()}; }
+
+PreparedPicture PreparePicture(const QImage& rgb888, const QImage& clear, const std::function<bool()>& go_on) {
+  PreparedPicture prepared;
+  auto going = [&] { return !go_on || go_on(); };
+  prepared.scaled = ScaleToDesign(RgbView(rgb888));
+  if (!clear.isNull()) MarkClearCells(prepared.scaled, MaskView(clear));
+  if (!going()) return prepared;
+  prepared.derived = DerivePalette(RgbView(rgb888)).colors;
+  if (!going()) return prepared;
+  prepared.view = FittedView(rgb888, kImportViewSize);
+  return prepared;
+}
+
+ImportDialog::ImportDialog(QWidget* parent, const QImage& rgb888, const Palette& palette, bool paste,
+                           const QImage& clear)
+    : ImportDialog(parent, PreparePicture(rgb888, clear), palette, paste) {}
+
+ImportDialog::ImportDialog(QWidget* parent, const PreparedPicture& prepared, const Palette& palette, bool paste)
+    : QDialog(parent), scaled_(prepared.scaled), palette_(palette), derived_(prepared.derived) {
   setObjectName("importDialog");
   setWindowTitle(QCoreApplication::translate("PictureDialogs", "画像を取り込む"));
 
@@ -75,7 +107,7 @@ ImportDialog::ImportDialog(QWidget* parent, const QImage& rgb888, const Palette&
   picture->setObjectName("importPicture");
   picture->setFixedSize(kImportViewSize, kImportViewSize);
   picture->setAlignment(Qt::AlignCenter);
-  picture->setPixmap(QPixmap::fromImage(FittedView(rgb888, kImportViewSize)));
+  picture->setPixmap(QPixmap::fromImage(prepared.view));
   picture->setAccessibleName(QCoreApplication::translate("PictureDialogs", "取り込む画像"));
 
   preview = new QLabel(this);
@@ -138,9 +170,12 @@ PngScaleDialog::PngScaleDialog(QWidget* parent) : QDialog(parent) {
   scale->setCurrentIndex(3);
   auto* label = new QLabel(QCoreApplication::translate("PictureDialogs", "1 マスの大きさ(&P):"), this);
   label->setBuddy(scale);
+  transparent = new QCheckBox(QCoreApplication::translate("PictureDialogs", "紙の色 (15) を透明にする"), this);
+  transparent->setObjectName("pngTransparent");
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(label);
   layout->addWidget(scale);
+  layout->addWidget(transparent);
   layout->addWidget(MakeButtons(this, QCoreApplication::translate("PictureDialogs", "書き出す")));
 }
 

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QLabel>
+#include <functional>
 
 #include "editor/document/selection.h"
 #include "editor/model/picture_import.h"
@@ -15,19 +16,47 @@
 inline constexpr int kImportViewSize = 256;  // the picture and the preview, each at most this square
 
 // The design as an indexed picture of `scale` x `scale` pixels per cell, its
-// colour table the 16 entries of `palette`.
-QImage DesignImage(const DesignCells& cells, const Palette& palette, int scale);
+// colour table the 16 entries of `palette`; with `clear_paper` the paper
+// colour (index 15) is fully transparent.
+QImage DesignImage(const DesignCells& cells, const Palette& palette, int scale, bool clear_paper = false);
+
+// The icon sizes of an .ico export, in pixels a side.
+inline constexpr int kIconSides[] = {16, 32, 48};
+// The design as indexed pictures of each of kIconSides, each pixel the cell
+// under it, as DesignImage.
+QList<QImage> DesignIcons(const DesignCells& cells, const Palette& palette, bool clear_paper);
 
 // A view of a Format_RGB888 picture's pixels for the import code.
 SrgbPicture RgbView(const QImage& rgb888);
 
+// A view of a Format_Mono picture (ClearPixels) for the import code.
+PixelMask MaskView(const QImage& mono);
+
+// What the import dialog keeps of a picture, worked out before it opens:
+// the picture scaled to the design (its wholly clear cells marked), the
+// palette derived from it and the picture fitted to the dialog's view.
+struct PreparedPicture {
+  ScaledPicture scaled;
+  Palette derived{};
+  QImage view;
+};
+
+// Prepares `picture` (Format_RGB888) whose fully transparent pixels `clear`
+// marks (ClearPixels; null when none are). Touches no widget, so it may run
+// on any thread; `go_on`, when given, is asked between the steps, and a
+// false answer stops it early with an incomplete result.
+PreparedPicture PreparePicture(const QImage& picture, const QImage& clear, const std::function<bool()>& go_on = {});
+
 class ImportDialog : public QDialog {
   Q_OBJECT
  public:
-  // `picture` is in Format_RGB888; only its scaled forms and the palette
-  // derived from it are kept. For a `paste` the picture alone is pasted:
-  // the margin line says so and no new palette is offered.
-  ImportDialog(QWidget* parent, const QImage& picture, const Palette& palette, bool paste = false);
+  // `picture` is in Format_RGB888, `clear` its fully transparent pixels
+  // (ClearPixels), which take the paper colour; only its scaled forms and
+  // the palette derived from it are kept. For a `paste` the picture alone is
+  // pasted: the margin line says so and no new palette is offered.
+  ImportDialog(QWidget* parent, const QImage& picture, const Palette& palette, bool paste = false,
+               const QImage& clear = {});
+  ImportDialog(QWidget* parent, const PreparedPicture& prepared, const Palette& palette, bool paste = false);
 
   // The design the dialog shows, with the diffusion as chosen, in the
   // palette it shows (ShownPalette()).
@@ -64,4 +93,5 @@ class PngScaleDialog : public QDialog {
   void SetScale(int scale);  // chooses `scale` when offered (IsPngScale), else changes nothing
 
   QComboBox* scale;
+  QCheckBox* transparent;  // the paper colour (index 15) written as transparent
 };

@@ -2,12 +2,19 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <utility>
 
 #include "editor/canvas/canvas_geometry.h"
 #include "editor/window/render.h"
 
-SelectionMark::SelectionMark(QWidget* canvas, const Selection& selection) : QWidget(canvas), selection_(selection) {
-  setObjectName("picSelection");
+SelectionMark::SelectionMark(QWidget* canvas, const Selection& selection)
+    : SelectionMark(
+          canvas, [&selection] { return selection.selected ? std::optional(selection.rect) : std::nullopt; },
+          "picSelection") {}
+
+SelectionMark::SelectionMark(QWidget* canvas, std::function<std::optional<CellRect>()> outline, const QString& name)
+    : QWidget(canvas), outline_(std::move(outline)) {
+  setObjectName(name);
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setGeometry(canvas->rect());
   hide();
@@ -30,7 +37,7 @@ QRect SelectionMark::Repainted(const CellRect& rect) const {
 }
 
 void SelectionMark::Show() {
-  const std::optional<CellRect> now = selection_.selected ? std::optional(selection_.rect) : std::nullopt;
+  const std::optional<CellRect> now = outline_();
   if (now == shown_) return;
   // Only the old and the new outline repaint. The mark is hidden while there
   // is no outline, so that a canvas repaint then paints no mark.

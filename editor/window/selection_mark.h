@@ -2,8 +2,10 @@
 // The selection's outline over the canvas: a black and white dashed line on
 // the grid lines around the selected (or floating) cells. A transparent
 // child of the canvas, so it never reaches the design or an exported picture.
+// The keyboard cursor's outline is one of these around its cell.
 
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 #include "editor/document/selection.h"
@@ -13,6 +15,8 @@ class SelectionMark : public QWidget {
   Q_OBJECT
  public:
   SelectionMark(QWidget* canvas, const Selection& selection);
+  // An outline around the cells `outline` gives; none while it gives nothing.
+  SelectionMark(QWidget* canvas, std::function<std::optional<CellRect>()> outline, const QString& name);
 
   // Repaints when the outline differs from the one shown.
   void Show();
@@ -27,7 +31,7 @@ class SelectionMark : public QWidget {
   // outline of `rect` is painted again, at any scale.
   QRect Repainted(const CellRect& rect) const;
 
-  const Selection& selection_;
+  std::function<std::optional<CellRect>()> outline_;
   std::optional<CellRect> shown_;
   // The device pixels the canvas shows each picture pixel on (its layout),
   // so that the outline lies on exactly the grid lines' device pixels.

@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
@@ -14,6 +15,7 @@
 #include <cmath>
 
 #include "editor/document/document.h"
+#include "editor/window/side_controls.h"
 #include "toolkit/command_menu.h"
 #include "toolkit/qt_colors.h"
 
@@ -70,6 +72,44 @@ constexpr ViewKey kViewKeys[] = {
 
 TileSurface::TileSurface(QWidget* parent) : QWidget(parent), tile(MakeSurfaceImage(kDesignSize, kDesignSize, 0)) {
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // Moves without a button too: a stamp's preview follows the pointer.
+  setMouseTracking(true);
+}
+
+QPoint TileSurface::CellAt(QPointF at) const {
+  const DeviceGrid& g = device_.grid;
+  const auto cell = [&](double v, double phase) {
+    v = std::clamp(v, -1e6, 1e6);  // far off, still well inside int range
+    // Before the first paint the grid is unknown: the logical position's cell.
+    const double centre = g.ratio > 0 ? (std::floor(v * g.ratio - phase) + 0.5 + phase) / g.ratio : v;
+    return static_cast<int>(std::floor(centre / cellSize));
+  };
+  return {cell(at.x(), g.phase.x()), cell(at.y(), g.phase.y())};
+}
+
+namespace {
+
+TilesPointer TilesEvent(const TileSurface& surface, const QMouseEvent& e, Qt::MouseButton button) {
+  const QPoint cell = surface.CellAt(e.position());
+  return {ButtonCode(button), cell.x(), cell.y()};
+}
+
+}  // namespace
+
+void TileSurface::mousePressEvent(QMouseEvent* e) {
+  e->accept();
+  if (onMouseDown) onMouseDown(TilesEvent(*this, *e, e->button()));
+}
+
+void TileSurface::mouseMoveEvent(QMouseEvent* e) {
+  e->accept();
+  const Qt::MouseButton held = e->buttons() & Qt::RightButton ? Qt::RightButton : Qt::LeftButton;
+  if (onMouseMove) onMouseMove(TilesEvent(*this, *e, held));
+}
+
+void TileSurface::mouseReleaseEvent(QMouseEvent* e) {
+  e->accept();
+  if (onMouseUp) onMouseUp(TilesEvent(*this, *e, e->button()));
 }
 
 void TileSurface::SetCellSize(int cell_size) {
@@ -235,6 +275,7 @@ TiledView::TiledView(QWidget* owner, const Document& document)
     b->setMaximumWidth(40);
     b->setAutoExclusive(true);
     b->setToolTip(QCoreApplication::translate("TiledView", "1マス %1 ピクセル (+ / - キー)").arg(size));
+    b->setAccessibleName(QCoreApplication::translate("TiledView", "1マス %1 ピクセル").arg(size));
     connect(b, &QPushButton::clicked, this, [this, size] { SetCellSize(size); });
     sizes->addWidget(b);
     cmdSize[i] = b;
@@ -265,6 +306,7 @@ TiledView::TiledView(QWidget* owner, const Document& document)
 
   cmdCopy = new QPushButton(QCoreApplication::translate("TiledView", "色数をコピー(&C)"));
   cmdCopy->setObjectName("cmdCopy");
+  cmdCopy->setAccessibleName(QCoreApplication::translate("TiledView", "色数をコピー"));
   cmdCopy->setToolTip(QCoreApplication::translate("TiledView", "番号, 色, マス数 を1行に1色ずつクリップボードへ"));
   connect(cmdCopy, &QPushButton::clicked, this, [this] { CopyCounts(); });
 
@@ -408,6 +450,7 @@ void TiledView::ShowCounts() {
       p.setColor(QPalette::Window, ToQColor(duePalette_[i]));
       picSwatch[i]->setPalette(p);
       picSwatch[i]->setToolTip(QString::fromStdString(ColorHex(duePalette_[i])));
+      picSwatch[i]->setAccessibleName(SwatchName(static_cast<int>(i), duePalette_[i], false));
     }
   }
   listShown_ = true;

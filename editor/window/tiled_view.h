@@ -10,8 +10,10 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <vector>
 
+#include "editor/canvas/canvas_controller.h"
 #include "editor/document/document.h"
 #include "editor/model/color_count.h"
 #include "editor/model/editor_state.h"
@@ -40,12 +42,22 @@ class TileSurface : public QWidget {
   void SetCellSize(int cell_size);
   // Schedules a repaint of the cells in `cells` (tile pixels) in each of the nine repeats.
   void UpdateCells(const QRect& cells);
+  // The cell, counted across the repeats, that the screen shows under logical
+  // position `at`: the one at the centre of the device pixel there, as the
+  // paint samples them; beyond the edges the cells go on.
+  QPoint CellAt(QPointF at) const;
 
   SurfaceImage tile;  // 32 x 32, one pixel per cell
   int cellSize = 4;   // screen pixels per cell: one of kTileCellSizes
+  // The pointer's press, moves (with or without a button) and release, at
+  // the cell under it (CellAt); the secondary button reports kSecondaryButton.
+  std::function<void(const TilesPointer&)> onMouseDown, onMouseMove, onMouseUp;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   // The tiles in device pixels: one repeat, shared by all nine where a

@@ -10,9 +10,9 @@ endif()
 set(expected
   lib/tessimo/tessimo lib/tessimo/tessimo.png lib/tessimo/palette00.txt lib/tessimo/palette03.txt
   lib/tessimo/pic/ch.bmp lib/tessimo/pic/bg.bmp
-  lib/tintsmith/tintsmith lib/tintsmith/tintsmith.png
+  lib/tintsmith/tintsmith lib/tintsmith/tintsmith.png lib/tessimo/tessimo-thumbnailer
+  share/thumbnailers/tessimo.thumbnailer share/applications/tessimo.desktop share/applications/tintsmith.desktop
   lib/tessimo/tessimo_en.qm lib/tintsmith/tessimo_en.qm
-  share/applications/tessimo.desktop share/applications/tintsmith.desktop
   share/mime/packages/tessimo.xml
   share/metainfo/org.tessimo.Tessimo.metainfo.xml share/metainfo/org.tessimo.Tintsmith.metainfo.xml)
 foreach(program tessimo tintsmith)
@@ -34,12 +34,19 @@ foreach(f IN LISTS expected)
   endif()
 endforeach()
 
-foreach(program tessimo tintsmith)
+foreach(program tessimo tintsmith tessimo/tessimo-thumbnailer)
+  get_filename_component(program_folder "${program}" DIRECTORY)
+  get_filename_component(program "${program}" NAME)
+  if(NOT program_folder)
+    set(program_folder ${program})
+  endif()
   file(REAL_PATH "${PREFIX}/bin/${program}" real)
-  file(REAL_PATH "${PREFIX}/lib/${program}/${program}" folder_exe)
+  file(REAL_PATH "${PREFIX}/lib/${program_folder}/${program}" folder_exe)
   if(NOT IS_SYMLINK "${PREFIX}/bin/${program}" OR NOT real STREQUAL folder_exe)
     message(FATAL_ERROR "bin/${program} does not lead to the program folder: ${real}")
   endif()
+endforeach()
+foreach(program tessimo tintsmith)
   file(STRINGS "${PREFIX}/share/applications/${program}.desktop" entry)
   foreach(key "Exec=${program} %f" "Icon=${program}" "Type=Application")
     if(NOT key IN_LIST entry)

@@ -19,7 +19,8 @@ set(expected
   ./usr/lib/tintsmith/tintsmith ./usr/lib/tintsmith/tintsmith.png
   ./usr/lib/tessimo/tessimo_en.qm ./usr/lib/tintsmith/tessimo_en.qm
   ./usr/share/applications/tessimo.desktop ./usr/share/applications/tintsmith.desktop
-  ./usr/share/mime/packages/tessimo.xml
+  ./usr/share/mime/packages/tessimo.xml ./usr/share/thumbnailers/tessimo.thumbnailer
+  "./usr/bin/tessimo-thumbnailer -> ../lib/tessimo/tessimo-thumbnailer" ./usr/lib/tessimo/tessimo-thumbnailer
   ./usr/share/metainfo/org.tessimo.Tessimo.metainfo.xml ./usr/share/metainfo/org.tessimo.Tintsmith.metainfo.xml
   ./usr/share/icons/hicolor/16x16/apps/tessimo.png ./usr/share/icons/hicolor/256x256/apps/tintsmith.png
   ./usr/share/icons/hicolor/scalable/apps/tessimo.svg
@@ -90,6 +91,28 @@ string(FIND "${changelog}" "tessimo (${VERSION}-${RELEASE}) " entry_at)
 string(FIND "${changelog}" "\n -- ${maintainer}  " signed_at)
 if(NOT result EQUAL 0 OR NOT entry_at EQUAL 0 OR signed_at EQUAL -1)
   message(FATAL_ERROR "changelog.Debian.gz:\n${changelog}")
+endif()
+
+# The thumbnailer entry is for the design type, and its Exec program is the
+# package's, taking the size, the input and the output.
+file(STRINGS "${OUT}/root/usr/share/thumbnailers/tessimo.thumbnailer" thumbnailer)
+list(FILTER thumbnailer INCLUDE REGEX "^(Exec|MimeType|TryExec)=")
+if(NOT thumbnailer STREQUAL "TryExec=tessimo-thumbnailer;Exec=tessimo-thumbnailer -s %s %i %o;MimeType=application/x-tessimo-design;")
+  message(FATAL_ERROR "tessimo.thumbnailer: ${thumbnailer}")
+endif()
+string(REPEAT "7," 31 row)
+string(REPEAT "${row}7\r\n" 32 cells)
+file(WRITE "${OUT}/design.tsm" "0\r\n${cells}")
+execute_process(COMMAND "${OUT}/root/usr/bin/tessimo-thumbnailer" -s 64 "${OUT}/design.tsm" "${OUT}/thumbnail.png"
+  RESULT_VARIABLE result ERROR_VARIABLE said)
+file(READ "${OUT}/thumbnail.png" header LIMIT 24 HEX)
+if(NOT result EQUAL 0 OR NOT header STREQUAL "89504e470d0a1a0a0000000d494844520000004000000040")
+  message(FATAL_ERROR "the packaged thumbnailer made no 64 x 64 PNG (${result}): ${said} ${header}")
+endif()
+execute_process(COMMAND "${OUT}/root/usr/bin/tessimo-thumbnailer" -s 64 "${OUT}/root/usr/share/doc/tessimo/copyright"
+  "${OUT}/none.png" RESULT_VARIABLE result ERROR_VARIABLE said)
+if(NOT result EQUAL 1 OR EXISTS "${OUT}/none.png")
+  message(FATAL_ERROR "the packaged thumbnailer took a file that is no design (${result}): ${said}")
 endif()
 
 # lintian finds no error (its warnings, e.g. the lack of manual pages, stay).

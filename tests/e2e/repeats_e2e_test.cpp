@@ -133,6 +133,34 @@ class RepeatsE2E : public ::testing::TestWithParam<double> {
     EXPECT_EQ(canvas, "") << step;
   }
 
+  // Steps the view `view` down to its smallest size, which shrinks it from
+  // its top-left corner, and finds its tiles showing `want` on the screen.
+  void ShrinkAndFindTiles(const QString& view, const EditorState& want) {
+    view_id = view;
+    ASSERT_TRUE(PressKeysIn(x, view, "minus minus"));
+    const std::optional<QPoint> view_at = SettledOrigin(x, view);
+    ASSERT_TRUE(view_at);
+    // The tiles sit below the size buttons, near the view's top-left corner:
+    // at whole scales the picture itself, else the first pixel in the colour
+    // of their first cell.
+    const QRect corners(*view_at, ScaledScreen(QSize(80, 120), scale));
+    const QImage first_cell =
+        Filled(ScaledScreen(QSize(kCell, kCell), scale) - QSize(1, 1), ToRgb(kPalettes[0][want.CellMap[0][0]]));
+    const QImage tiles = Whole(scale) ? Tiles(want, static_cast<int>(scale)) : first_cell;
+    ASSERT_TRUE(PollUntil(
+        [&] {
+          at = Find(Capture(x), corners, tiles);
+          return at.x() >= 0;
+        },
+        20000))
+        << "no tiles on the screen";
+  }
+  // The pointer to the middle of the view's cell (c, r), counted across its repeats.
+  QStringList PointerToTile(int c, int r) const {
+    return PointerToScreen(at + QPoint(static_cast<int>(std::floor((kCell * c + 1) * scale)),
+                                       static_cast<int>(std::floor((kCell * r + 1) * scale))));
+  }
+
   const double scale = GetParam();
   XServer x{kScreen};
   Program tessimo;
@@ -180,25 +208,7 @@ TEST_P(RepeatsE2E, TheTiledViewFollowsDrawingShiftsAndMirrorDrawing) {
     EXPECT_FALSE(frame->intersects(keep[0])) << where(*frame) << " over the canvas " << where(keep[0]);
     EXPECT_FALSE(frame->intersects(keep[1])) << where(*frame) << " over the swatches " << where(keep[1]);
   }
-  view_id = view;
-  // At its smallest size, which shrinks it from its top-left corner.
-  ASSERT_TRUE(PressKeysIn(x, view, "minus minus"));
-  const std::optional<QPoint> view_at = SettledOrigin(x, view);
-  ASSERT_TRUE(view_at);
-  // The tiles sit below the size buttons, near the view's top-left corner:
-  // at whole scales the picture itself, else the first pixel in the colour
-  // of their first cell.
-  const QRect corners(*view_at, ScaledScreen(QSize(80, 120), scale));
-  const QImage first_cell =
-      Filled(ScaledScreen(QSize(kCell, kCell), scale) - QSize(1, 1), ToRgb(kPalettes[0][want.CellMap[0][0]]));
-  const QImage tiles = Whole(scale) ? Tiles(want, static_cast<int>(scale)) : first_cell;
-  ASSERT_TRUE(PollUntil(
-      [&] {
-        at = Find(Capture(x), corners, tiles);
-        return at.x() >= 0;
-      },
-      20000))
-      << "no tiles on the screen";
+  ShrinkAndFindTiles(view, want);
   ExpectShown(want, "the view opened");
 
   // One column to the right: the dot moves from column 30 to 31, the seam in the tiles.
@@ -220,6 +230,26 @@ TEST_P(RepeatsE2E, TheTiledViewFollowsDrawingShiftsAndMirrorDrawing) {
       },
       20000))
       << "the view is still shown";
+}
+
+// A line dragged on the tiles from the middle repeat's (28, 8) into the
+// right one's (6, 12) goes on across the seam: the canvas shows it whole.
+TEST_P(RepeatsE2E, ALineDrawnAcrossASeamOfTheTiledViewShowsOnTheCanvas) {
+  EditorState want = StartState(kPalettes);
+  ASSERT_TRUE(ClickAt(x, tessimo, TessimoSwatch(3)));
+  ASSERT_TRUE(PressKeys(x, tessimo, "l"));
+  ASSERT_TRUE(PressKeys(x, tessimo, "ctrl+t"));
+  const QString view = WaitForDialog(x, kTiledCaption);
+  ASSERT_FALSE(view.isEmpty());
+  ASSERT_TRUE(SettledOrigin(x, view));
+  ShrinkAndFindTiles(view, want);
+  ASSERT_TRUE(Xdo(x, {"windowactivate", "--sync", view_id}));
+  ASSERT_TRUE(Xdo(x, PointerToTile(60, 40) + QStringList{"mousedown", "1"} + PointerToTile(66, 42) +
+                         PointerToTile(70, 44) + QStringList{"mouseup", "1"}));
+  // The cells from (28, 8) to (38, 12): columns 32..38 are the design's 0..6.
+  PutCells(want, 28, 8, 3, {"##..", "..##"});
+  PutCells(want, 0, 10, 3, {"###....", "...##..", ".....##"});
+  ExpectShown(want, "the line across the seam");
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, RepeatsE2E, ::testing::Values(1.0, 1.25, 1.5, 2.0), ScaleName);

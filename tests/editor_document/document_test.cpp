@@ -71,6 +71,33 @@ TEST_F(DocumentTest, AStrokeIsOneStepAtItsRelease) {
   EXPECT_EQ(StepForward(d), kShowNothing);
 }
 
+TEST_F(DocumentTest, AStrokeOverTheTiledViewIsOneStepAndTheModeIsNoPartOfTheDesign) {
+  EXPECT_EQ(CommandOf(CommandId::kSeamless).run(d), kShowMirror | kShowDesign);
+  EXPECT_TRUE(d.s.Seamless);
+  EXPECT_FALSE(IsModified(d));  // a way of drawing: the design is as it was
+  d.s.PenMode = kToolLine;
+  d.s.PenColor = 4;
+  PressTiles(d, {kPrimaryButton, 60, 40});
+  MoveTiles(d, {kPrimaryButton, 70, 40});
+  ReleaseTiles(d, {kPrimaryButton, 70, 40});
+  EXPECT_EQ(Cell(28, 8), 4);
+  EXPECT_EQ(Cell(6, 8), 4);
+  StepBack(d);
+  EXPECT_EQ(Cell(28, 8), kPaperIndex);
+  EXPECT_EQ(Cell(6, 8), kPaperIndex);
+  StepForward(d);
+  EXPECT_EQ(Cell(0, 8), 4);
+  // The region tool selects on the canvas alone.
+  ChooseRegionTool(d);
+  const DesignCells before = Cells();
+  EXPECT_EQ(PressTiles(d, {kPrimaryButton, 10, 10}).action, CanvasAction::kNothing);
+  ReleaseTiles(d, {kPrimaryButton, 20, 20});
+  EXPECT_EQ(Cells(), before);
+  EXPECT_FALSE(d.selection.selected);
+  CommandOf(CommandId::kSeamless).run(d);
+  EXPECT_FALSE(d.s.Seamless);
+}
+
 TEST_F(DocumentTest, ACommandDuringAStrokeMakesTheStrokeAStepOfItsOwn) {
   PressDot(0, 0, 4);  // held: the stroke is under way
   ChangeDesign(d, [](EditorState& s) { s.CellMap[31][31] = 7; });

@@ -158,3 +158,30 @@ TEST(PictureImport, ErrorDiffusionMixesTheLightOfTheColours) {
 }
 
 }  // namespace
+
+namespace {
+
+// A 64 x 32 picture (16 rows of cells below an 8-row margin) whose pixels
+// are all fully transparent but (5, 3): the cell over it, column 2 of row
+// 9, is not wholly clear; every other cell of the fitted picture takes the
+// paper colour, even with error diffusion and a palette whose nearest
+// colour is another index.
+TEST(PictureImport, WhollyTransparentCellsTakeThePaperColour) {
+  const TestPicture picture(64, 32, [](int, int) { return Grey(0); });
+  const int stride = 8;
+  std::vector<std::uint8_t> bits(static_cast<std::size_t>(stride * 32), 0xFF);
+  bits[3 * stride + 0] = 0xFF & ~(0x80 >> 5);
+  ScaledPicture scaled = ScaleToDesign(picture.View());
+  MarkClearCells(scaled, {64, 32, stride, bits.data()});
+  for (const bool diffuse : {false, true}) {
+    const DesignCells cells = ChooseColors(scaled, PaletteWith({{4, Grey(0)}, {kPaperIndex, Grey(255)}}), diffuse);
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x) {
+        const bool margin = y < 8 || y >= 24;
+        EXPECT_EQ(scaled.clear[x][y], !margin && !(x == 2 && y == 9)) << x << "," << y;
+        EXPECT_EQ(cells[x][y], x == 2 && y == 9 ? 4 : kPaperIndex) << x << "," << y;
+      }
+  }
+}
+
+}  // namespace

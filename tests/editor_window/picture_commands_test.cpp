@@ -1,17 +1,28 @@
 #include "editor/window/picture_commands.h"
 
+#include <png.h>
 #include <QAction>
 #include <QBuffer>
 #include <QClipboard>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QThread>
+#include <QTimer>
 #include <QUrl>
 #include <QtEndian>
+#include <algorithm>
+#include <csetjmp>
+#include <cstdio>
+#include <vector>
 
 #include "editor/model/design_file.h"
 #include "editor/window/picture_dialogs.h"
@@ -43,12 +54,6 @@ class Pictures : public EditorWindowTest {
     painter.fillRect(w, h, width - w, height - h, ToQColor(InUse()[12]));
     return picture;
   }
-  template <class Dialog>
-  Dialog* Open(const char* name) {
-    for (auto* d : window->findChildren<Dialog*>(name))
-      if (d->isVisible()) return d;
-    return nullptr;
-  }
   void Drop(const QString& path) {
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(path)});
@@ -79,6 +84,7 @@ TEST_F(Pictures, AnAcceptedImportReplacesTheDesignAsOneUndoStep) {
   const CellStore before = s().CellMap;
   dialog.answers = {WritePicture("quarters.png", Quarters(64, 64))};
   Command("画像を取り込む…", QKeySequence("Ctrl+I"))->trigger();
+  AwaitImport();
   EXPECT_EQ(dialog.calls.back().mode, FileDialogMode::kOpen);
   EXPECT_TRUE(dialog.calls.back().filter.contains("*.png"));
   auto* import = Open<ImportDialog>("importDialog");
@@ -231,6 +237,9 @@ TEST_F(Pictures, APictureThatCannotBeReadGivesTheReasonAndChangesNothing) {
     auto* data = new QMimeData;
     data->setData(c.type, c.bytes);
     QGuiApplication::clipboard()->setMimeData(data);
+    // The offscreen platform gives the activation back to no window when a box closes.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
     text = WarningText();
     // Empty data under a picture's name is no picture at all.
@@ -274,7 +283,7 @@ TEST_F(Pictures, ThePngExportIsTheIndexedDesignAtTheChosenScale) {
     dialog.answers = {path};
     choice->accept();
     EXPECT_EQ(dialog.calls.back().mode, FileDialogMode::kSave);
-    EXPECT_EQ(dialog.calls.back().filter, "PNGファイル(*.png)|*.png");
+    EXPECT_EQ(dialog.calls.back().filter, "PNGファイル(*.png)|*.png|ICOファイル(*.ico)|*.ico");
     const QByteArray bytes = ReadAll(path);
     EXPECT_EQ(PngColorType(bytes), 3) << scales[i];
     const QImage back = QImage::fromData(bytes, "PNG");
@@ -289,16 +298,249 @@ TEST_F(Pictures, ThePngExportIsTheIndexedDesignAtTheChosenScale) {
   EXPECT_EQ(WarningText(), "");
 }
 
+// The chunks of a PNG file, by type, in order.
+QStringList PngChunks(const QByteArray& png) {
+  QStringList types;
+  for (qsizetype at = 8; at + 8 <= png.size();) {
+    const qsizetype length = qFromBigEndian<quint32>(png.constData() + at);
+    types << QString::fromLatin1(png.mid(at + 4, 4));
+    at += 12 + length;
+  }
+  return types;
+}
+
+// A design of every index, with cells of the paper colour among them, in a
+// palette whose index 2 is the paper colour too: only the transparency tells
+// a paper cell from a cell of index 2.
+class Transparent : public Pictures {
+ protected:
+  void SetUp() override {
+    Start(3);
+    s().PalColor[0][2] = s().PalColor[0][kPaperIndex];
+    for (int x = 0; x < 32; ++x)
+      for (int y = 0; y < 32; ++y) s().CellMap[x][y] = static_cast<Int16>((x + 5 * y) % 16);
+    window->Show(kShowDesign);
+  }
+  // Runs a command of the menu or one of its submenus.
+  void RunAnywhere(CommandId id) {
+    const QString name = QString::fromUtf8(CommandOf(id).name);
+    for (QAction* action : mnuCommands()->findChildren<QAction*>())
+      if (action->text() == name && action->isEnabled()) return action->trigger();
+    ADD_FAILURE() << "no menu entry " << name.toStdString();
+  }
+  // Exports through the dialog with the paper colour transparent, at `scale`, to `name`.
+  QString Export(const QString& name, int scale) {
+    const QString path = folder.filePath(name);
+    Run(CommandId::kExportPng);
+    auto* choice = Open<PngScaleDialog>("pngDialog");
+    EXPECT_NE(choice, nullptr);
+    if (!choice) return path;
+    EXPECT_EQ(choice->transparent->text(), "紙の色 (15) を透明にする");
+    choice->SetScale(scale);
+    choice->transparent->setChecked(true);
+    dialog.answers = {path};
+    choice->accept();
+    return path;
+  }
+  // Each pixel of `picture` is its cell's palette colour, or fully transparent for the paper colour.
+  void ExpectCells(const QImage& picture, const CellStore& cells) {
+    const int side = picture.width();
+    ASSERT_EQ(picture.height(), side);
+    for (int y = 0; y < side; ++y)
+      for (int x = 0; x < side; ++x) {
+        const int cell = cells[x * 32 / side][y * 32 / side];
+        const QRgb pixel = picture.pixel(x, y);
+        if (cell == kPaperIndex)
+          ASSERT_EQ(qAlpha(pixel), 0) << side << ": " << x << "," << y;
+        else
+          ASSERT_EQ(pixel, ToRgb(InUse()[cell])) << side << ": " << x << "," << y;
+      }
+  }
+};
+
+TEST_F(Transparent, AnExportedPngComesBackAsTheSameCells) {
+  const CellStore design = s().CellMap;
+  for (int scale : {1, 8}) {
+    const QString path = Export(QString("clear%1.png").arg(scale), scale);
+    const QByteArray bytes = ReadAll(path);
+    EXPECT_EQ(PngColorType(bytes), 3) << scale;
+    EXPECT_EQ(PngChunks(bytes).mid(0, 3), (QStringList{"IHDR", "PLTE", "tRNS"})) << scale;
+    const QImage back = QImage::fromData(bytes, "PNG");
+    ASSERT_EQ(back.size(), QSize(32 * scale, 32 * scale));
+    ExpectCells(back.convertToFormat(QImage::Format_ARGB32), design);
+
+    Run(CommandId::kNewDesign);
+    ImportFile(path);
+    auto* import = Open<ImportDialog>("importDialog");
+    ASSERT_NE(import, nullptr) << scale;
+    import->accept();
+    ASSERT_EQ(s().CellMap, design) << scale;
+  }
+  EXPECT_EQ(WarningText(), "");
+}
+
+// Copied as a picture with the paper colour transparent, the design pastes
+// back as it was: through the import's scaling at 8 pixels a cell (over any
+// design), one pixel a cell (the clear pixels left out) over a new design.
+TEST_F(Transparent, ACopiedPictureFollowsTheChoiceAndPastesBackUnchanged) {
+  const CellStore design = s().CellMap;
+  for (int scale : {8, 1}) {
+    dialog.answers = {QString()};
+    Run(CommandId::kExportPng);
+    auto* choice = Open<PngScaleDialog>("pngDialog");
+    ASSERT_NE(choice, nullptr);
+    choice->SetScale(scale);
+    choice->transparent->setChecked(true);
+    choice->accept();  // the file dialog is cancelled: the choice stays
+    RunAnywhere(CommandId::kCopyPicture);
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    const QImage copied = QImage::fromData(data->data("image/png"), "PNG");
+    ASSERT_EQ(copied.size(), QSize(32 * scale, 32 * scale));
+    ExpectCells(copied.convertToFormat(QImage::Format_ARGB32), design);
+
+    Run(CommandId::kNewDesign);
+    if (scale == 8)
+      for (int x = 0; x < 32; ++x)
+        for (int y = 0; y < 32; ++y) s().CellMap[x][y] = 3;
+    RunAnywhere(CommandId::kPaste);
+    if (scale == 8) {
+      auto* import = Open<ImportDialog>("importDialog");
+      ASSERT_NE(import, nullptr);
+      import->accept();
+    }
+    RunAnywhere(CommandId::kPutDown);
+    for (int x = 0; x < 32; ++x)
+      for (int y = 0; y < 32; ++y) ASSERT_EQ(s().CellMap[x][y], design[x][y]) << scale << ": " << x << "," << y;
+  }
+}
+
+// An export to a name ending in .ico is an icon of 16, 32 and 48 pixels,
+// each pixel the cell under it; Qt's icon reader reads it back.
+TEST_F(Transparent, AnIconHoldsThreeSizesOfTheDesign) {
+  ASSERT_TRUE(QImageReader::supportedImageFormats().contains("ico"));
+  const CellStore design = s().CellMap;
+  const QString path = Export("design.ICO", 4);
+  ASSERT_EQ(ReadAll(path).left(6), QByteArray("\0\0\1\0\3\0", 6));  // an icon of three images
+  QImageReader reader(path, "ico");
+  ASSERT_EQ(reader.imageCount(), 3);
+  QList<int> sides;
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(reader.jumpToImage(i));
+    const QImage icon = reader.read();
+    ASSERT_FALSE(icon.isNull()) << i;
+    sides << icon.width();
+    ExpectCells(icon.convertToFormat(QImage::Format_ARGB32), design);
+  }
+  std::sort(sides.begin(), sides.end());
+  EXPECT_EQ(sides, (QList<int>{16, 32, 48}));
+
+  // A copy as a picture carries the icon too.
+  RunAnywhere(CommandId::kCopyPicture);
+  QByteArray copied = QGuiApplication::clipboard()->mimeData()->data("image/vnd.microsoft.icon");
+  QBuffer buffer(&copied);
+  QImageReader clipboard(&buffer, "ico");
+  EXPECT_EQ(clipboard.imageCount(), 3);
+}
+
+// A `width` x `height` RGB PNG of rows of grey, written a row at a time so
+// that the test needs no picture of that size in memory. Locals are plain
+// values only: libpng's errors jump back here.
+bool WriteGreyPng(const QString& path, int width, int height) {
+  std::FILE* file = std::fopen(QFile::encodeName(path).constData(), "wb");
+  if (!file) return false;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  std::vector<png_byte>* row = new std::vector<png_byte>(3 * static_cast<std::size_t>(width));
+  bool written = false;
+  if (info && !setjmp(png_jmpbuf(png))) {
+    png_init_io(png, file);
+    png_set_compression_level(png, 1);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < height; ++y) {
+      std::fill(row->begin(), row->end(), static_cast<png_byte>(y % 251));
+      png_write_row(png, row->data());
+    }
+    png_write_end(png, nullptr);
+    written = true;
+  }
+  png_destroy_write_struct(&png, &info);
+  delete row;
+  return std::fclose(file) == 0 && written;
+}
+
+// An import of the largest picture (100 megapixels) takes long enough for
+// its progress dialog: the busy cursor at once, the dialog after half a
+// second while the window goes on (the canvas repaints), its bar moving; a
+// cancel by its button or by Esc leaves the design and its history as they
+// were, and no import dialog follows.
+TEST_F(Pictures, ALongImportShowsItsProgressAndACancelChangesNothing) {
+  Start(3);
+  ChooseTool(kToolCheck);
+  Click(0, 0);
+  const CellStore cells = s().CellMap;
+  const History history = window->document().history;
+  const QString path = folder.filePath("large.png");
+  ASSERT_TRUE(WriteGreyPng(path, 10000, 10000));
+  PaintLog painted;
+  picMain()->installEventFilter(&painted);
+
+  for (const bool by_key : {false, true}) {
+    SCOPED_TRACE(by_key ? "Esc" : "button");
+    dialog.answers = {path};
+    QElapsedTimer clock;
+    clock.start();
+    Run(CommandId::kImportPicture);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+    const QPointer<QProgressDialog> progress = window->findChild<QProgressDialog*>(kImportProgressName);
+    ASSERT_FALSE(progress.isNull());
+    EXPECT_FALSE(progress->isVisible());
+    painted.regions.clear();
+    picMain()->update();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return progress->isVisible(); }, 10000));
+    EXPECT_GE(clock.elapsed(), kImportProgressDelay - 50);
+    EXPECT_FALSE(painted.regions.empty());
+    EXPECT_EQ(progress->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(progress->labelText(), "画像を読み込んでいます…");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return progress->value() > 0; }, 10000));
+
+    if (by_key) {
+      QTest::keyClick(progress, Qt::Key_Escape);
+    } else {
+      auto* cancel = progress->findChild<QPushButton*>();
+      ASSERT_NE(cancel, nullptr);
+      EXPECT_EQ(cancel->text(), "キャンセル");
+      QTest::mouseClick(cancel, Qt::LeftButton);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return progress.isNull(); }, 5000));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !qApp->findChild<QThread*>(kImportWorkerName); }, 30000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Open<ImportDialog>("importDialog"), nullptr);
+    EXPECT_EQ(s().CellMap, cells);
+    EXPECT_EQ(window->document().history.states, history.states);
+    EXPECT_EQ(window->document().history.at, history.at);
+    EXPECT_EQ(WarningText(), "");
+  }
+  picMain()->removeEventFilter(&painted);
+}
+
 TEST_F(Pictures, AFailedPngExportSaysSo) {
   Start(3);
   const QString old = folder.filePath("old.png");
   ASSERT_TRUE(WriteAll(old, "old"));
   QDir(folder.path()).mkdir("named.png");
-  for (const QString& path : {folder.filePath("named.png"), old + "/inside.png", folder.filePath("missing/x.png")}) {
+  for (const QString& path : {folder.filePath("named.png"), old + "/inside.png", folder.filePath("missing/x.png"),
+                              folder.filePath("missing/x.ico")}) {
     Run(CommandId::kExportPng);
     dialog.answers = {path};
     Open<PngScaleDialog>("pngDialog")->accept();
-    EXPECT_TRUE(WarningText().startsWith("PNGファイルを保存できませんでした。\n" + path + "\n")) << path.toStdString();
+    const QString what =
+        path.endsWith(".ico") ? "ICOファイルを保存できませんでした。" : "PNGファイルを保存できませんでした。";
+    EXPECT_TRUE(WarningText().startsWith(what + "\n" + path + "\n")) << path.toStdString();
     EXPECT_EQ(ReadAll(old), "old");
     CloseWarnings();
   }
@@ -331,6 +573,7 @@ TEST_F(Pictures, ADroppedDesignLoadsAndADroppedPictureOpensTheImport) {
   EXPECT_TRUE(CanvasShowsDesign());
 
   Drop(WritePicture("dropped.png", Quarters(64, 64)));
+  AwaitImport();
   auto* import = Open<ImportDialog>("importDialog");
   ASSERT_NE(import, nullptr);
   import->accept();

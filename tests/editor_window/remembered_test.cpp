@@ -48,12 +48,6 @@ class Remembered : public EditorWindowTest {
     fresh.StartUp();
     return fresh.pos();
   }
-  template <class Dialog>
-  Dialog* Open(const char* name) {
-    for (auto* d : window->findChildren<Dialog*>(name))
-      if (d->isVisible()) return d;
-    return nullptr;
-  }
   QMenu* mnuRecent() { return Child<QMenu>(*window, "mnuRecent"); }
   // The recent designs' entries as the submenu shows them when it opens.
   std::vector<std::pair<QString, bool>> RecentEntries() {
@@ -141,14 +135,27 @@ TEST_F(Remembered, TheMirrorModeStays) {
   EXPECT_EQ(picSmall()->toolTip(), kCommandMenuHint + "\n" + MirrorText(kMirrorHorizontal));
 }
 
-TEST_F(Remembered, ThePngScaleAndTheDiffusionChoiceStay) {
+TEST_F(Remembered, SeamlessDrawingStays) {
+  StartRemembering();
+  Run(CommandId::kSeamless);
+  Restart();
+  EXPECT_TRUE(s().Seamless);
+  EXPECT_EQ(picSmall()->toolTip(), kCommandMenuHint + "\n" + MirrorText(kMirrorOff) + "\n" + kSeamlessText);
+  Run(CommandId::kSeamless);
+  Restart();
+  EXPECT_FALSE(s().Seamless);
+}
+
+TEST_F(Remembered, ThePngScaleTransparencyAndTheDiffusionChoiceStay) {
   StartRemembering();
   dialog.answers = {QString()};  // the file dialog after the scale is cancelled
   Run(CommandId::kExportPng);
   auto* png = Open<PngScaleDialog>("pngDialog");
   ASSERT_NE(png, nullptr);
   EXPECT_EQ(png->Scale(), 8);
+  EXPECT_FALSE(png->transparent->isChecked());
   png->SetScale(2);
+  png->transparent->setChecked(true);
   png->accept();
 
   QImage picture(40, 30, QImage::Format_RGB32);
@@ -171,6 +178,7 @@ TEST_F(Remembered, ThePngScaleAndTheDiffusionChoiceStay) {
   png = Open<PngScaleDialog>("pngDialog");
   ASSERT_NE(png, nullptr);
   EXPECT_EQ(png->Scale(), 2);
+  EXPECT_TRUE(png->transparent->isChecked());
   png->reject();
   ImportFile(path);
   import = Open<ImportDialog>("importDialog");

@@ -1,7 +1,10 @@
 // The repeat commands through their keys and menu entries on a real editor
 // window: whole-design moves as history steps, the tiled view's key, and
 // mirror drawing with its marks.
+#include <QApplication>
 #include <QMenu>
+#include <QMouseEvent>
+#include <cmath>
 
 #include "editor/canvas/mirror.h"
 #include "editor/window/mirror_mark.h"
@@ -112,6 +115,66 @@ TEST_F(RepeatCommands, ControlMStepsTheMirrorModeAndShowsIt) {
     EXPECT_EQ(picSmall()->toolTip(), kCommandMenuHint + "\n" + QString::fromUtf8(text));
     EXPECT_TRUE(picMirror()->mnuMirror[static_cast<std::size_t>(mode)]->isChecked()) << mode;
     EXPECT_EQ(Entry(MirrorMenu(), QString::fromUtf8(text)), picMirror()->mnuMirror[static_cast<std::size_t>(mode)]);
+  }
+}
+
+TEST_F(RepeatCommands, ControlWTurnsSeamlessDrawingOnAndOffAndShowsIt) {
+  StartActive();
+  QAction* entry = Entry(mnuCommands(), "つなぎ目なしで描く");
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->shortcut(), QKeySequence("Ctrl+W"));
+  EXPECT_TRUE(entry->isCheckable());
+  EXPECT_FALSE(entry->isChecked());
+  Key(Qt::Key_W, Qt::ControlModifier);
+  EXPECT_TRUE(s().Seamless);
+  EXPECT_TRUE(entry->isChecked());
+  EXPECT_EQ(picSmall()->toolTip(), kCommandMenuHint + "\nミラー描画: なし\nつなぎ目なしで描く");
+  Key(Qt::Key_W, Qt::ControlModifier);
+  EXPECT_FALSE(s().Seamless);
+  EXPECT_FALSE(entry->isChecked());
+  EXPECT_EQ(picSmall()->toolTip(), kCommandMenuHint + "\nミラー描画: なし");
+}
+
+// A mouse event at a logical position a screen of any scale may report.
+void SendMouse(QWidget* to, QEvent::Type type, QPointF at, Qt::MouseButton button = Qt::LeftButton) {
+  const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+  QMouseEvent e(type, at, to->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : button, held,
+                Qt::NoModifier);
+  QApplication::sendEvent(to, &e);
+}
+
+// The position a screen of scale `ratio` reports for the device pixel under logical `at`.
+QPointF Reported(QPointF at, double ratio) {
+  return {std::floor(at.x() * ratio) / ratio, std::floor(at.y() * ratio) / ratio};
+}
+
+// At scales 1 and 1.5, a line dragged past the right edge and a pen stroke
+// past the bottom come in at the opposite edges.
+TEST_F(RepeatCommands, SeamlessDrawingThroughTheCanvasAtScales) {
+  Start();
+  Run(CommandId::kSeamless);
+  for (const double ratio : {1.0, 1.5}) {
+    SCOPED_TRACE(ratio);
+    Run(CommandId::kNewDesign);
+    ChooseColor(3);
+    ChooseTool(kToolLine);
+    Grab(*picMain(), ratio);  // the canvas maps the pointer as a screen of this scale shows it
+    const auto at = [&](double x, double y) { return Reported(QPointF(x, y), ratio); };
+    SendMouse(picMain(), QEvent::MouseButtonPress, at(Pixel(28), Pixel(5)));
+    SendMouse(picMain(), QEvent::MouseMove, at(289 + Pixel(3), Pixel(5)));
+    EXPECT_EQ(Shown(2, 5), ToRgb(TestColor(0, 3)));  // the preview wraps too
+    SendMouse(picMain(), QEvent::MouseButtonRelease, at(289 + Pixel(3), Pixel(5)));
+    CellList line;
+    for (int x : {0, 1, 2, 3, 28, 29, 30, 31}) line.emplace_back(x, 5);
+    EXPECT_EQ(Cells(), line);
+    ChooseTool(kToolDotPen);
+    Grab(*picMain(), ratio);
+    SendMouse(picMain(), QEvent::MouseButtonPress, at(Pixel(10), Pixel(30)));
+    SendMouse(picMain(), QEvent::MouseMove, at(Pixel(10), 289 + Pixel(1)));
+    SendMouse(picMain(), QEvent::MouseButtonRelease, at(Pixel(10), 289 + Pixel(1)));
+    for (int y : {30, 31, 0, 1}) EXPECT_EQ(s().CellMap[10][y], 3) << y;
+    EXPECT_EQ(Count(3), 12);
+    EXPECT_TRUE(CanvasShowsDesign());
   }
 }
 

@@ -296,9 +296,7 @@ TEST_F(SelectionCommands, ALargePictureFloatsFittedWithoutTheImportsMargin) {
   picture.fill(ToQColor(TestColor(0, 7)));
   QGuiApplication::clipboard()->setImage(picture);
   Key(Qt::Key_V, Qt::ControlModifier);
-  ImportDialog* import = nullptr;
-  for (auto* d : window->findChildren<ImportDialog*>("importDialog"))
-    if (d->isVisible()) import = d;
+  auto* import = Open<ImportDialog>("importDialog");
   ASSERT_NE(import, nullptr);
   EXPECT_FALSE(import->newPalette->isVisible());
   EXPECT_EQ(import->margin->text(), "余白は貼り付けず、画像の 32 × 24 マスだけを貼り付けます。");
@@ -327,9 +325,7 @@ TEST_F(SelectionCommands, APastedPictureIsChosenInThePaletteInUseAlone) {
   data->setData("image/png", EncodedImage(picture, "PNG"));
   QGuiApplication::clipboard()->setMimeData(data);
   Key(Qt::Key_V, Qt::ControlModifier);
-  ImportDialog* import = nullptr;
-  for (auto* d : window->findChildren<ImportDialog*>("importDialog"))
-    if (d->isVisible()) import = d;
+  auto* import = Open<ImportDialog>("importDialog");
   ASSERT_NE(import, nullptr);
   EXPECT_FALSE(import->newPalette->isVisible());
   QTest::keyClick(import, Qt::Key_N, Qt::AltModifier);

@@ -1,16 +1,21 @@
 // The tiled view on a real editor window: its pixels at each size, previews,
 // the update of changed cells only, the colour count and its clipboard text.
+#include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <cmath>
 #include <functional>
 
 #include "editor/document/region_tool.h"
+#include "editor/draw/lines.h"
+#include "editor/draw/transforms.h"
 #include "editor/window/mirror_mark.h"
 #include "editor/window/tiled_view.h"
 #include "tests/editor_window/window_fixture.h"
@@ -577,6 +582,72 @@ TEST_F(TiledViewTest, TheListAndTheCopiedCountTakeFloatingCellsAsTheCanvasShowsT
     QGuiApplication::clipboard()->clear();
     QTest::mouseClick(view().cmdCopy, Qt::LeftButton);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), expected);
+  }
+}
+
+// A mouse event on the tiles at a logical position a screen of scale `ratio`
+// reports for the device pixel under `at`.
+void SendTiles(TileSurface& tiles, QEvent::Type type, QPointF at, double ratio,
+               Qt::MouseButton button = Qt::LeftButton) {
+  const QPointF reported(std::floor(at.x() * ratio) / ratio, std::floor(at.y() * ratio) / ratio);
+  const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+  QMouseEvent e(type, reported, tiles.mapToGlobal(reported), type == QEvent::MouseMove ? Qt::NoButton : button, held,
+                Qt::NoModifier);
+  QApplication::sendEvent(&tiles, &e);
+}
+
+// At scales 1 and 1.5: a press in a repeat paints the design cell it shows,
+// a drag from one repeat into the next draws one line across the seam with
+// its preview, one step of the history; the secondary button picks.
+TEST_F(TiledViewTest, PaintingOnTheTilesDrawsOnTheDesignAtScales) {
+  Start();
+  Open();
+  view().SetCellSize(4);
+  TileSurface& tiles = *view().picTiles;
+  for (const double ratio : {1.0, 1.5}) {
+    SCOPED_TRACE(ratio);
+    Run(CommandId::kNewDesign);
+    ChooseColor(3);
+    ChooseTool(kToolDotPen);
+    // The middle of view cell (c, r), in logical pixels.
+    const auto at = [](double c, double r) { return QPointF(4 * c + 2, 4 * r + 2); };
+    Grab(tiles, ratio);
+    SendTiles(tiles, QEvent::MouseButtonPress, at(40, 70), ratio);  // the middle-left repeat's (8, 6)
+    SendTiles(tiles, QEvent::MouseButtonRelease, at(40, 70), ratio);
+    EXPECT_EQ(Count(3), 1);
+    EXPECT_EQ(s().CellMap[8][6], 3);
+    // The line from (28, 8) to (38, 12), stated where it fits and shifted back.
+    EditorState line;
+    NewDesign(line.CellMap);
+    line.PenColor = 3;
+    DrawLine(line, 12, 8, 22, 12);
+    ShiftDesign(line, 16, 0);
+    line.CellMap[8][6] = 3;
+    int past_seam = 0;  // a row of the line's cell in column 2, past the seam
+    while (line.CellMap[2][past_seam] != 3) ++past_seam;
+    ChooseTool(kToolLine);
+    Grab(tiles, ratio);
+    SendTiles(tiles, QEvent::MouseButtonPress, at(60, 40), ratio);  // the middle repeat's (28, 8)
+    SendTiles(tiles, QEvent::MouseMove, at(70, 44), ratio);         // the right repeat's (6, 12)
+    EXPECT_EQ(Count(3), 1);                                         // a preview only
+    EXPECT_EQ(Shown(2, past_seam), ToRgb(TestColor(0, 3)));
+    EXPECT_TRUE(TilesShowCanvas());  // in every repeat
+    Grab(tiles, ratio);
+    SendTiles(tiles, QEvent::MouseButtonRelease, at(70, 44), ratio);
+    for (int x = 0; x < 32; ++x)
+      for (int y = 0; y < 32; ++y) ASSERT_EQ(s().CellMap[x][y] == 3, line.CellMap[x][y] == 3) << x << "," << y;
+    EXPECT_TRUE(CanvasShowsDesign());
+    EXPECT_TRUE(TilesShowCanvas());
+    Run(CommandId::kUndo);  // the line was one step
+    EXPECT_EQ(Count(3), 1);
+    // The secondary button picks the colour of the cell a repeat shows.
+    Grab(tiles, ratio);
+    SendTiles(tiles, QEvent::MouseButtonPress, at(72, 38), ratio, Qt::RightButton);
+    SendTiles(tiles, QEvent::MouseButtonRelease, at(72, 38), ratio, Qt::RightButton);
+    EXPECT_EQ(s().PenColor, 3);
+    SendTiles(tiles, QEvent::MouseButtonPress, at(73, 38), ratio, Qt::RightButton);
+    SendTiles(tiles, QEvent::MouseButtonRelease, at(73, 38), ratio, Qt::RightButton);
+    EXPECT_EQ(s().PenColor, 15);
   }
 }
 

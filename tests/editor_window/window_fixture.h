@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QMenu>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -70,10 +71,16 @@ class EditorWindowTest : public ::testing::Test {
       if (action->text() == name) return action->trigger();
     ADD_FAILURE() << "no menu entry " << name.toStdString();
   }
-  // Imports the picture at `path` through its command, the file dialog answering `path`.
+  // Imports the picture at `path` through its command, the file dialog
+  // answering `path`, and waits for the import's dialog or warning.
   void ImportFile(const QString& path) {
     dialog.answers.push_front(path);
     Run(CommandId::kImportPicture);
+    AwaitImport();
+  }
+  // Waits until the picture import under way has read its picture (its progress dialog is gone).
+  void AwaitImport() {
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->findChild<QProgressDialog*>(kImportProgressName); }, 30000));
   }
 
   // The middle pixel of a cell's box on the canvas, along one axis.
@@ -122,6 +129,13 @@ class EditorWindowTest : public ::testing::Test {
     return fresh.image == picMain()->surface.image;
   }
   QString WarningText() { return ::WarningText(*window); }
+  // The visible dialog of that object name over the window, if any.
+  template <class Dialog>
+  Dialog* Open(const char* name) {
+    for (auto* d : window->findChildren<Dialog*>(name))
+      if (d->isVisible()) return d;
+    return nullptr;
+  }
   void CloseWarnings() { ::CloseWarnings(*window); }
 
   QTemporaryDir folder;

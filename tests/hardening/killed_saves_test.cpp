@@ -209,9 +209,11 @@ TEST_P(KilledInPlace, TheOldBytesAreWholeInTheCopyALoadFinds) {
   if (!copy.isEmpty() && place() == CopyPlace::kBeside) beside << QFileInfo(copy).fileName();
   beside.sort();
   EXPECT_EQ(Names(folder), beside);
-  const QStringList kept = Names(state + "/tessimo");
+  QStringList kept = Names(state + "/tessimo");
+  kept.removeOne("left-copies");  // where each kept copy is recorded by its file's identity
   EXPECT_EQ(kept,
             copy.isEmpty() || place() == CopyPlace::kBeside ? QStringList() : QStringList{QFileInfo(copy).fileName()});
+  EXPECT_EQ(Names(state + "/tessimo/left-copies").size(), copy.isEmpty() ? 0 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, KilledInPlace,

@@ -8,6 +8,8 @@
 #include <QProcess>
 
 #include <unistd.h>
+#include <chrono>
+#include <future>
 
 #include "common/palette_file.h"
 #include "editor/model/design_file.h"
@@ -16,6 +18,7 @@
 #include "toolkit/files.h"
 #include "toolkit/left_copy_offer.h"
 #include "toolkit/message_box.h"
+#include "toolkit/user_folders.h"
 
 namespace {
 
@@ -87,6 +90,19 @@ TEST_F(LeftCopyInTessimo, ALoadOffersTheOldDesign) {
   EXPECT_EQ(s().NowPalette, 1);
 }
 
+TEST_F(LeftCopyInTessimo, ALoadThroughAnotherHardLinkNameOffersTheOldDesign) {
+  Start();
+  EditorState old_design = s();
+  for (int i = 0; i < 32; ++i) old_design.CellMap[i][i] = 4;
+  const QByteArray old = QByteArray::fromStdString(DesignFileText(old_design));
+  const QString path = folder.filePath("design.tsm");
+  TearBySave(path, old);
+  if (HasFatalFailure()) return;
+  const QString other = path + ".link";  // the same file, saved under its first name
+  DeclineThenKeep(*window, other, old, folder.filePath("design.tsm (保存前).link"),
+                  [&] { window->LoadDesignFile(other); });
+}
+
 class LeftCopyInTintsmith : public PaletteMakerTest {};
 
 TEST_F(LeftCopyInTintsmith, AnOpenOffersTheOldPalette) {
@@ -100,6 +116,53 @@ TEST_F(LeftCopyInTintsmith, AnOpenOffersTheOldPalette) {
   DeclineThenKeep(*window, path, old, keep, [&] { window->OpenPaletteFile(path); });
   window->OpenPaletteFile(keep);
   EXPECT_EQ(s().PalValue, values);
+}
+
+// A kept copy is found by its file's device and inode, whichever of the
+// file's names is opened, in its folder or another; one kept before the
+// identity was recorded is found by its own name as before.
+TEST(LeftCopiesByIdentity, AreFoundThroughEveryHardLinkName) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("design.tsm"), elsewhere = dir.filePath("sub/elsewhere.tsm");
+  TearBySave(path, QByteArray(300, 'a'));
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
+  ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(elsewhere).constData()), 0);
+  ASSERT_TRUE(WriteAll(dir.filePath("unrelated.tsm"), QByteArray(300, 'a')));
+  const QStringList copies = LeftCopies(path);
+  ASSERT_EQ(copies.size(), 1);
+  EXPECT_EQ(QFileInfo(copies[0]).fileName(), ".design.tsm.old");
+  EXPECT_EQ(LeftCopies(path + ".link"), copies);
+  EXPECT_EQ(LeftCopies(elsewhere), copies);
+  EXPECT_EQ(LeftCopies(dir.filePath("unrelated.tsm")), QStringList());
+
+  ASSERT_TRUE(QDir(UserStateFolder() + "/left-copies").removeRecursively());  // as an older save left it
+  EXPECT_EQ(LeftCopies(path), copies);
+  EXPECT_EQ(LeftCopies(path + ".link"), QStringList());
+}
+
+// The copy a save still running keeps is no stopped save's: it is left out
+// while that save holds it, whatever name the file is opened by, and a look
+// that waits sees it gone once the save has ended.
+TEST(LeftCopiesByIdentity, ASaveStillRunningIsNoStoppedSave) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("design.tsm"), other = dir.filePath("other.tsm");
+  ASSERT_TRUE(WriteAll(path, QByteArray(300, 'a')));
+  ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
+  bool kept_seen = false;
+  QStringList while_saving;
+  std::future<QStringList> waited;
+  QString error;
+  ASSERT_TRUE(SaveFileAtomically(path, "new", &error, [&](InPlaceStep step) {
+    if (step != InPlaceStep::kCopyKept) return;
+    kept_seen = QFileInfo::exists(dir.filePath(".design.tsm.old"));
+    while_saving << LeftCopies(path, std::chrono::milliseconds(0)) << LeftCopies(other, std::chrono::milliseconds(0));
+    waited = std::async(std::launch::async, [other] { return LeftCopies(other, std::chrono::seconds(10)); });
+  })) << error.toStdString();
+  EXPECT_TRUE(kept_seen);
+  EXPECT_EQ(while_saving, QStringList());
+  EXPECT_EQ(waited.get(), QStringList());
+  EXPECT_EQ(ReadAll(other), "new");
 }
 
 TEST(LeftCopyKeepNames, BesideTheFileNumberedWhenTaken) {

@@ -190,7 +190,7 @@ TEST_F(EnglishTexts, ReasonsAndTheCommandLineHoldNoJapanese) {
     std::istringstream in(bytes);
     texts << reason(ImportPalette(in, name).error);
   }
-  std::ifstream none;
+  InputFile none;
   texts << reason(OpenInputFile(QDir(folder.path()).filePath("none").toStdString(), none));
 
   const CommandLine line{"tessimo", "テッシモ: 16 色のパレットで 32 × 32 マスのドット絵を描きます。",

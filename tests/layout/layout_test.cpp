@@ -28,11 +28,13 @@ const std::map<std::string, std::set<std::string>> kMayInclude = {
     {"editor/canvas", {"common", "editor/model", "editor/draw"}},
     {"editor/document", {"common", "editor/model", "editor/draw", "editor/canvas"}},
     {"editor/window", {"common", "toolkit", "editor/model", "editor/draw", "editor/canvas", "editor/document"}},
+    {"editor/thumbnailer", {"common", "editor/model"}},
     {"palettemaker", {"common", "toolkit"}},
 };
 
 // Folders whose code is free of Qt, and the Qt-free files of the others.
-const std::set<std::string> kQtFreeFolders = {"editor/model", "editor/draw", "editor/canvas", "editor/document"};
+const std::set<std::string> kQtFreeFolders = {"editor/model", "editor/draw", "editor/canvas", "editor/document",
+                                              "editor/thumbnailer"};
 const std::set<std::string> kQtFreeFiles = {"palettemaker/palette_maker", "palettemaker/component_number",
                                             "palettemaker/palette_commands", "palettemaker/palette_import"};
 

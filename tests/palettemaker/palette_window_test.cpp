@@ -1,3 +1,5 @@
+#include <QAccessible>
+#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -5,6 +7,7 @@
 #include <functional>
 
 #include "tests/palettemaker/palette_fixture.h"
+#include "toolkit/controls.h"
 
 namespace {
 
@@ -69,11 +72,54 @@ TEST_F(TintsmithLayout, ControlSettingsAndNames) {
   EXPECT_EQ(window->cmdSave->text(), QString("保存(&S)"));
   EXPECT_EQ(window->cmdOpen->shortcut(), QKeySequence(Qt::ALT | Qt::Key_O));
   EXPECT_EQ(window->cmdSave->shortcut(), QKeySequence(Qt::ALT | Qt::Key_S));
-  EXPECT_EQ(window->picPalette[0]->accessibleName(), QString("色 1"));
-  EXPECT_EQ(window->picPalette[15]->accessibleName(), QString("色 16"));
+  EXPECT_EQ(window->picPalette[0]->accessibleName(), QString("色 1: #000000 選択中"));
+  EXPECT_EQ(window->picPalette[15]->accessibleName(), QString("色 16: #000000"));
   EXPECT_EQ(window->txtR->accessibleName(), QString("赤"));
   EXPECT_EQ(window->SCB->accessibleName(), QString("青"));
   EXPECT_TRUE(window->windowIcon().isNull());  // no tintsmith.png in the folder
+}
+
+TEST_F(TintsmithLayout, AScreenReaderHearsEachControlAndTheSwatchesFollowTheEdits) {
+  auto accessible = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w); };
+  struct Case {
+    QWidget* widget;
+    const char* name;
+    QAccessible::Role role;
+  };
+  const Case cases[] = {
+      {window->txtR, "赤", QAccessible::EditableText},
+      {window->SCG, "緑", QAccessible::ScrollBar},
+      {window->txtValue, "色の値", QAccessible::EditableText},
+      {window->picDisp, "編集中の色", QAccessible::Graphic},
+      {window->picPalette[3], "色 4: #000000", QAccessible::RadioButton},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(accessible(c.widget)->text(QAccessible::Name), QString::fromUtf8(c.name));
+    EXPECT_EQ(accessible(c.widget)->role(), c.role) << c.name;
+  }
+  EXPECT_TRUE(accessible(window->picPalette[0])->state().checked);
+  ClickSwatch(3);
+  SetValue(*window->SCR, 255);
+  SetValue(*window->SCB, 16);
+  EXPECT_EQ(window->picPalette[3]->accessibleName(), QString("色 4: #FF0010 選択中"));
+  EXPECT_EQ(window->picPalette[0]->accessibleName(), QString("色 1: #000000"));
+  EXPECT_TRUE(accessible(window->picPalette[3])->state().checked);
+  EXPECT_FALSE(accessible(window->picPalette[0])->state().checked);
+}
+
+TEST_F(TintsmithLayout, TabReachesTheSwatchesAfterTheButtonsAndSpaceSelects) {
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  window->cmdSave->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), window->picPalette[0]);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), window->picPalette[1]);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_EQ(window->maker.s.SelIndex, 1);
+  EXPECT_EQ(window->picPalette[1]->accessibleName(), QString("色 2: #000000 選択中"));
+  ClickSwatch(4);  // the mouse leaves the focus where it was
+  EXPECT_EQ(QApplication::focusWidget(), window->picPalette[1]);
 }
 
 TEST_F(TintsmithLayout, StartsBlackWithSwatchZeroSelected) {

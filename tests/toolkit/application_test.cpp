@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
+#include <sstream>
 
 #include <cerrno>
 #include <csignal>
@@ -244,6 +245,10 @@ TEST(UserFolders, FromTheXdgVariablesUnlessRelative) {
       {"./here", share, state, config, false},
       {"~/data", share, state, config, false},
       {"", share, state, config, false},
+      {"/\xe6\x97\xa5\xe6\x9c\xac", "/日本/tessimo", "/日本/tessimo", "/日本/tessimo", true},
+      // Bytes that are no UTF-8: no folder of other bytes is made from them.
+      {"/cfg\xef", share, state, config, false},
+      {"/a\xff\xfe/b", share, state, config, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value.toStdString());
@@ -251,9 +256,16 @@ TEST(UserFolders, FromTheXdgVariablesUnlessRelative) {
     EXPECT_EQ(UserPaletteFolder(), c.data);
     EXPECT_EQ(UserStateFolder(), c.state);
     EXPECT_EQ(UserConfigFolder(), c.config);
-    IgnoreRelativeUserFolders();
+    std::ostringstream told;
+    IgnoreRelativeUserFolders(told);
     for (const char* name : XdgVariables::kNames) EXPECT_EQ(qEnvironmentVariableIsSet(name), c.kept) << name;
     EXPECT_EQ(UserPaletteFolder(), c.data);
+    // A relative path is ignored as the rules say; bytes that are no file name each with one line.
+    std::string lines;
+    if (c.value.startsWith('/') && !c.kept)
+      for (const char* name : XdgVariables::kNames)
+        lines += std::string(name) + ": ファイル名として読めないバイトを含むため、使いません\n";
+    EXPECT_EQ(told.str(), lines);
   }
 }
 

@@ -256,6 +256,7 @@ TEST(Pictures, EachRefusedFileGivesItsReason) {
       {fifo, "通常のファイルではありません"},  // never opened: opening would wait for a writer
       {"/dev/zero", "通常のファイルではありません"},
       {file("empty.png", {}), "ファイルが空です。"},
+      {"/proc/self/mem", "1 バイト目で読み取りエラーが起きました"},  // a size of 0, and reads that fail
       {file("garbage.png", QByteArray("\x00\x01\xff not a picture", 18)), "この形式の画像は読めません。"},
       {file("cut.gif", Gif(160, 120).left(5000)), "画像のデータが途中で終わっています。"},
       {file("huge.bmp", bmp_claiming(10001, 10000)),
@@ -299,6 +300,30 @@ TEST(Pictures, TransparentPartsTakeThePaperColour) {
   EXPECT_EQ(read.image.pixel(0, 0), qRgb(0, 255, 0));
   EXPECT_EQ(read.image.pixel(1, 0), qRgb(200, 10, 20));
   EXPECT_EQ(read.image.pixel(2, 0), qRgb(100, 132, 10));
+}
+
+// The fully transparent pixels are marked, whichever decoder reads them (the
+// direct one for a plain PNG, Qt's for an interlaced one); a picture with
+// none has no mark.
+TEST(Pictures, FullyTransparentPixelsAreMarkedClear) {
+  QImage picture(11, 3, QImage::Format_ARGB32);
+  picture.fill(qRgba(200, 10, 20, 255));
+  const QPoint clear[] = {{0, 0}, {9, 1}, {10, 2}};
+  for (const QPoint at : clear) picture.setPixel(at, qRgba(0, 0, 0, 0));
+  picture.setPixel(4, 1, qRgba(200, 10, 20, 1));  // nearly, not fully
+  const QByteArray forms[] = {Written(picture, "png"), InterlacedPng(picture, 8), InterlacedPng(picture, 16)};
+  for (const QByteArray& bytes : forms) {
+    const PictureRead read = Decoded(bytes);
+    ASSERT_FALSE(read.image.isNull()) << read.error.toStdString();
+    ASSERT_EQ(read.clear.size(), QSize(11, 3));
+    for (int y = 0; y < 3; ++y)
+      for (int x = 0; x < 11; ++x)
+        EXPECT_EQ(read.clear.pixelIndex(x, y), std::count(std::begin(clear), std::end(clear), QPoint(x, y)))
+            << bytes.left(4).toStdString() << " " << x << "," << y;
+  }
+  picture.setPixel(0, 0, qRgba(0, 0, 0, 1));
+  for (const QPoint at : clear) picture.setPixel(at, qRgba(0, 0, 0, 1));
+  EXPECT_TRUE(Decoded(Written(picture, "png")).clear.isNull());
 }
 
 TEST(Pictures, A16BitPictureOf64MegapixelsReadsUnderTheStartUpLimit) {

@@ -11,7 +11,9 @@
 #include <QScreen>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
 #include <sstream>
+#include <thread>
 
 #include "tests/support/scripted_file_dialog.h"
 #include "tests/support/test_support.h"
@@ -47,6 +49,40 @@ TEST_F(SettingsFile, WhatWasSetComesBackInTheNextRun) {
   EXPECT_EQ(SettingsPath("tessimo"), UserConfigFolder() + "/tessimo.conf");
 }
 
+// A file that QSettings itself wrote (as every earlier run did) is in the
+// form: every kind of value it holds reads back, nothing is set aside.
+TEST_F(SettingsFile, AFileQSettingsWroteReadsBackWhole) {
+  const QVariantMap values{{"version", 1},
+                           {"place", QRect(-10, 20, 300, 200)},
+                           {"open", true},
+                           {"folders/designs", " /spaced, \"quoted\"; =odd\\ 日本\n"},
+                           {"recent", QStringList({"/a, b.tsm", "/c.tsm"})},
+                           {"one", QStringList({"/only.tsm"})},
+                           {"bytes", QByteArray("\x00\x01[x]\n", 6)},
+                           {"日本/キー=x", 5}};
+  {
+    QSettings file(Path(), QSettings::IniFormat);
+    for (auto at = values.begin(); at != values.end(); ++at) file.setValue(at.key(), at.value());
+  }
+  const QByteArray written = ReadAll(Path());
+  Settings settings(Path(), told);
+  EXPECT_EQ(told.str(), "") << written.toStdString();
+  EXPECT_EQ(settings.Value("place").toRect(), QRect(-10, 20, 300, 200));
+  EXPECT_EQ(BoolSetting(settings, "open"), true);
+  EXPECT_EQ(settings.Value("folders/designs").toString(), values["folders/designs"].toString());
+  EXPECT_EQ(RecentFiles(settings, "recent"), QStringList({"/a, b.tsm", "/c.tsm"}));
+  EXPECT_EQ(RecentFiles(settings, "one"), QStringList({"/only.tsm"}));
+  EXPECT_EQ(settings.Value("bytes").toByteArray(), QByteArray("\x00\x01[x]\n", 6));
+  EXPECT_EQ(IntSetting(settings, "日本/キー=x"), 5);
+  settings.Set("scale", 2);  // written again whole, the other values as they were
+  Settings next(Path(), told);
+  EXPECT_EQ(told.str(), "");
+  EXPECT_EQ(IntSetting(next, "scale"), 2);
+  EXPECT_EQ(next.Value("place").toRect(), QRect(-10, 20, 300, 200));
+  EXPECT_EQ(RecentFiles(next, "recent"), QStringList({"/a, b.tsm", "/c.tsm"}));
+  EXPECT_EQ(next.Value("bytes").toByteArray(), QByteArray("\x00\x01[x]\n", 6));
+}
+
 TEST_F(SettingsFile, AValueThatDoesNotReadAsItsKindIsNone) {
   ASSERT_TRUE(WriteAll(Path(), "[General]\nversion=1\nscale=big\nopen=perhaps\nplace=here\n"));
   Settings settings(Path(), told);
@@ -74,6 +110,9 @@ TEST_F(SettingsFile, ABadFileGivesTheDefaultsAndOneLine) {
   const Case cases[] = {
       {"empty", QByteArray("", 0), "", false, true},
       {"garbage", QByteArray("\x00\x01\xff[open\nscale=4\n", 17), "壊れています。PATH.damaged として残し、設定は既定の値で始めます", true, true},
+      {"header then garbage", QByteArray("[General]\n\x8f\xa0\x01\x02 no pair here\n", 28), "壊れています。PATH.damaged として残し、設定は既定の値で始めます", true, true},
+      {"a line of no pair", "[General]\nversion=1\nscale=4\njust words\n", "壊れています。PATH.damaged として残し、設定は既定の値で始めます", true, true},
+      {"a cut header", "[General\nversion=1\nscale=4\n", "壊れています。PATH.damaged として残し、設定は既定の値で始めます", true, true},
       {"no version", "[General]\nscale=4\n", "壊れています。PATH.damaged として残し、設定は既定の値で始めます", true, true},
       {"no number", "[General]\nversion=one\nscale=4\n", "壊れています。PATH.damaged として残し、設定は既定の値で始めます", true, true},
       {"newer", "[General]\nversion=2\nscale=4\n",
@@ -110,6 +149,21 @@ TEST_F(SettingsFile, ABadFileGivesTheDefaultsAndOneLine) {
       EXPECT_EQ(told.str(), "");
     }
   }
+}
+
+// A second damaged file never replaces the first one's copy: the copies are
+// numbered as the kept copies of saves are.
+TEST_F(SettingsFile, EachDamagedFileIsKeptUnderANumberOfItsOwn) {
+  const QByteArray damaged[] = {"[General]\nfirst garbage\n", "[General]\nsecond garbage\n", "third"};
+  const QString asides[] = {Path() + ".damaged", Path() + ".damaged2", Path() + ".damaged3"};
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(WriteAll(Path(), damaged[i]));
+    told.str({});
+    Settings settings(Path(), told);
+    EXPECT_EQ(told.str(), Path().toStdString() + ": 壊れています。" + asides[i].toStdString() +
+                              " として残し、設定は既定の値で始めます\n");
+  }
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(ReadAll(asides[i]), damaged[i]) << i;
 }
 
 TEST_F(SettingsFile, AFileThatCannotBeWrittenKeepsTheValuesForTheRun) {
@@ -158,6 +212,45 @@ TEST_F(SettingsFile, TheRecentFilesAreTheLastTenUsedEachOnceMadeAbsolute) {
   EXPECT_EQ(RecentFiles(settings, "relative"), QStringList{QDir::current().absoluteFilePath("named.tsm")});
 }
 
+// Two running programs on one settings file: each write of the recent files
+// merges what the file holds under its lock, so neither loses the other's.
+TEST_F(SettingsFile, TwoProgramsKeepEachOthersRecentFiles) {
+  {
+    Settings a(Path(), told), b(Path(), told);
+    AddRecentFile(a, "recent", Path("a.tsm"));
+    AddRecentFile(b, "recent", Path("b.tsm"));
+    AddRecentFile(a, "recent", Path("c.tsm"));
+    AddRecentFile(b, "recent", Path("d.tsm"));
+    // Each shows the other's entries as well.
+    for (const Settings* shown : {&a, &b})
+      EXPECT_EQ(RecentFiles(*shown, "recent"),
+                QStringList({Path("d.tsm"), Path("c.tsm"), Path("b.tsm"), Path("a.tsm")}));
+    a.Set("scale", 4);  // another value written keeps the list as the file has it
+  }
+  Settings next(Path(), told);
+  EXPECT_EQ(RecentFiles(next, "recent"), QStringList({Path("d.tsm"), Path("c.tsm"), Path("b.tsm"), Path("a.tsm")}));
+  EXPECT_EQ(IntSetting(next, "scale"), 4);
+
+  // At once, from two threads: every entry of both is kept.
+  const QString shared = Path("shared.conf");
+  auto add = [&](const QString& who) {
+    std::ostringstream quiet;
+    Settings settings(shared, quiet);
+    for (int i = 0; i < kRecentFileCount / 2; ++i) AddRecentFile(settings, "recent", Path(who + QString::number(i)));
+  };
+  std::thread one(add, "one"), two(add, "two");
+  one.join();
+  two.join();
+  QStringList all = RecentFiles(Settings(shared, told), "recent");
+  all.sort();
+  QStringList expected;
+  for (int i = 0; i < kRecentFileCount / 2; ++i)
+    expected << Path("one" + QString::number(i)) << Path("two" + QString::number(i));
+  expected.sort();
+  EXPECT_EQ(all, expected);
+  EXPECT_EQ(told.str(), "");
+}
+
 TEST_F(SettingsFile, TheRecentMenuShowsAFileGoneDisabledAndOpensTheOthers) {
   QMenu menu;
   QStringList opened;
@@ -177,6 +270,17 @@ TEST_F(SettingsFile, TheRecentMenuShowsAFileGoneDisabledAndOpensTheOthers) {
   menu.actions()[0]->trigger();
   menu.actions()[1]->trigger();  // disabled: nothing
   EXPECT_EQ(opened, QStringList{there});
+
+  // An entry that is there but no ordinary file says what it is.
+  const QString folder_entry = Path("folder.tsm"), fifo = Path("fifo.tsm");
+  ASSERT_TRUE(QDir().mkdir(folder_entry));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  FillRecentMenu(menu, {folder_entry, fifo, "/dev/null"}, open);
+  ASSERT_EQ(menu.actions().size(), 3);
+  EXPECT_EQ(menu.actions()[0]->text(), "&1 " + folder_entry + "（フォルダーです）");
+  EXPECT_EQ(menu.actions()[1]->text(), "&2 " + fifo + "（FIFO です）");
+  EXPECT_EQ(menu.actions()[2]->text(), "&3 /dev/null（デバイスです）");
+  for (QAction* entry : menu.actions()) EXPECT_FALSE(entry->isEnabled());
 }
 
 TEST_F(SettingsFile, EachKindOfFileOpensInItsOwnFolder) {

@@ -16,6 +16,7 @@
 
 #include "tests/support/test_support.h"
 #include "toolkit/controls.h"
+#include "toolkit/error_texts.h"
 #include "toolkit/file_dialog.h"
 #include "toolkit/files.h"
 #include "toolkit/frame_coalescer.h"
@@ -379,6 +380,10 @@ TEST(Files, AtomicSaveReplacesWholeOrNotAtAll) {
   EXPECT_FALSE(error.isEmpty());
   f.seek(0);
   EXPECT_EQ(f.readAll(), "second");
+  // A file of the kernel's, "regular" with a size of 0, is no file to write:
+  // refused as what it is, not as missing.
+  EXPECT_FALSE(SaveFileAtomically("/proc/self/mem", "x", &error));
+  EXPECT_EQ(error, SpecialFileText());
 }
 
 TEST(Files, TemporaryNamesFitTheFolderAndStayApart) {
