@@ -232,6 +232,7 @@ bool SavePng(const QImage& picture, const QString& path, QString* error) {
 
 namespace {
 
+// `value`'s lowest `size` (at most 4) bytes, least significant first.
 void AppendLittle(QByteArray& bytes, quint32 value, int size) {
   for (int i = 0; i < size; ++i) bytes.append(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
@@ -251,7 +252,7 @@ QByteArray IconImage(const QImage& picture) {
   AppendLittle(bytes, 32, 2);  // bits a pixel
   AppendLittle(bytes, 0, 4);   // no compression
   AppendLittle(bytes, static_cast<quint32>(4 * w * h + mask_row * h), 4);
-  AppendLittle(bytes, 0, 16);  // resolution and colour counts
+  bytes.append(16, '\0');      // resolution and colour counts
   for (int y = h - 1; y >= 0; --y) {
     const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
     for (int x = 0; x < w; ++x) AppendLittle(bytes, line[x], 4);  // B, G, R, A in memory order
