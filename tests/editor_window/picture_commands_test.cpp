@@ -247,6 +247,7 @@ TEST_F(Pictures, APictureThatCannotBeReadGivesTheReasonAndChangesNothing) {
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
+    AwaitImport();
     text = WarningText();
     // Empty data under a picture's name is no picture at all.
     EXPECT_EQ(text, c.bytes.isEmpty() ? QString("貼り付けられるものがクリップボードにありません。")
@@ -410,6 +411,7 @@ TEST_F(Transparent, ACopiedPictureFollowsTheChoiceAndPastesBackUnchanged) {
       for (int x = 0; x < 32; ++x)
         for (int y = 0; y < 32; ++y) s().CellMap[x][y] = 3;
     RunAnywhere(CommandId::kPaste);
+    AwaitImport();
     if (scale == 8) {
       auto* import = Open<ImportDialog>("importDialog");
       ASSERT_NE(import, nullptr);
@@ -530,6 +532,75 @@ TEST_F(Pictures, ALongImportShowsItsProgressAndACancelChangesNothing) {
     EXPECT_EQ(window->document().history.states, history.states);
     EXPECT_EQ(window->document().history.at, history.at);
     EXPECT_EQ(WarningText(), "");
+  }
+  picMain()->removeEventFilter(&painted);
+}
+
+// A paste of the largest picture from another program is read and scaled
+// as an import is: the busy cursor at once, the import's progress dialog
+// after half a second while the canvas repaints, no other long work of the
+// window meanwhile; a cancel by its button or by Esc pastes nothing.
+TEST_F(Pictures, ALongPasteShowsItsProgressAndACancelPastesNothing) {
+  Start(3);
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  ChooseTool(kToolCheck);
+  Click(0, 0);
+  const CellStore cells = s().CellMap;
+  const History history = window->document().history;
+  const QString path = folder.filePath("large.png");
+  ASSERT_TRUE(WriteGreyPng(path, 10000, 10000));
+  const QByteArray png = ReadAll(path);
+  PaintLog painted;
+  picMain()->installEventFilter(&painted);
+
+  for (const bool by_key : {false, true}) {
+    SCOPED_TRACE(by_key ? "Esc" : "button");
+    auto* data = new QMimeData;
+    data->setData("image/png", png);
+    QGuiApplication::clipboard()->setMimeData(data);
+    QElapsedTimer clock;
+    clock.start();
+    QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+    const QPointer<QProgressDialog> progress = window->findChild<QProgressDialog*>(kImportProgressName);
+    ASSERT_FALSE(progress.isNull());
+    EXPECT_FALSE(progress->isVisible());
+    dialog.answers = {path};
+    Run(CommandId::kImportPicture);  // asks for its file, and starts no second work
+    EXPECT_EQ(window->findChildren<QProgressDialog*>().size(), 1);
+    painted.regions.clear();
+    picMain()->update();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return progress->isVisible(); }, 10000));
+    EXPECT_GE(clock.elapsed(), kImportProgressDelay - 50);
+    EXPECT_FALSE(painted.regions.empty());
+    EXPECT_EQ(progress->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(progress->windowTitle(), "画像を取り込む");
+    EXPECT_EQ(progress->labelText(), "画像を読み込んでいます…");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return progress->value() > 0; }, 10000));
+
+    if (by_key) {
+      QTest::keyClick(progress, Qt::Key_Escape);
+    } else {
+      auto* cancel = progress->findChild<QPushButton*>();
+      ASSERT_NE(cancel, nullptr);
+      EXPECT_EQ(cancel->text(), "キャンセル");
+      QTest::mouseClick(cancel, Qt::LeftButton);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return progress.isNull(); }, 5000));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !qApp->findChild<QThread*>(kImportWorkerName); }, 30000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Open<ImportDialog>("importDialog"), nullptr);
+    EXPECT_FALSE(window->document().selection.floating);
+    EXPECT_EQ(s().CellMap, cells);
+    EXPECT_EQ(window->document().history.states, history.states);
+    EXPECT_EQ(window->document().history.at, history.at);
+    EXPECT_EQ(WarningText(), "");
+    // The offscreen platform gives the activation back to no window when a dialog closes.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   }
   picMain()->removeEventFilter(&painted);
 }
