@@ -132,8 +132,8 @@ class DamageWarnings {
   static inline QtMessageHandler previous_ = nullptr;
 };
 
-// A file read for a decode, passing each read on unbuffered and asking
-// `go_on` with the bytes read so far and the file's size; once it answers
+// A device read for a decode, passing each read on unbuffered and asking
+// `go_on` with the bytes read so far and the device's size; once it answers
 // false every read fails, which ends the decode.
 class ProgressDevice final : public QIODevice {
  public:
