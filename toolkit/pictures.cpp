@@ -132,8 +132,8 @@ class DamageWarnings {
   static inline QtMessageHandler previous_ = nullptr;
 };
 
-// A file read for a decode, passing each read on unbuffered and asking
-// `go_on` with the bytes read so far and the file's size; once it answers
+// A device read for a decode, passing each read on unbuffered and asking
+// `go_on` with the bytes read so far and the device's size; once it answers
 // false every read fails, which ends the decode.
 class ProgressDevice final : public QIODevice {
  public:
@@ -296,7 +296,11 @@ bool SaveIco(const QList<QImage>& pictures, const QString& path, QString* error)
   return SaveFileAtomically(path, IcoBytes(pictures), error);
 }
 
-PictureRead DecodePicture(QIODevice& device, ColorValue paper) {
+PictureRead DecodePicture(QIODevice& device, ColorValue paper, const std::function<bool(qint64, qint64)>& go_on) {
+  if (go_on) {
+    ProgressDevice watched(device, go_on);
+    return DecodePicture(watched, paper);
+  }
   if (std::optional<PictureRead> direct = DecodeDirectly(device, paper)) return std::move(*direct);
   WatchedDevice watched(device);
   QImage image;
@@ -378,9 +382,7 @@ PictureRead ReadPicture(const QString& path, ColorValue paper, const std::functi
     if (read < 0) return Fail(PictureReadErrorText(0));
     if (read == 0) return Fail(PictureFailure::kEmptyFile);
   }
-  if (!go_on) return DecodePicture(file, paper);
-  ProgressDevice watched(file, go_on);
-  return DecodePicture(watched, paper);
+  return DecodePicture(file, paper, go_on);
 }
 
 BusyCursor::BusyCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor)); }
