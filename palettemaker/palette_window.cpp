@@ -21,6 +21,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/files.h"
 #include "toolkit/left_copy_offer.h"
+#include "toolkit/long_work.h"
 #include "toolkit/message_box.h"
 #include "toolkit/palette_folder.h"
 #include "toolkit/pictures.h"
@@ -226,11 +227,19 @@ void PaletteWindow::TakePictureColors() {
 }
 
 void PaletteWindow::TakePictureColorsFile(const QString& path) {
-  QString error;
-  const std::optional<Palette> colors = PictureColors(path, &error);
-  if (!colors) return ShowFileWarning(this, FileAction::kImportPicture, path, error);
-  SetPalette(maker, *colors);
-  ShowModified();
+  struct Taken {
+    std::optional<Palette> colors;
+    QString error;
+  };
+  auto taken = std::make_shared<Taken>();
+  RunLongWork(
+      this, kPictureColorsProgressTexts,
+      [taken, path](WorkProgress& progress) { taken->colors = PictureColors(path, &taken->error, &progress); },
+      [this, taken, path] {
+        if (!taken->colors) return ShowFileWarning(this, FileAction::kImportPicture, path, taken->error);
+        SetPalette(maker, *taken->colors);
+        ShowModified();
+      });
 }
 
 void PaletteWindow::ShowControl(ControlChange change) {

@@ -82,7 +82,9 @@ class PaletteWindow : public WindowFrame {
   // left out.
   void OpenPaletteFile(const QString& path);
   bool SavePalette();  // whether the palette reached its file
-  // "画像から色を取る…": asks for a picture; the swatches take its colours.
+  // "画像から色を取る…": asks for a picture; the swatches take its colours,
+  // read as the window's long work (RunLongWork: the busy cursor, a progress
+  // dialog after half a second, a cancel changes nothing).
   void TakePictureColors();
   void TakePictureColorsFile(const QString& path);  // as TakePictureColors, without the dialog
 

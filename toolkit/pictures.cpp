@@ -133,8 +133,8 @@ class DamageWarnings {
   static inline QtMessageHandler previous_ = nullptr;
 };
 
-// A file read for a decode, passing each read on unbuffered and asking
-// `go_on` with the bytes read so far and the file's size; once it answers
+// A device read for a decode, passing each read on unbuffered and asking
+// `go_on` with the bytes read so far and the device's size; once it answers
 // false every read fails, which ends the decode.
 class ProgressDevice final : public QIODevice {
  public:
@@ -233,6 +233,7 @@ bool SavePng(const QImage& picture, const QString& path, QString* error) {
 
 namespace {
 
+// `value`'s lowest `size` (at most 4) bytes, least significant first.
 void AppendLittle(QByteArray& bytes, quint32 value, int size) {
   for (int i = 0; i < size; ++i) bytes.append(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
@@ -252,7 +253,7 @@ QByteArray IconImage(const QImage& picture) {
   AppendLittle(bytes, 32, 2);  // bits a pixel
   AppendLittle(bytes, 0, 4);   // no compression
   AppendLittle(bytes, static_cast<quint32>(4 * w * h + mask_row * h), 4);
-  AppendLittle(bytes, 0, 16);  // resolution and colour counts
+  bytes.append(16, '\0');      // resolution and colour counts
   for (int y = h - 1; y >= 0; --y) {
     const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
     for (int x = 0; x < w; ++x) AppendLittle(bytes, line[x], 4);  // B, G, R, A in memory order
@@ -296,7 +297,11 @@ bool SaveIco(const QList<QImage>& pictures, const QString& path, QString* error)
   return SaveFileAtomically(path, IcoBytes(pictures), error);
 }
 
-PictureRead DecodePicture(QIODevice& device, ColorValue paper) {
+PictureRead DecodePicture(QIODevice& device, ColorValue paper, const std::function<bool(qint64, qint64)>& go_on) {
+  if (go_on) {
+    ProgressDevice watched(device, go_on);
+    return DecodePicture(watched, paper);
+  }
   if (std::optional<PictureRead> direct = DecodeDirectly(device, paper)) return std::move(*direct);
   WatchedDevice watched(device);
   QImage image;
@@ -378,9 +383,7 @@ PictureRead ReadPicture(const QString& path, ColorValue paper, const std::functi
     if (read < 0) return Fail(PictureReadErrorText(0));
     if (read == 0) return Fail(PictureFailure::kEmptyFile);
   }
-  if (!go_on) return DecodePicture(file, paper);
-  ProgressDevice watched(file, go_on);
-  return DecodePicture(watched, paper);
+  return DecodePicture(file, paper, go_on);
 }
 
 BusyCursor::BusyCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor)); }

@@ -49,8 +49,10 @@ struct PictureRead {
 // through Qt's readers. A picture of more than
 // kMaxPicturePixels is refused before it is decoded where its header tells the
 // size; a picture whose data ends early or that the decoder reports as
-// damaged, and a read error, are refused with their reason.
-PictureRead DecodePicture(QIODevice& device, ColorValue paper);
+// damaged, and a read error, are refused with their reason. `go_on`, when
+// given, is asked as ReadPicture asks it.
+PictureRead DecodePicture(QIODevice& device, ColorValue paper,
+                          const std::function<bool(qint64 done, qint64 size)>& go_on = {});
 
 // `picture` in Format_RGB888, its transparent parts laid over `paper`.
 QImage OverPaper(QImage picture, ColorValue paper);

@@ -589,6 +589,25 @@ Keep them as %2?</translation>
     </message>
 </context>
 <context>
+    <name>LongWork</name>
+    <message>
+        <source>画像を取り込む</source>
+        <translation>Import Picture</translation>
+    </message>
+    <message>
+        <source>画像を読み込んでいます…</source>
+        <translation>Reading the picture…</translation>
+    </message>
+    <message>
+        <source>画像から色を取る</source>
+        <translation>Colours from Picture</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>MenuCommands</name>
     <message>
         <source>パレットを保存するフォルダーがありません。</source>
@@ -813,21 +832,6 @@ The other %4 colours are left out.</translation>
     <message>
         <source> 選択中</source>
         <translation>, chosen</translation>
-    </message>
-</context>
-<context>
-    <name>PictureCommands</name>
-    <message>
-        <source>画像を読み込んでいます…</source>
-        <translation>Reading the picture…</translation>
-    </message>
-    <message>
-        <source>キャンセル</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>画像を取り込む</source>
-        <translation>Import Picture</translation>
     </message>
 </context>
 <context>

@@ -6,9 +6,11 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QMimeData>
+#include <memory>
 
 #include "editor/window/picture_dialogs.h"
 #include "toolkit/clipboard_reader.h"
+#include "toolkit/long_work.h"
 #include "toolkit/message_box.h"
 #include "toolkit/pictures.h"
 #include "toolkit/qt_colors.h"
@@ -47,38 +49,88 @@ void PasteSmall(const QImage& picture, const Palette& palette, const std::functi
   if (const auto patch = PatchFromPixels(argb.width(), argb.height(), pixels, palette)) paste(*patch);
 }
 
-// A larger picture (in RGB, over paper) is scaled as an import is, wholly
-// clear cells (`clear` marks the transparent pixels) the paper colour; the
-// fitted picture alone floats, never the import's margin.
-void PasteLarge(QWidget* parent, const QImage& rgb, const QImage& clear, const Palette& palette,
-                const std::function<void(const CellPatch&)>& paste) {
-  const BusyCursor busy;  // the scaling may take long
-  auto* dialog = new ImportDialog(parent, rgb, palette, true, clear);
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
-  QObject::connect(dialog, &QDialog::accepted, parent, [paste, dialog] { paste(dialog->PastedCells()); });
-  dialog->open();
-}
-
 bool IsSmall(QSize size) { return size.width() <= kDesignSize && size.height() <= kDesignSize; }
 
-// An encoded picture from the clipboard, read as the import reads a file: the
-// same limit, decoders and refusals with their reasons.
-void PasteEncoded(QWidget* parent, QByteArray bytes, const Palette& palette,
-                  const std::function<void(const CellPatch&)>& paste) {
-  if (bytes.isEmpty()) return ShowWarning(parent, QCoreApplication::translate("ClipboardCommands", kNothingToPaste));
+// A small encoded picture (read whole already) read again with its
+// transparency, which the cells keep.
+void PasteSmallEncoded(QWidget* parent, QByteArray bytes, const Palette& palette,
+                       const std::function<void(const CellPatch&)>& paste) {
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::ReadOnly);
-  const PictureRead read = DecodePicture(buffer, palette[kPaperIndex]);
-  if (read.image.isNull()) return ShowWarning(parent, PastedPictureWarningText(read.error));
-  if (!IsSmall(read.image.size())) return PasteLarge(parent, read.image, read.clear, palette, paste);
-  // Read whole and small: read again with its transparency, which the cells keep.
-  buffer.seek(0);
   QImageReader reader(&buffer);
   reader.setAutoTransform(true);
   const QImage small = reader.read();
   if (small.isNull())
     return ShowWarning(parent, PastedPictureWarningText(PictureFailureText(PictureFailure::kUnreadable)));
   PasteSmall(small, palette, paste);
+}
+
+// A larger picture's paste, worked out on a worker thread: the encoded
+// bytes decoded as the import decodes a file, or the picture itself laid
+// over paper, then scaled as an import is.
+struct PasteWork {
+  QByteArray bytes;  // the encoded picture; empty when `picture` is given
+  QImage picture;    // the picture, with its transparency
+  ColorValue paper = 0;
+  QString error;       // the warning's reason; null when read
+  bool small = false;  // read at most 32 x 32 after all: pasted a pixel a cell
+  PreparedPicture prepared;
+};
+
+void PrepareLarge(PasteWork& work, WorkProgress& progress) {
+  PictureRead read;
+  if (work.bytes.isEmpty()) {
+    read = {OverPaper(work.picture, work.paper), {}, ClearPixels(work.picture)};
+  } else {
+    QBuffer buffer(&work.bytes);
+    buffer.open(QIODevice::ReadOnly);
+    read = DecodePicture(buffer, work.paper, ReadSteps(progress, kPictureDecodeSteps));
+    if (progress.cancelled) return;
+    if (read.image.isNull()) {
+      work.error = read.error.isNull() ? QString("") : read.error;
+      return;
+    }
+  }
+  work.small = IsSmall(read.image.size());
+  if (!work.small) work.prepared = PreparePicture(read.image, read.clear, progress);
+}
+
+// A larger picture, `bytes` encoded or else `picture`, read and scaled as
+// long work of the window (RunLongWork); wholly clear cells take the paper
+// colour, and the fitted picture alone floats, never the import's margin.
+void PasteLarge(QWidget* parent, const QByteArray& bytes, const QImage& picture, const Palette& palette,
+                const std::function<void(const CellPatch&)>& paste) {
+  auto work = std::make_shared<PasteWork>();
+  work->bytes = bytes;
+  work->picture = picture;
+  work->paper = palette[kPaperIndex];
+  RunLongWork(
+      parent, kPictureProgressTexts, [work](WorkProgress& progress) { PrepareLarge(*work, progress); },
+      [parent, palette, paste, work] {
+        if (!work->error.isNull()) return ShowWarning(parent, PastedPictureWarningText(work->error));
+        if (work->small) return PasteSmallEncoded(parent, work->bytes, palette, paste);
+        auto* dialog = new ImportDialog(parent, work->prepared, palette, true);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(dialog, &QDialog::accepted, parent, [paste, dialog] { paste(dialog->PastedCells()); });
+        dialog->open();
+      });
+}
+
+// An encoded picture from the clipboard, read as the import reads a file: the
+// same limit, decoders and refusals with their reasons. One that its header
+// tells is small is read at once, any other through PasteLarge.
+void PasteEncoded(QWidget* parent, QByteArray bytes, const Palette& palette,
+                  const std::function<void(const CellPatch&)>& paste) {
+  if (bytes.isEmpty()) return ShowWarning(parent, kNothingToPaste);
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::ReadOnly);
+  const QSize told = QImageReader(&buffer).size();
+  if (!told.isValid() || !IsSmall(told)) return PasteLarge(parent, bytes, {}, palette, paste);
+  buffer.seek(0);
+  const PictureRead read = DecodePicture(buffer, palette[kPaperIndex]);
+  if (read.image.isNull()) return ShowWarning(parent, PastedPictureWarningText(read.error));
+  if (!IsSmall(read.image.size())) return PasteLarge(parent, bytes, {}, palette, paste);
+  PasteSmallEncoded(parent, bytes, palette, paste);
 }
 
 // What one transfer from the clipboard pastes.
@@ -110,7 +162,7 @@ void PasteTaken(QWidget* parent, const ClipboardTake& take, const Palette& palet
     return ShowWarning(parent, PastedPictureWarningText(
                                    PictureTooLargeText(take.image.width(), take.image.height(), kMaxPicturePixels)));
   if (IsSmall(take.image.size())) return PasteSmall(take.image, palette, paste);
-  PasteLarge(parent, OverPaper(take.image, palette[kPaperIndex]), ClearPixels(take.image), palette, paste);
+  PasteLarge(parent, {}, take.image, palette, paste);
 }
 
 }  // namespace

@@ -38,6 +38,9 @@ void CopyPicture(const QImage& picture, const QByteArray& icon = {});
 // dialog over `parent`, the fitted picture alone (its margin left out).
 // Pictures are decoded as the import decodes a file (DecodePicture): one over
 // the pixel limit, cut short or damaged is refused with the import's reason.
+// A larger one is decoded and scaled as the window's long work
+// (RunLongWork: the busy cursor, the import's progress dialog, a cancel
+// pastes nothing).
 // `paste` receives the cells (when the data comes, or when the dialog is
 // accepted); with nothing usable on the clipboard (text alone) a warning over
 // `parent` says kNothingToPaste, an owner that does not answer

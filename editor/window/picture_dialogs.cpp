@@ -94,6 +94,16 @@ PreparedPicture PreparePicture(const QImage& rgb888, const QImage& clear, const 
   return prepared;
 }
 
+PreparedPicture PreparePicture(const QImage& rgb888, const QImage& clear, WorkProgress& progress) {
+  int step = kPictureDecodeSteps;
+  progress.step = step;
+  return PreparePicture(rgb888, clear, [&] {
+    step += (kLongWorkSteps - kPictureDecodeSteps) / 3;
+    progress.step = step;
+    return !progress.cancelled;
+  });
+}
+
 ImportDialog::ImportDialog(QWidget* parent, const QImage& rgb888, const Palette& palette, bool paste,
                            const QImage& clear)
     : ImportDialog(parent, PreparePicture(rgb888, clear), palette, paste) {}

@@ -12,6 +12,7 @@
 
 #include "editor/document/selection.h"
 #include "editor/model/picture_import.h"
+#include "toolkit/long_work.h"
 
 inline constexpr int kImportViewSize = 256;  // the picture and the preview, each at most this square
 
@@ -46,6 +47,17 @@ struct PreparedPicture {
 // on any thread; `go_on`, when given, is asked between the steps, and a
 // false answer stops it early with an incomplete result.
 PreparedPicture PreparePicture(const QImage& picture, const QImage& clear, const std::function<bool()>& go_on = {});
+
+// A picture read and prepared as long work (toolkit/long_work.h): the
+// progress dialog's texts, and the bar's share of the decode (ReadSteps up
+// to kPictureDecodeSteps); the scaling takes the rest.
+inline const LongWorkTexts kPictureProgressTexts{
+    QStringLiteral(QT_TRANSLATE_NOOP("LongWork", "画像を取り込む")),
+    QStringLiteral(QT_TRANSLATE_NOOP("LongWork", "画像を読み込んでいます…"))};
+inline constexpr int kPictureDecodeSteps = 70;
+// PreparePicture as a job's step: it stops early once `progress` is
+// cancelled, moving its bar from kPictureDecodeSteps on.
+PreparedPicture PreparePicture(const QImage& picture, const QImage& clear, WorkProgress& progress);
 
 class ImportDialog : public QDialog {
   Q_OBJECT

@@ -1,6 +1,5 @@
 #include "editor/window/picture_commands.h"
 
-#include <png.h>
 #include <QAction>
 #include <QBuffer>
 #include <QClipboard>
@@ -20,14 +19,13 @@
 #include <QUrl>
 #include <QtEndian>
 #include <algorithm>
-#include <csetjmp>
-#include <cstdio>
 #include <vector>
 
 #include "editor/model/design_file.h"
 #include "editor/window/picture_dialogs.h"
 #include "tests/editor_window/window_fixture.h"
 #include "tests/support/gif_writer.h"
+#include "tests/support/png_writer.h"
 #include "tests/support/tool_numbers.h"
 #include "toolkit/pictures.h"
 
@@ -241,6 +239,7 @@ TEST_F(Pictures, APictureThatCannotBeReadGivesTheReasonAndChangesNothing) {
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
+    AwaitImport();
     text = WarningText();
     // Empty data under a picture's name is no picture at all.
     EXPECT_EQ(text, c.bytes.isEmpty() ? QString("貼り付けられるものがクリップボードにありません。")
@@ -404,6 +403,7 @@ TEST_F(Transparent, ACopiedPictureFollowsTheChoiceAndPastesBackUnchanged) {
       for (int x = 0; x < 32; ++x)
         for (int y = 0; y < 32; ++y) s().CellMap[x][y] = 3;
     RunAnywhere(CommandId::kPaste);
+    AwaitImport();
     if (scale == 8) {
       auto* import = Open<ImportDialog>("importDialog");
       ASSERT_NE(import, nullptr);
@@ -441,34 +441,6 @@ TEST_F(Transparent, AnIconHoldsThreeSizesOfTheDesign) {
   QBuffer buffer(&copied);
   QImageReader clipboard(&buffer, "ico");
   EXPECT_EQ(clipboard.imageCount(), 3);
-}
-
-// A `width` x `height` RGB PNG of rows of grey, written a row at a time so
-// that the test needs no picture of that size in memory. Locals are plain
-// values only: libpng's errors jump back here.
-bool WriteGreyPng(const QString& path, int width, int height) {
-  std::FILE* file = std::fopen(QFile::encodeName(path).constData(), "wb");
-  if (!file) return false;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  std::vector<png_byte>* row = new std::vector<png_byte>(3 * static_cast<std::size_t>(width));
-  bool written = false;
-  if (info && !setjmp(png_jmpbuf(png))) {
-    png_init_io(png, file);
-    png_set_compression_level(png, 1);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGB,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    for (int y = 0; y < height; ++y) {
-      std::fill(row->begin(), row->end(), static_cast<png_byte>(y % 251));
-      png_write_row(png, row->data());
-    }
-    png_write_end(png, nullptr);
-    written = true;
-  }
-  png_destroy_write_struct(&png, &info);
-  delete row;
-  return std::fclose(file) == 0 && written;
 }
 
 // An import of the largest picture (100 megapixels) takes long enough for
@@ -524,6 +496,75 @@ TEST_F(Pictures, ALongImportShowsItsProgressAndACancelChangesNothing) {
     EXPECT_EQ(window->document().history.states, history.states);
     EXPECT_EQ(window->document().history.at, history.at);
     EXPECT_EQ(WarningText(), "");
+  }
+  picMain()->removeEventFilter(&painted);
+}
+
+// A paste of the largest picture from another program is read and scaled
+// as an import is: the busy cursor at once, the import's progress dialog
+// after half a second while the canvas repaints, no other long work of the
+// window meanwhile; a cancel by its button or by Esc pastes nothing.
+TEST_F(Pictures, ALongPasteShowsItsProgressAndACancelPastesNothing) {
+  Start(3);
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  ChooseTool(kToolCheck);
+  Click(0, 0);
+  const CellStore cells = s().CellMap;
+  const History history = window->document().history;
+  const QString path = folder.filePath("large.png");
+  ASSERT_TRUE(WriteGreyPng(path, 10000, 10000));
+  const QByteArray png = ReadAll(path);
+  PaintLog painted;
+  picMain()->installEventFilter(&painted);
+
+  for (const bool by_key : {false, true}) {
+    SCOPED_TRACE(by_key ? "Esc" : "button");
+    auto* data = new QMimeData;
+    data->setData("image/png", png);
+    QGuiApplication::clipboard()->setMimeData(data);
+    QElapsedTimer clock;
+    clock.start();
+    QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+    const QPointer<QProgressDialog> progress = window->findChild<QProgressDialog*>(kImportProgressName);
+    ASSERT_FALSE(progress.isNull());
+    EXPECT_FALSE(progress->isVisible());
+    dialog.answers = {path};
+    Run(CommandId::kImportPicture);  // asks for its file, and starts no second work
+    EXPECT_EQ(window->findChildren<QProgressDialog*>().size(), 1);
+    painted.regions.clear();
+    picMain()->update();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return progress->isVisible(); }, 10000));
+    EXPECT_GE(clock.elapsed(), kImportProgressDelay - 50);
+    EXPECT_FALSE(painted.regions.empty());
+    EXPECT_EQ(progress->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(progress->windowTitle(), "画像を取り込む");
+    EXPECT_EQ(progress->labelText(), "画像を読み込んでいます…");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return progress->value() > 0; }, 10000));
+
+    if (by_key) {
+      QTest::keyClick(progress, Qt::Key_Escape);
+    } else {
+      auto* cancel = progress->findChild<QPushButton*>();
+      ASSERT_NE(cancel, nullptr);
+      EXPECT_EQ(cancel->text(), "キャンセル");
+      QTest::mouseClick(cancel, Qt::LeftButton);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return progress.isNull(); }, 5000));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !qApp->findChild<QThread*>(kImportWorkerName); }, 30000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Open<ImportDialog>("importDialog"), nullptr);
+    EXPECT_FALSE(window->document().selection.floating);
+    EXPECT_EQ(s().CellMap, cells);
+    EXPECT_EQ(window->document().history.states, history.states);
+    EXPECT_EQ(window->document().history.at, history.at);
+    EXPECT_EQ(WarningText(), "");
+    // The offscreen platform gives the activation back to no window when a dialog closes.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   }
   picMain()->removeEventFilter(&painted);
 }

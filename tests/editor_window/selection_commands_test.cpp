@@ -296,11 +296,15 @@ TEST_F(SelectionCommands, ALargePictureFloatsFittedWithoutTheImportsMargin) {
   picture.fill(ToQColor(TestColor(0, 7)));
   QGuiApplication::clipboard()->setImage(picture);
   Key(Qt::Key_V, Qt::ControlModifier);
+  AwaitImport();
   auto* import = Open<ImportDialog>("importDialog");
   ASSERT_NE(import, nullptr);
   EXPECT_FALSE(import->newPalette->isVisible());
   EXPECT_EQ(import->margin->text(), "余白は貼り付けず、画像の 32 × 24 マスだけを貼り付けます。");
   import->accept();
+  // The offscreen platform gives the activation back to no window when a dialog closes.
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   const Selection& sel = window->document().selection;
   ASSERT_TRUE(sel.floating);
   EXPECT_EQ(sel.block.width, 32);
@@ -325,6 +329,7 @@ TEST_F(SelectionCommands, APastedPictureIsChosenInThePaletteInUseAlone) {
   data->setData("image/png", EncodedImage(picture, "PNG"));
   QGuiApplication::clipboard()->setMimeData(data);
   Key(Qt::Key_V, Qt::ControlModifier);
+  AwaitImport();
   auto* import = Open<ImportDialog>("importDialog");
   ASSERT_NE(import, nullptr);
   EXPECT_FALSE(import->newPalette->isVisible());
@@ -332,6 +337,8 @@ TEST_F(SelectionCommands, APastedPictureIsChosenInThePaletteInUseAlone) {
   EXPECT_FALSE(import->newPalette->isChecked());
   import->accept();
   ASSERT_TRUE(window->document().selection.floating);
+  window->activateWindow();  // the offscreen platform activates no window when a dialog closes
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   Key(Qt::Key_Return);
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x) ASSERT_EQ(s().CellMap[x][y], y < 16 ? 4 : 9) << x << "," << y;

@@ -78,7 +78,7 @@ class EditorWindowTest : public ::testing::Test {
     Run(CommandId::kImportPicture);
     AwaitImport();
   }
-  // Waits until the picture import under way has read its picture (its progress dialog is gone).
+  // Waits until the picture import or paste under way has read its picture (its progress dialog is gone).
   void AwaitImport() {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window->findChild<QProgressDialog*>(kImportProgressName); }, 30000));
   }

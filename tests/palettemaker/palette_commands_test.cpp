@@ -2,15 +2,21 @@
 // colours and the well-known palettes, by the menu and by their keys.
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QThread>
 #include <set>
 
 #include "palettemaker/palette_commands.h"
 
 #include "tests/palettemaker/palette_fixture.h"
+#include "tests/support/png_writer.h"
 
 namespace {
 
@@ -163,6 +169,7 @@ TEST_F(TintsmithCommands, APicturesFewColoursFillAllSwatchesDarkToLightWithSteps
     const Palette before = s().PalValue;
     dialog.answers = {c.path};
     QTest::keyClick(window->txtG, Qt::Key_I, Qt::ControlModifier);
+    AwaitPictureColors();
     ASSERT_FALSE(dialog.calls.empty());
     EXPECT_EQ(dialog.calls.back().mode, FileDialogMode::kOpen);
     EXPECT_TRUE(dialog.calls.back().filter.contains("*.png"));
@@ -182,11 +189,70 @@ TEST_F(TintsmithCommands, APictureThatCannotBeReadIsSaidAndChangesNothing) {
   WriteAll(path, "not a picture");
   dialog.answers = {path};
   Run("画像から色を取る…");
+  AwaitPictureColors();
   EXPECT_EQ(WarningText(), "画像を読み込めませんでした。\n" + path + "\nこの形式の画像は読めません。");
   EXPECT_EQ(s().PalValue, before);
   CloseWarnings();
   Run("画像から色を取る…");  // cancelled
   EXPECT_EQ(s().PalValue, before);
+}
+
+// The colours of the largest picture (100 megapixels) take long enough for
+// the progress dialog: the busy cursor at once, the dialog after half a
+// second while the window goes on (a swatch repaints), its bar moving; a
+// cancel by its button or by Esc leaves the palette and its history as they were.
+TEST_F(TintsmithCommands, ALongPictureShowsItsProgressAndACancelChangesNothing) {
+  Run("PICO-8");
+  const Palette before = s().PalValue;
+  const PaletteHistory history = window->maker.history;
+  const QString path = Path("large.png");
+  ASSERT_TRUE(WriteGreyPng(path, 10000, 10000));
+  PaintLog painted;
+  window->picPalette[0]->installEventFilter(&painted);
+
+  for (const bool by_key : {false, true}) {
+    SCOPED_TRACE(by_key ? "Esc" : "button");
+    dialog.answers = {path};
+    QElapsedTimer clock;
+    clock.start();
+    QTest::keyClick(window->txtG, Qt::Key_I, Qt::ControlModifier);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+    const QPointer<QProgressDialog> progress = window->findChild<QProgressDialog*>(kLongWorkProgressName);
+    ASSERT_FALSE(progress.isNull());
+    EXPECT_FALSE(progress->isVisible());
+    painted.regions.clear();
+    window->picPalette[0]->update();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return progress->isVisible(); }, 10000));
+    EXPECT_GE(clock.elapsed(), kLongWorkDelay - 50);
+    EXPECT_FALSE(painted.regions.empty());
+    EXPECT_EQ(progress->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(progress->windowTitle(), "画像から色を取る");
+    EXPECT_EQ(progress->labelText(), "画像を読み込んでいます…");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return progress->value() > 0; }, 10000));
+
+    if (by_key) {
+      QTest::keyClick(progress, Qt::Key_Escape);
+    } else {
+      auto* cancel = progress->findChild<QPushButton*>();
+      ASSERT_NE(cancel, nullptr);
+      EXPECT_EQ(cancel->text(), "キャンセル");
+      QTest::mouseClick(cancel, Qt::LeftButton);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return progress.isNull(); }, 5000));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !qApp->findChild<QThread*>(kLongWorkerName); }, 30000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s().PalValue, before);
+    EXPECT_EQ(Swatches(), before);
+    EXPECT_EQ(window->maker.history.states, history.states);
+    EXPECT_EQ(window->maker.history.at, history.at);
+    EXPECT_EQ(WarningText(), "");
+    // The offscreen platform gives the activation back to no window when a dialog closes.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  }
+  window->picPalette[0]->removeEventFilter(&painted);
 }
 
 }  // namespace

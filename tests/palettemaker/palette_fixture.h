@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QInputMethodEvent>
+#include <QProgressDialog>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -17,6 +18,7 @@
 #include "palettemaker/palette_window.h"
 #include "tests/support/scripted_file_dialog.h"
 #include "tests/support/test_support.h"
+#include "toolkit/long_work.h"
 
 class PaletteMakerTest : public ::testing::Test {
  protected:
@@ -59,6 +61,11 @@ class PaletteMakerTest : public ::testing::Test {
     Palette shown{};
     for (std::size_t i = 0; i < shown.size(); ++i) shown[i] = window->picPalette[i]->backColor;
     return shown;
+  }
+
+  // Waits until the picture's colours under way have been taken (the progress dialog is gone).
+  void AwaitPictureColors() {
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->findChild<QProgressDialog*>(kLongWorkProgressName); }, 30000));
   }
 
   QString WarningText() { return ::WarningText(*window); }

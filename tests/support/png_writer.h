@@ -1,11 +1,17 @@
 #pragma once
 // PNG files in the forms Qt's writer never gives, written by libpng for the
-// picture tests: Adam7 interlacing, and a header with no pixels after it.
+// picture tests: Adam7 interlacing, a header with no pixels after it, and a
+// file of rows of grey as large as the import takes.
 
 #include <png.h>
 #include <QByteArray>
+#include <QFile>
 #include <QImage>
+#include <QString>
+#include <algorithm>
 #include <csetjmp>
+#include <cstdio>
+#include <vector>
 
 namespace png_writer {
 
@@ -55,4 +61,32 @@ inline QByteArray InterlacedPng(const QImage& picture, int depth) {
 inline QByteArray PngHeaderOnly(int width, int height) {
   QByteArray bytes;
   return png_writer::Write(&bytes, width, height, 8, false, nullptr) ? bytes : QByteArray();
+}
+
+// A `width` x `height` RGB PNG of rows of grey, written a row at a time so
+// that the test needs no picture of that size in memory. Locals are plain
+// values only: libpng's errors jump back here.
+inline bool WriteGreyPng(const QString& path, int width, int height) {
+  std::FILE* file = std::fopen(QFile::encodeName(path).constData(), "wb");
+  if (!file) return false;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  std::vector<png_byte>* row = new std::vector<png_byte>(3 * static_cast<std::size_t>(width));
+  bool written = false;
+  if (info && !setjmp(png_jmpbuf(png))) {
+    png_init_io(png, file);
+    png_set_compression_level(png, 1);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < height; ++y) {
+      std::fill(row->begin(), row->end(), static_cast<png_byte>(y % 251));
+      png_write_row(png, row->data());
+    }
+    png_write_end(png, nullptr);
+    written = true;
+  }
+  png_destroy_write_struct(&png, &info);
+  delete row;
+  return std::fclose(file) == 0 && written;
 }

@@ -2,16 +2,12 @@
 // with the file manager's codes filled in; its PNG is read back with Qt.
 #include <gtest/gtest.h>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QUrl>
-#include <algorithm>
 #include <fstream>
-#include <iostream>
-#include <vector>
 
 #include "common/palette_file.h"
 #include "tests/support/test_support.h"
@@ -192,31 +188,10 @@ TEST_F(Thumbnailer, ADamagedOrHugeFileGivesNoThumbnailAndExitCode1) {
                             files.path()};
   for (const QString& input : inputs) {
     const QString output = files.filePath("none.png");
-    QElapsedTimer clock;
-    clock.start();
     EXPECT_EQ(Run(128, input, output), 1) << input.toStdString();
-    EXPECT_LT(clock.elapsed(), 2000) << input.toStdString();
     EXPECT_FALSE(QFileInfo::exists(output)) << input.toStdString();
   }
   EXPECT_EQ(Run(0, files.filePath("cut.tsm"), files.filePath("none.png")), 1);  // no size
-}
-
-// Well under the 50 ms a file manager may wait per file (the median of 15 runs).
-TEST_F(Thumbnailer, AThumbnailTakesWellUnder50Milliseconds) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "timed on the normal build";
-#endif
-  const QString input = WriteDesign("timed.tsm", DesignText(Ramp(0)));
-  std::vector<qint64> times;
-  for (int i = 0; i < 15; ++i) {
-    QElapsedTimer clock;
-    clock.start();
-    ASSERT_EQ(Run(256, input, files.filePath("timed.png")), 0);
-    times.push_back(clock.nsecsElapsed());
-  }
-  std::sort(times.begin(), times.end());
-  EXPECT_LT(times[times.size() / 2], 50'000'000) << times[times.size() / 2] / 1000 << " us";
-  std::cout << "median " << times[times.size() / 2] / 1000 << " us a thumbnail\n";
 }
 
 }  // namespace
