@@ -9,12 +9,18 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextLayout>
 #include <functional>
+#include <map>
+#include <memory>
 
 #include "common/color_value.h"
 
 // A label that takes its own presses, so a release on it is never taken for a
-// release on the window behind it.
+// release on the window behind it. On a WindowFrame it paints the frame's
+// background beneath its text itself, so a new text repaints the label alone,
+// and it keeps each plain text's laid-out glyphs, so a text shown before is
+// drawn without shaping it again; its pixels are those a QLabel shows.
 class Label : public QLabel {
   Q_OBJECT
  public:
@@ -24,9 +30,17 @@ class Label : public QLabel {
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  // Each text's line laid out in laidOutFont_ at laidOutDpi_.
+  std::map<QString, std::unique_ptr<QTextLayout>> laidOut_;
+  QFont laidOutFont_;
+  int laidOutDpi_ = 0;
 };
 
-// The labels' look: light text, transparent background, centred, bold.
+// The labels' look: light text, transparent background (a Label paints its
+// frame's own), centred, bold.
 void StyleLightLabel(QLabel& label);
 // Tahoma 9.75 pt bold, or the nearest font the system has.
 QFont LabelFont();

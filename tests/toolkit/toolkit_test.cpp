@@ -304,6 +304,66 @@ TEST(LabelEvents, ALabelTakesItsOwnRelease) {
   EXPECT_EQ(background, 0);
 }
 
+// A label over a frame's picture shows exactly what a light QLabel shows
+// there, painting that picture beneath its text itself, at every scale the
+// screens use, for texts drawn the first time and again.
+TEST(LabelLook, ShowsAQLabelsPixelsOverItsFrame) {
+  QImage picture(320, 360, QImage::Format_RGB32);
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(x * 7 % 90, y * 5 % 80, (x + y) % 70));
+  const QRect places[] = {QRect(244, 336, 49, 13), QRect(14, 8, 49, 21)};
+  const QString texts[] = {"0 , 0", "-3 , -3", "31 , 17", "12 × 7", "選択", "1 / 3"};
+  for (const QRect& place : places) {
+    WindowFrame ours(320, 360, "t"), theirs(320, 360, "t"), bare(320, 360, "t");
+    ours.SetBackgroundPicture(picture);
+    theirs.SetBackgroundPicture(picture);
+    bare.SetBackgroundPicture(picture);
+    auto* label = new Label(&ours, place, "");
+    auto* reference = new QLabel(&theirs);
+    reference->setGeometry(place);
+    StyleLightLabel(*label);
+    StyleLightLabel(*reference);
+    EXPECT_TRUE(label->testAttribute(Qt::WA_OpaquePaintEvent));
+    for (int pass = 0; pass < 2; ++pass)
+      for (double ratio : {1.0, 1.5, 2.0})
+        for (const QString& text : texts) {
+          SCOPED_TRACE(text.toStdString() + " at " + std::to_string(ratio) + ", pass " + std::to_string(pass));
+          label->setText(text);
+          reference->setText(text);
+          const QImage expected = Grab(theirs, ratio);
+          ASSERT_NE(expected, Grab(bare, ratio)) << "the text shows";
+          ASSERT_EQ(Grab(ours, ratio), expected);
+          // The label alone: its own background and text.
+          const QRect device(static_cast<int>(place.x() * ratio), static_cast<int>(place.y() * ratio),
+                             static_cast<int>(place.width() * ratio), static_cast<int>(place.height() * ratio));
+          QImage alone = Grab(*label, ratio);
+          alone.setDevicePixelRatio(1);
+          ASSERT_EQ(alone, expected.copy(device).convertToFormat(alone.format()));
+        }
+  }
+}
+
+// A new text repaints the label's own rectangle, not the frame beneath it.
+TEST(LabelLook, ANewTextRepaintsTheLabelAlone) {
+  WindowFrame frame(100, 60, "t");
+  QImage picture(100, 60, QImage::Format_RGB32);
+  picture.fill(qRgb(20, 40, 60));
+  frame.SetBackgroundPicture(picture);
+  auto* label = new Label(&frame, QRect(10, 10, 49, 13), "0 , 0");
+  StyleLightLabel(*label);
+  frame.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+  QCoreApplication::processEvents();
+  PaintLog frame_log, label_log;
+  frame.installEventFilter(&frame_log);
+  label->installEventFilter(&label_log);
+  label->setText("5 , 7");
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(frame_log.regions.empty());
+  ASSERT_EQ(label_log.regions.size(), 1u);
+  EXPECT_EQ(label_log.regions[0], QRegion(label->rect()));
+}
+
 TEST(WindowFrameLook, FixedClientSizeWithoutMaximise) {
   WindowFrame frame(677, 379, "テッシモ");
   EXPECT_EQ(frame.minimumSize(), QSize(677, 379));
