@@ -1,6 +1,9 @@
 #include "toolkit/controls.h"
 
+#include <cmath>
+
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QStyle>
 
@@ -8,8 +11,8 @@
 #include "toolkit/window_frame.h"
 
 namespace {
-// At most this many texts keep their glyphs; past it the store starts again.
-constexpr qsizetype kLaidOutTexts = 2048;
+// At most this many texts keep their line and pixels; past it the store starts again.
+constexpr std::size_t kLaidOutTexts = 256;
 }  // namespace
 
 Label::Label(QWidget* parent, QRect geometry, const QString& text) : QLabel(text, parent) {
@@ -26,19 +29,16 @@ void Label::mouseReleaseEvent(QMouseEvent* e) {
 
 void Label::paintEvent(QPaintEvent* event) {
   auto* frame = qobject_cast<WindowFrame*>(parentWidget());
-  if (frame != nullptr) {
-    // What lies beneath: the frame's background as the frame paints it.
-    QPainter painter(this);
-    painter.fillRect(rect(), frame->palette().brush(frame->backgroundRole()));
-    if (!frame->background.isNull()) painter.drawImage(-pos(), frame->background);
-  }
   const bool plain = textFormat() == Qt::PlainText || (textFormat() == Qt::AutoText && !Qt::mightBeRichText(text()));
-  if (!plain || !isEnabled() || !pixmap().isNull() || wordWrap() || margin() != 0 || indent() > 0 ||
-      frameWidth() != 0 || text().contains('&') || text().contains('\n')) {
+  if (frame == nullptr || !plain || !isEnabled() || !pixmap().isNull() || wordWrap() || margin() != 0 ||
+      indent() > 0 || frameWidth() != 0 || text().contains('&') || text().contains('\n')) {
+    if (frame != nullptr) {
+      QPainter painter(this);
+      PaintBackground(painter, *frame);
+    }
     QLabel::paintEvent(event);
     return;
   }
-  if (text().isEmpty()) return;
   QPainter painter(this);
   const int dpi = painter.device()->logicalDpiY();
   if (painter.font() != laidOutFont_ || dpi != laidOutDpi_ || laidOut_.size() >= kLaidOutTexts) {
@@ -46,23 +46,64 @@ void Label::paintEvent(QPaintEvent* event) {
     laidOutFont_ = painter.font();
     laidOutDpi_ = dpi;
   }
-  std::unique_ptr<QTextLayout>& layout = laidOut_[text()];
-  if (layout == nullptr) {
+  Shown& shown = laidOut_[text()];
+  if (shown.layout == nullptr) {
     // The line as QPainter::drawText lays out one that is not wrapped.
-    layout = std::make_unique<QTextLayout>(text(), painter.font(), painter.device());
-    layout->setCacheEnabled(true);
+    shown.layout = std::make_unique<QTextLayout>(text(), painter.font(), painter.device());
+    shown.layout->setCacheEnabled(true);
     QTextOption option;
     option.setFlags(QTextOption::IncludeTrailingSpaces);
     option.setTextDirection(layoutDirection());
-    layout->setTextOption(option);
-    layout->beginLayout();
-    QTextLine line = layout->createLine();
+    shown.layout->setTextOption(option);
+    shown.layout->beginLayout();
+    QTextLine line = shown.layout->createLine();
     line.setLineWidth(0x01000000);
     line.setPosition(QPointF(0, 0));
-    layout->endLayout();
+    shown.layout->endLayout();
   }
+  // On an image, at a scale with the label on whole device pixels, its look
+  // is kept per text and copied pixel for pixel.
+  const QTransform to_device = painter.deviceTransform();
+  const QPaintDevice* target = painter.paintEngine() != nullptr ? painter.paintEngine()->paintDevice() : nullptr;
+  const auto whole = [](qreal v) { return std::abs(v - std::round(v)) < 1e-9; };
+  if (target == nullptr || target->devType() != QInternal::Image || to_device.type() > QTransform::TxScale ||
+      to_device.m11() != to_device.m22() || !whole(to_device.dx()) || !whole(to_device.dy())) {
+    PaintBackground(painter, *frame);
+    PaintText(painter, *shown.layout);
+    return;
+  }
+  const LookKey key{to_device.m11(),
+                    static_cast<const QImage*>(target)->format(),
+                    frame->background.cacheKey(),
+                    frame->palette().cacheKey(),
+                    palette().cacheKey(),
+                    pos(),
+                    size()};
+  if (!(key == lookKey_)) {
+    for (auto& [text, kept] : laidOut_) kept.look = QImage();
+    lookKey_ = key;
+  }
+  if (shown.look.isNull()) {
+    const qreal ratio = key.ratio;
+    shown.look = QImage(static_cast<int>(std::ceil(width() * ratio - 1e-9)),
+                        static_cast<int>(std::ceil(height() * ratio - 1e-9)), key.format);
+    shown.look.setDevicePixelRatio(ratio);
+    QPainter look(&shown.look);
+    PaintBackground(look, *frame);
+    PaintText(look, *shown.layout);
+  }
+  painter.drawImage(QPointF(0, 0), shown.look);
+}
+
+void Label::PaintBackground(QPainter& painter, const WindowFrame& frame) const {
+  // What lies beneath: the frame's background as the frame paints it.
+  painter.fillRect(rect(), frame.palette().brush(frame.backgroundRole()));
+  if (!frame.background.isNull()) painter.drawImage(-pos(), frame.background);
+}
+
+void Label::PaintText(QPainter& painter, const QTextLayout& layout) const {
   // Placed and clipped as QPainter::drawText places one line in the contents.
-  const QTextLine line = layout->lineAt(0);
+  const QTextLine line = layout.lineAt(0);
   const QRectF box = contentsRect();
   const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
   const qreal height = line.ascent() + line.descent(), advance = line.horizontalAdvance();
@@ -76,9 +117,11 @@ void Label::paintEvent(QPaintEvent* event) {
   else if (align & Qt::AlignVCenter)
     y = (box.height() - height) / 2;
   const QRectF bounds(box.x() + x, box.y() + y, line.naturalTextWidth(), height);
+  painter.save();
   if (!box.contains(bounds)) painter.setClipRect(box, Qt::IntersectClip);
   painter.setPen(QPen(palette().brush(foregroundRole()), painter.pen().widthF()));
   line.draw(&painter, QPointF(box.x() + x, box.y() + y));
+  painter.restore();
 }
 
 QFont LabelFont() {

@@ -16,11 +16,14 @@
 
 #include "common/color_value.h"
 
+class WindowFrame;
+
 // A label that takes its own presses, so a release on it is never taken for a
 // release on the window behind it. On a WindowFrame it paints the frame's
 // background beneath its text itself, so a new text repaints the label alone,
-// and it keeps each plain text's laid-out glyphs, so a text shown before is
-// drawn without shaping it again; its pixels are those a QLabel shows.
+// and it keeps each plain text's laid-out line and, on whole device pixels,
+// its pixels, so a text shown before is copied, not shaped and drawn again;
+// its pixels are those a QLabel shows.
 class Label : public QLabel {
   Q_OBJECT
  public:
@@ -33,10 +36,26 @@ class Label : public QLabel {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  // Each text's line laid out in laidOutFont_ at laidOutDpi_.
-  std::map<QString, std::unique_ptr<QTextLayout>> laidOut_;
+  void PaintBackground(QPainter& painter, const WindowFrame& frame) const;
+  void PaintText(QPainter& painter, const QTextLayout& layout) const;
+
+  struct Shown {
+    std::unique_ptr<QTextLayout> layout;  // in laidOutFont_ at laidOutDpi_
+    QImage look;                          // the label's pixels, for lookKey_
+  };
+  // What the kept pixels depend on besides the text and the font.
+  struct LookKey {
+    qreal ratio = 0;
+    QImage::Format format = QImage::Format_Invalid;
+    qint64 background = 0, framePalette = 0, palette = 0;
+    QPoint place;
+    QSize size;
+    bool operator==(const LookKey&) const = default;
+  };
+  std::map<QString, Shown> laidOut_;
   QFont laidOutFont_;
   int laidOutDpi_ = 0;
+  LookKey lookKey_;
 };
 
 // The labels' look: light text, transparent background (a Label paints its

@@ -311,7 +311,8 @@ TEST(LabelLook, ShowsAQLabelsPixelsOverItsFrame) {
   QImage picture(320, 360, QImage::Format_RGB32);
   for (int y = 0; y < picture.height(); ++y)
     for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(x * 7 % 90, y * 5 % 80, (x + y) % 70));
-  const QRect places[] = {QRect(244, 336, 49, 13), QRect(14, 8, 49, 21)};
+  // The last place lies across device pixels at 1.5.
+  const QRect places[] = {QRect(244, 336, 49, 13), QRect(14, 8, 49, 21), QRect(15, 41, 49, 13)};
   const QString texts[] = {"0 , 0", "-3 , -3", "31 , 17", "12 × 7", "選択", "1 / 3"};
   for (const QRect& place : places) {
     WindowFrame ours(320, 360, "t"), theirs(320, 360, "t"), bare(320, 360, "t");
@@ -324,8 +325,8 @@ TEST(LabelLook, ShowsAQLabelsPixelsOverItsFrame) {
     StyleLightLabel(*label);
     StyleLightLabel(*reference);
     EXPECT_TRUE(label->testAttribute(Qt::WA_OpaquePaintEvent));
-    for (int pass = 0; pass < 2; ++pass)
-      for (double ratio : {1.0, 1.5, 2.0})
+    for (double ratio : {1.0, 1.5, 2.0})
+      for (int pass = 0; pass < 2; ++pass)
         for (const QString& text : texts) {
           SCOPED_TRACE(text.toStdString() + " at " + std::to_string(ratio) + ", pass " + std::to_string(pass));
           label->setText(text);
@@ -334,6 +335,7 @@ TEST(LabelLook, ShowsAQLabelsPixelsOverItsFrame) {
           ASSERT_NE(expected, Grab(bare, ratio)) << "the text shows";
           ASSERT_EQ(Grab(ours, ratio), expected);
           // The label alone: its own background and text.
+          if (place.x() * ratio != std::floor(place.x() * ratio)) continue;
           const QRect device(static_cast<int>(place.x() * ratio), static_cast<int>(place.y() * ratio),
                              static_cast<int>(place.width() * ratio), static_cast<int>(place.height() * ratio));
           QImage alone = Grab(*label, ratio);
