@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <QBuffer>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,7 @@
 #include <set>
 
 #include "tests/support/test_support.h"
+#include "toolkit/bmp_read.h"
 #include "toolkit/controls.h"
 #include "toolkit/file_dialog.h"
 #include "toolkit/files.h"
@@ -22,6 +24,7 @@
 #include "toolkit/message_box.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/picture_surface.h"
+#include "toolkit/pictures.h"
 #include "toolkit/qt_colors.h"
 #include "toolkit/window_frame.h"
 
@@ -422,6 +425,64 @@ TEST(Filters, DescriptionsAsWrittenAndStarDotStarListsEverything) {
   ASSERT_EQ(combo->count(), 2);
   EXPECT_EQ(combo->itemText(0), "ﾃｯｼﾓﾌｧｲﾙ(*.tsm)");
   EXPECT_EQ(combo->itemText(1), "全てのﾌｧｲﾙ(*.*)");
+}
+
+// The plain 24-bit form read straight gives what Qt's reader gives, rows
+// bottom-up and top-down, at widths with and without row padding; other
+// forms and short files are left to Qt's reader.
+TEST(PlainBmp, ReadsWhatQtsReaderReads) {
+  auto encoded = [](const QImage& picture, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(picture.save(&buffer, format));
+    return bytes;
+  };
+  for (int width : {1, 2, 3, 4, 5, 32, 677})
+    for (int height : {1, 3, 32}) {
+      SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+      QImage picture(width, height, QImage::Format_RGB888);
+      for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) picture.setPixel(x, y, qRgb(x * 37 % 256, y * 91 % 256, (x ^ y) * 13 % 256));
+      picture.setDotsPerMeterX(2835);
+      picture.setDotsPerMeterY(3780);
+      QByteArray bytes = encoded(picture, "BMP");
+      const QImage qt = QImage::fromData(bytes, "BMP");
+      const QImage ours = ReadPlainBmp(bytes);
+      ASSERT_FALSE(ours.isNull());
+      EXPECT_EQ(ours, qt);
+      EXPECT_EQ(ours.format(), qt.format());
+      EXPECT_EQ(ours.dotsPerMeterX(), qt.dotsPerMeterX());
+      EXPECT_EQ(ours.dotsPerMeterY(), qt.dotsPerMeterY());
+      // The same rows top-down, told by a negative height.
+      const qsizetype stride = (width * 3 + 3) / 4 * 4, offset = 54;
+      QByteArray top_down = bytes;
+      for (int y = 0; y < height; ++y)
+        top_down.replace(offset + y * stride, stride, bytes.mid(offset + (height - 1 - y) * stride, stride));
+      const qint32 negative = -height;
+      top_down.replace(22, 4, QByteArray(reinterpret_cast<const char*>(&negative), 4));
+      EXPECT_EQ(ReadPlainBmp(top_down), qt);
+      EXPECT_TRUE(ReadPlainBmp(bytes.left(bytes.size() - 1)).isNull()) << "short of its pixels";
+    }
+  QImage indexed(8, 8, QImage::Format_Indexed8);
+  indexed.setColorTable({qRgb(1, 2, 3), qRgb(200, 100, 0)});
+  indexed.fill(1);
+  EXPECT_TRUE(ReadPlainBmp(encoded(indexed, "BMP")).isNull());
+  const QByteArray plain = encoded(QImage(4, 4, QImage::Format_RGB32), "BMP");
+  for (const auto& [at, value] : {std::pair{28, 32}, {30, 1}, {14, 108}, {26, 2}}) {
+    QByteArray other = plain;
+    other[at] = static_cast<char>(value);
+    EXPECT_TRUE(ReadPlainBmp(other).isNull()) << "byte " << at << " " << value;
+  }
+  EXPECT_TRUE(ReadPlainBmp(encoded(QImage(4, 4, QImage::Format_RGB32), "PNG")).isNull());
+  EXPECT_TRUE(ReadPlainBmp(QByteArray("BM")).isNull());
+  // LoadBmp reads both, the 8-bit one through Qt's reader.
+  QTemporaryDir folder;
+  QFile file(folder.filePath("indexed.bmp"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(encoded(indexed, "BMP"));
+  file.close();
+  EXPECT_EQ(LoadBmp(file.fileName()).pixel(3, 3), qRgb(200, 100, 0));
 }
 
 TEST(Files, AtomicSaveReplacesWholeOrNotAtAll) {
