@@ -15,9 +15,13 @@ namespace {
 constexpr std::size_t kLaidOutTexts = 256;
 }  // namespace
 
-Label::Label(QWidget* parent, QRect geometry, const QString& text) : QLabel(text, parent) {
+TextLabel::TextLabel(QWidget* parent, bool over_window_background) : QLabel(parent) {
+  if (over_window_background || qobject_cast<WindowFrame*>(parent) != nullptr) setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+Label::Label(QWidget* parent, QRect geometry, const QString& text) : TextLabel(parent) {
+  setText(text);
   setGeometry(geometry);
-  if (qobject_cast<WindowFrame*>(parent) != nullptr) setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void Label::mousePressEvent(QMouseEvent* e) { e->accept(); }
@@ -27,14 +31,14 @@ void Label::mouseReleaseEvent(QMouseEvent* e) {
   if (onRelease) onRelease(ButtonCode(e->button()));
 }
 
-void Label::paintEvent(QPaintEvent* event) {
-  auto* frame = qobject_cast<WindowFrame*>(parentWidget());
+void TextLabel::paintEvent(QPaintEvent* event) {
+  const bool opaque = testAttribute(Qt::WA_OpaquePaintEvent) && parentWidget() != nullptr;
   const bool plain = textFormat() == Qt::PlainText || (textFormat() == Qt::AutoText && !Qt::mightBeRichText(text()));
-  if (frame == nullptr || !plain || !isEnabled() || !pixmap().isNull() || wordWrap() || margin() != 0 ||
-      indent() > 0 || frameWidth() != 0 || text().contains('&') || text().contains('\n')) {
-    if (frame != nullptr) {
+  if (!plain || !isEnabled() || !pixmap().isNull() || wordWrap() || margin() != 0 || indent() > 0 ||
+      frameWidth() != 0 || text().contains('&') || text().contains('\n')) {
+    if (opaque) {
       QPainter painter(this);
-      PaintBackground(painter, *frame);
+      PaintBackground(painter);
     }
     QLabel::paintEvent(event);
     return;
@@ -66,16 +70,18 @@ void Label::paintEvent(QPaintEvent* event) {
   const QTransform to_device = painter.deviceTransform();
   const QPaintDevice* target = painter.paintEngine() != nullptr ? painter.paintEngine()->paintDevice() : nullptr;
   const auto whole = [](qreal v) { return std::abs(v - std::round(v)) < 1e-9; };
-  if (target == nullptr || target->devType() != QInternal::Image || to_device.type() > QTransform::TxScale ||
-      to_device.m11() != to_device.m22() || !whole(to_device.dx()) || !whole(to_device.dy())) {
-    PaintBackground(painter, *frame);
+  if (!opaque || target == nullptr || target->devType() != QInternal::Image ||
+      to_device.type() > QTransform::TxScale || to_device.m11() != to_device.m22() || !whole(to_device.dx()) ||
+      !whole(to_device.dy())) {
+    if (opaque) PaintBackground(painter);
     PaintText(painter, *shown.layout);
     return;
   }
+  const auto* frame = qobject_cast<const WindowFrame*>(parentWidget());
   const LookKey key{to_device.m11(),
                     static_cast<const QImage*>(target)->format(),
-                    frame->background.cacheKey(),
-                    frame->palette().cacheKey(),
+                    frame != nullptr ? frame->background.cacheKey() : 0,
+                    parentWidget()->palette().cacheKey(),
                     palette().cacheKey(),
                     pos(),
                     size()};
@@ -89,19 +95,21 @@ void Label::paintEvent(QPaintEvent* event) {
                         static_cast<int>(std::ceil(height() * ratio - 1e-9)), key.format);
     shown.look.setDevicePixelRatio(ratio);
     QPainter look(&shown.look);
-    PaintBackground(look, *frame);
+    PaintBackground(look);
     PaintText(look, *shown.layout);
   }
   painter.drawImage(QPointF(0, 0), shown.look);
 }
 
-void Label::PaintBackground(QPainter& painter, const WindowFrame& frame) const {
-  // What lies beneath: the frame's background as the frame paints it.
-  painter.fillRect(rect(), frame.palette().brush(frame.backgroundRole()));
-  if (!frame.background.isNull()) painter.drawImage(-pos(), frame.background);
+void TextLabel::PaintBackground(QPainter& painter) const {
+  // What lies beneath: the window's background, and a frame's picture, as they are painted.
+  const QWidget& under = *parentWidget();
+  painter.fillRect(rect(), under.palette().brush(under.backgroundRole()));
+  if (const auto* frame = qobject_cast<const WindowFrame*>(&under); frame != nullptr && !frame->background.isNull())
+    painter.drawImage(-pos(), frame->background);
 }
 
-void Label::PaintText(QPainter& painter, const QTextLayout& layout) const {
+void TextLabel::PaintText(QPainter& painter, const QTextLayout& layout) const {
   // Placed and clipped as QPainter::drawText places one line in the contents.
   const QTextLine line = layout.lineAt(0);
   const QRectF box = contentsRect();

@@ -16,27 +16,22 @@
 
 #include "common/color_value.h"
 
-class WindowFrame;
-
-// A label that takes its own presses, so a release on it is never taken for a
-// release on the window behind it. On a WindowFrame it paints the frame's
-// background beneath its text itself, so a new text repaints the label alone,
-// and it keeps each plain text's laid-out line and, on whole device pixels,
-// its pixels, so a text shown before is copied, not shaped and drawn again;
-// its pixels are those a QLabel shows.
-class Label : public QLabel {
+// A QLabel that keeps each plain text's laid-out line, drawn as
+// QPainter::drawText draws it, so a text shown before is not shaped again.
+// Opaque over a background it paints itself (a WindowFrame's, or a window's
+// plain background when made with `over_window_background`), it repaints
+// alone on a new text and, on whole device pixels, keeps each text's pixels
+// and copies them back. Its pixels are those a QLabel shows.
+class TextLabel : public QLabel {
   Q_OBJECT
  public:
-  Label(QWidget* parent, QRect geometry, const QString& text);
-  std::function<void(int button)> onRelease;
+  explicit TextLabel(QWidget* parent = nullptr, bool over_window_background = false);
 
  protected:
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void PaintBackground(QPainter& painter, const WindowFrame& frame) const;
+  void PaintBackground(QPainter& painter) const;
   void PaintText(QPainter& painter, const QTextLayout& layout) const;
 
   struct Shown {
@@ -47,7 +42,7 @@ class Label : public QLabel {
   struct LookKey {
     qreal ratio = 0;
     QImage::Format format = QImage::Format_Invalid;
-    qint64 background = 0, framePalette = 0, palette = 0;
+    qint64 background = 0, parentPalette = 0, palette = 0;
     QPoint place;
     QSize size;
     bool operator==(const LookKey&) const = default;
@@ -56,6 +51,19 @@ class Label : public QLabel {
   QFont laidOutFont_;
   int laidOutDpi_ = 0;
   LookKey lookKey_;
+};
+
+// A label that takes its own presses, so a release on it is never taken for a
+// release on the window behind it; on a WindowFrame, opaque over its picture.
+class Label : public TextLabel {
+  Q_OBJECT
+ public:
+  Label(QWidget* parent, QRect geometry, const QString& text);
+  std::function<void(int button)> onRelease;
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
 // The labels' look: light text, transparent background (a Label paints its

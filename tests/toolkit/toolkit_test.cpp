@@ -348,6 +348,28 @@ TEST(LabelLook, ShowsAQLabelsPixelsOverItsFrame) {
   }
 }
 
+// Over a window's plain background, in the window's font and alignment.
+TEST(LabelLook, ShowsAQLabelsPixelsOverAPlainWindow) {
+  QWidget ours, theirs, bare;
+  for (QWidget* w : {&ours, &theirs, &bare}) w->setFixedSize(120, 40);
+  auto* label = new TextLabel(&ours, true);
+  auto* reference = new QLabel(&theirs);
+  for (QLabel* l : {static_cast<QLabel*>(label), reference}) {
+    l->setTextFormat(Qt::PlainText);
+    l->setGeometry(9, 7, 90, 19);
+  }
+  for (double ratio : {1.0, 1.5, 2.0})
+    for (int pass = 0; pass < 2; ++pass)
+      for (const QString text : {"1: 0 (0%)", "16: 1024 (100%)", "3: 17 (1.7%)"}) {
+        SCOPED_TRACE(text.toStdString() + " at " + std::to_string(ratio) + ", pass " + std::to_string(pass));
+        label->setText(text);
+        reference->setText(text);
+        const QImage expected = Grab(theirs, ratio);
+        ASSERT_NE(expected, Grab(bare, ratio)) << "the text shows";
+        ASSERT_EQ(Grab(ours, ratio), expected);
+      }
+}
+
 // A new text repaints the label's own rectangle, not the frame beneath it.
 TEST(LabelLook, ANewTextRepaintsTheLabelAlone) {
   WindowFrame frame(100, 60, "t");
