@@ -26,15 +26,13 @@ QImage ReadPlainBmp(const QByteArray& bytes) {
   const qsizetype rows = std::abs(height), stride = (static_cast<qsizetype>(width) * 3 + 3) / 4 * 4;
   const qsizetype offset = U32(bytes, 10);
   if (offset < kHeaders || offset > bytes.size() || (bytes.size() - offset) / stride < rows) return {};
-  QImage image(width, static_cast<int>(rows), QImage::Format_RGB32);
+  // The rows' bytes are blue, green, red: read as red, green, blue by Qt's
+  // quick conversion, then swapped back, and turned upright when bottom-up.
+  const QImage rows_as_stored(reinterpret_cast<const uchar*>(bytes.constData() + offset), width,
+                              static_cast<int>(rows), stride, QImage::Format_RGB888);
+  QImage image = rows_as_stored.convertToFormat(QImage::Format_RGB32).rgbSwapped();
+  if (height > 0) image = std::move(image).mirrored(false, true);
   if (image.isNull()) return {};
-  for (qsizetype y = 0; y < rows; ++y) {
-    // Bottom-up unless the height is negative.
-    const auto* from =
-        reinterpret_cast<const unsigned char*>(bytes.constData() + offset + (height > 0 ? rows - 1 - y : y) * stride);
-    auto* to = reinterpret_cast<QRgb*>(image.scanLine(static_cast<int>(y)));
-    for (int x = 0; x < width; ++x, from += 3) to[x] = qRgb(from[2], from[1], from[0]);
-  }
   if (const auto dpm = static_cast<std::int32_t>(U32(bytes, 38)); dpm > 0) image.setDotsPerMeterX(dpm);
   if (const auto dpm = static_cast<std::int32_t>(U32(bytes, 42)); dpm > 0) image.setDotsPerMeterY(dpm);
   return image;
