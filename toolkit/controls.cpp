@@ -13,6 +13,8 @@
 namespace {
 // At most this many texts keep their line and pixels; past it the store starts again.
 constexpr std::size_t kLaidOutTexts = 256;
+// And at most this many bytes of kept pixels; past it the pixels start again.
+constexpr qsizetype kKeptLookBytes = 256 * 1024;
 }  // namespace
 
 TextLabel::TextLabel(QWidget* parent, bool over_window_background) : QLabel(parent) {
@@ -47,6 +49,7 @@ void TextLabel::paintEvent(QPaintEvent* event) {
   const int dpi = painter.device()->logicalDpiY();
   if (painter.font() != laidOutFont_ || dpi != laidOutDpi_ || laidOut_.size() >= kLaidOutTexts) {
     laidOut_.clear();
+    lookBytes_ = 0;
     laidOutFont_ = painter.font();
     laidOutDpi_ = dpi;
   }
@@ -85,14 +88,19 @@ void TextLabel::paintEvent(QPaintEvent* event) {
                     palette().cacheKey(),
                     pos(),
                     size()};
+  const qreal ratio = key.ratio;
+  const QSize device(static_cast<int>(std::ceil(width() * ratio - 1e-9)),
+                     static_cast<int>(std::ceil(height() * ratio - 1e-9)));
+  if (shown.look.isNull() && lookBytes_ + qsizetype{4} * device.width() * device.height() > kKeptLookBytes)
+    lookKey_ = {};
   if (!(key == lookKey_)) {
     for (auto& [text, kept] : laidOut_) kept.look = QImage();
     lookKey_ = key;
+    lookBytes_ = 0;
   }
   if (shown.look.isNull()) {
-    const qreal ratio = key.ratio;
-    shown.look = QImage(static_cast<int>(std::ceil(width() * ratio - 1e-9)),
-                        static_cast<int>(std::ceil(height() * ratio - 1e-9)), key.format);
+    shown.look = QImage(device, key.format);
+    lookBytes_ += shown.look.sizeInBytes();
     shown.look.setDevicePixelRatio(ratio);
     QPainter look(&shown.look);
     PaintBackground(look);

@@ -51,6 +51,7 @@ class TextLabel : public QLabel {
   QFont laidOutFont_;
   int laidOutDpi_ = 0;
   LookKey lookKey_;
+  qsizetype lookBytes_ = 0;  // of the kept pixels
 };
 
 // A label that takes its own presses, so a release on it is never taken for a
