@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -26,13 +27,22 @@ QImage ReadPlainBmp(const QByteArray& bytes) {
   const qsizetype rows = std::abs(height), stride = (static_cast<qsizetype>(width) * 3 + 3) / 4 * 4;
   const qsizetype offset = U32(bytes, 10);
   if (offset < kHeaders || offset > bytes.size() || (bytes.size() - offset) / stride < rows) return {};
-  // The rows' bytes are blue, green, red: read as red, green, blue by Qt's
-  // quick conversion, then swapped back, and turned upright when bottom-up.
-  const QImage rows_as_stored(reinterpret_cast<const uchar*>(bytes.constData() + offset), width,
-                              static_cast<int>(rows), stride, QImage::Format_RGB888);
-  QImage image = rows_as_stored.convertToFormat(QImage::Format_RGB32).rgbSwapped();
-  if (height > 0) image = std::move(image).mirrored(false, true);
+  QImage image(width, static_cast<int>(rows), QImage::Format_RGB32);
   if (image.isNull()) return {};
+  for (qsizetype y = 0; y < rows; ++y) {
+    // Bottom-up unless the height is negative.
+    const char* from = bytes.constData() + offset + (height > 0 ? rows - 1 - y : y) * stride;
+    auto* to = reinterpret_cast<QRgb*>(image.scanLine(static_cast<int>(y)));
+    // Blue, green, red, read as one little-endian word, is the pixel's
+    // 0xRRGGBB; the last pixel of a row is read by bytes, not past the row.
+    for (int x = 0; x + 1 < width; ++x, from += 3) {
+      std::uint32_t word;
+      std::memcpy(&word, from, sizeof word);
+      to[x] = 0xff000000u | (word & 0x00ffffffu);
+    }
+    const auto* last = reinterpret_cast<const unsigned char*>(from);
+    to[width - 1] = qRgb(last[2], last[1], last[0]);
+  }
   if (const auto dpm = static_cast<std::int32_t>(U32(bytes, 38)); dpm > 0) image.setDotsPerMeterX(dpm);
   if (const auto dpm = static_cast<std::int32_t>(U32(bytes, 42)); dpm > 0) image.setDotsPerMeterY(dpm);
   return image;
