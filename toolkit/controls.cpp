@@ -14,7 +14,7 @@ namespace {
 // At most this many texts keep their line and pixels; past it the store starts again.
 constexpr std::size_t kLaidOutTexts = 256;
 // And at most this many bytes of kept pixels; past it the pixels start again.
-constexpr qsizetype kKeptLookBytes = 256 * 1024;
+constexpr qsizetype kKeptLookBytes = 1024 * 1024;
 }  // namespace
 
 TextLabel::TextLabel(QWidget* parent, bool over_window_background) : QLabel(parent) {
