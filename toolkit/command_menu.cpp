@@ -1,11 +1,67 @@
 #include "toolkit/command_menu.h"
 
 #include <QtGlobal>
+#include <string_view>
+
+namespace {
+
+// clang-format off
+constexpr struct {
+  const char* name;
+  int code;
+} kNamedKeys[] = {
+    {"Left", Qt::Key_Left}, {"Right", Qt::Key_Right}, {"Up", Qt::Key_Up}, {"Down", Qt::Key_Down},
+    {"Del", Qt::Key_Delete}, {"Delete", Qt::Key_Delete}, {"Ins", Qt::Key_Insert}, {"Insert", Qt::Key_Insert},
+    {"Home", Qt::Key_Home}, {"End", Qt::Key_End}, {"PgUp", Qt::Key_PageUp}, {"PgDown", Qt::Key_PageDown},
+    {"Esc", Qt::Key_Escape}, {"Tab", Qt::Key_Tab}, {"Backspace", Qt::Key_Backspace},
+    {"Return", Qt::Key_Return}, {"Enter", Qt::Key_Enter}, {"Space", Qt::Key_Space},
+};
+constexpr struct {
+  const char* name;
+  int modifier;
+} kModifiers[] = {{"Ctrl", Qt::CTRL}, {"Shift", Qt::SHIFT}, {"Alt", Qt::ALT}, {"Meta", Qt::META}};
+// clang-format on
+
+// The key code of a key's name in a key text, 0 for one not known here.
+int KeyCode(std::string_view name) {
+  // A printable ASCII character is its own code, letters as capitals.
+  if (name.size() == 1 && name[0] > ' ' && name[0] < 127) return QChar::toUpper(static_cast<char32_t>(name[0]));
+  if (name.size() >= 2 && name.size() <= 3 && name[0] == 'F') {
+    int n = 0;
+    for (char c : name.substr(1)) n = c >= '0' && c <= '9' ? n * 10 + (c - '0') : -1000;
+    if (n >= 1 && n <= 35 && name[1] != '0') return Qt::Key_F1 + n - 1;
+  }
+  for (const auto& k : kNamedKeys)
+    if (name == k.name) return k.code;
+  return 0;
+}
+
+// A key text as QKeySequence reads it, from its names alone where they are
+// the common ones (modifiers "Ctrl+", "Shift+", "Alt+", "Meta+" before one
+// key), which spares the program's start the parser's cost; others it parses.
+QKeySequence KeyOf(const char* text) {
+  std::string_view rest(text);
+  int modifiers = 0;
+  for (std::size_t plus; (plus = rest.find('+')) != std::string_view::npos && plus > 0 && plus + 1 < rest.size();) {
+    const std::string_view name = rest.substr(0, plus);
+    int modifier = 0;
+    for (const auto& m : kModifiers)
+      if (name == m.name) modifier = m.modifier;
+    if (modifier == 0 || (modifiers & modifier) != 0) return QKeySequence(QString::fromUtf8(text));
+    modifiers |= modifier;
+    rest.remove_prefix(plus + 1);
+  }
+  const int code = KeyCode(rest);
+  if (code == 0) return QKeySequence(QString::fromUtf8(text));
+  return QKeySequence(modifiers | code);
+}
+
+}  // namespace
 
 QList<QKeySequence> KeysOf(const char* key, const char* other_key) {
   QList<QKeySequence> keys;
   for (const char* k : {key, other_key})
-    if (k) keys << QKeySequence(QString::fromUtf8(k));
+    if (k) keys << KeyOf(k);
   return keys;
 }
 

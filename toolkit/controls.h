@@ -9,13 +9,54 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextLayout>
 #include <functional>
+#include <map>
+#include <memory>
 
 #include "common/color_value.h"
 
+// A QLabel that keeps each plain text's laid-out line, drawn as
+// QPainter::drawText draws it, so a text shown before is not shaped again.
+// Opaque over a background it paints itself (a WindowFrame's, or a window's
+// plain background when made with `over_window_background`), it repaints
+// alone on a new text and, on whole device pixels, keeps each text's pixels
+// and copies them back. Its pixels are those a QLabel shows.
+class TextLabel : public QLabel {
+  Q_OBJECT
+ public:
+  explicit TextLabel(QWidget* parent = nullptr, bool over_window_background = false);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void PaintBackground(QPainter& painter) const;
+  void PaintText(QPainter& painter, const QTextLayout& layout) const;
+
+  struct Shown {
+    std::unique_ptr<QTextLayout> layout;  // in laidOutFont_ at laidOutDpi_
+    QImage look;                          // the label's pixels, for lookKey_
+  };
+  // What the kept pixels depend on besides the text and the font.
+  struct LookKey {
+    qreal ratio = 0;
+    QImage::Format format = QImage::Format_Invalid;
+    qint64 background = 0, parentPalette = 0, palette = 0;
+    QPoint place;
+    QSize size;
+    bool operator==(const LookKey&) const = default;
+  };
+  std::map<QString, Shown> laidOut_;
+  QFont laidOutFont_;
+  int laidOutDpi_ = 0;
+  LookKey lookKey_;
+  qsizetype lookBytes_ = 0;  // of the kept pixels
+};
+
 // A label that takes its own presses, so a release on it is never taken for a
-// release on the window behind it.
-class Label : public QLabel {
+// release on the window behind it; on a WindowFrame, opaque over its picture.
+class Label : public TextLabel {
   Q_OBJECT
  public:
   Label(QWidget* parent, QRect geometry, const QString& text);
@@ -26,7 +67,8 @@ class Label : public QLabel {
   void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
-// The labels' look: light text, transparent background, centred, bold.
+// The labels' look: light text, transparent background (a Label paints its
+// frame's own), centred, bold.
 void StyleLightLabel(QLabel& label);
 // Tahoma 9.75 pt bold, or the nearest font the system has.
 QFont LabelFont();

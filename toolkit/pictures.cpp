@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "common/input_file.h"
+#include "toolkit/bmp_read.h"
 #include "toolkit/error_texts.h"
 #include "toolkit/files.h"
 #include "toolkit/picture_decoders.h"
@@ -201,7 +202,11 @@ void SetPictureAllocationLimit() {
 
 QImage LoadBmp(const QString& path) {
   QImage picture;
-  if (!QFileInfo(path).isFile() || !picture.load(path, "BMP")) return {};
+  if (!QFileInfo(path).isFile()) return {};
+  // The plain form straight, sparing the image reader's set-up; others through it.
+  if (QFile file(path); file.open(QIODevice::ReadOnly))
+    if (picture = ReadPlainBmp(file.readAll()); !picture.isNull()) return picture;
+  if (!picture.load(path, "BMP")) return {};
   return picture;
 }
 

@@ -1,6 +1,8 @@
 #include "editor/model/shown_cells.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 std::vector<CellAt> TakeChangedCells(ShownCells& shown, const CellStore& cells, const Palette& colors) {
   std::vector<CellAt> changed;
@@ -24,18 +26,19 @@ std::vector<CellAt> TakeChangedCells(ShownCells& shown, const CellStore& cells, 
 }
 
 std::vector<CellBlock> CellBlocks(const std::vector<CellAt>& cells) {
-  std::array<std::array<bool, kDesignSize>, kDesignSize> marked{};  // [y][x]
+  // Each row's cells as bits, so a row's runs are found a run at a time.
+  static_assert(kDesignSize <= 32);
+  std::array<std::uint32_t, kDesignSize> marked{};  // [y], bit x
   for (const CellAt c : cells)
-    if (InDesign(c.x, c.y)) At(marked, c.y, c.x) = true;
+    if (InDesign(c.x, c.y)) At(marked, c.y) |= std::uint32_t{1} << c.x;
   std::vector<CellBlock> blocks;
   std::size_t last_row_first = 0;  // blocks that reached the row above start here
   for (Int16 y = 0; y < kDesignSize; ++y) {
     const std::size_t this_row_first = blocks.size();
-    const auto& row = At(marked, y);
-    for (Int16 x = 0; x < kDesignSize; ++x) {
-      if (!At(row, x)) continue;
-      Int16 end = x;
-      while (end + 1 < kDesignSize && At(row, end + 1)) ++end;
+    for (std::uint32_t row = At(marked, y); row != 0;) {
+      const int first = std::countr_zero(row), length = std::countr_one(row >> first);
+      row &= length + first >= 32 ? 0 : ~std::uint32_t{0} << (first + length);
+      const auto x = static_cast<Int16>(first), end = static_cast<Int16>(first + length - 1);
       bool joined = false;
       for (std::size_t i = last_row_first; i < this_row_first && !joined; ++i) {
         CellBlock& b = blocks[i];
@@ -45,7 +48,6 @@ std::vector<CellBlock> CellBlocks(const std::vector<CellAt>& cells) {
         }
       }
       if (!joined) blocks.push_back({x, y, end, y});
-      x = end;
     }
     // Blocks extended into this row stay open for the next one.
     last_row_first =

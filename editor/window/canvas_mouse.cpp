@@ -54,6 +54,18 @@ void EditorWindow::ShowCanvasMove(const CanvasAnswer& answer) {
     shownPosition_ = {answer.x, answer.y};
     lblPos->setText(QString::fromStdString(PositionText(answer.x, answer.y)));
   }
+  // A stroke that stays in the cell it last rendered in, with the same pen and
+  // nothing rendered since, painted only what the screen shows already.
+  const EditorState& s = document_.s;
+  if (answer.action == CanvasAction::kRender) {
+    ShownPreview stroke{answer.x,   answer.y,   s.PenMode,        s.PenColor, s.StartX,
+                        s.StartY,   s.MirrorMode, DrawsSeamless(s), renders_};
+    if (shownStroke_ == stroke) return;
+    ShowAnswer(answer);
+    stroke.render = renders_;
+    shownStroke_ = stroke;
+    return;
+  }
   ShowAnswer(answer);
 }
 

@@ -179,6 +179,7 @@ class EditorWindow : public WindowFrame {
     bool operator==(const ShownPreview&) const = default;
   };
   std::optional<ShownPreview> shownPreview_;
+  std::optional<ShownPreview> shownStroke_;  // the same for a move's render of a stroke
   unsigned long long renders_ = 0;
   std::array<Int16, 2> shownPosition_{0, 0};  // the cell lblPos shows
 

@@ -17,6 +17,7 @@
 #include "editor/document/document.h"
 #include "editor/window/side_controls.h"
 #include "toolkit/command_menu.h"
+#include "toolkit/controls.h"
 #include "toolkit/qt_colors.h"
 
 namespace {
@@ -292,7 +293,8 @@ TiledView::TiledView(QWidget* owner, const Document& document)
     swatch->setObjectName(QString("picSwatch%1").arg(i));
     swatch->setFixedSize(14, 14);
     swatch->setAutoFillBackground(true);
-    auto* count = new QLabel;
+    // Opaque over the window's plain background, so a new count repaints its label alone.
+    auto* count = new TextLabel(nullptr, true);
     count->setObjectName(QString("lblCount%1").arg(i));
     count->setTextFormat(Qt::PlainText);
     // Room for the longest text, fixed, so a new count never lays out the window again.

@@ -187,6 +187,11 @@ TEST_F(ShownCanvas, EveryRenderLeavesWhatAFullRenderDraws) {
   ChooseColor(7);
   Press(3, 3);
   Move(4, 3);
+  // Another colour chosen during the stroke paints the cell the pointer stays in.
+  ChooseColor(9);
+  MovePixel(Pixel(4) + 1, Pixel(3));
+  EXPECT_EQ(s().CellMap[4][3], 9);
+  check("new colour within one cell");
   Move(9, 20);
   Release(9, 20);
   check("pen stroke");

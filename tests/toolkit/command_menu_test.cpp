@@ -45,6 +45,57 @@ TEST(CommandMenu, KeysOfSkipsTheKeysARowLacks) {
             (QList<QKeySequence>{QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}));
 }
 
+// The keys come out as Qt's parser reads their texts, the common names and
+// the others alike.
+TEST(CommandMenu, KeysOfReadsTheTextsAsQtDoes) {
+  for (const char* text : {"Ctrl+Z",
+                           "Ctrl+Shift+Z",
+                           "Ctrl+Shift+E",
+                           "Alt+0",
+                           "Shift+H",
+                           "Ctrl+1",
+                           "Ctrl+Left",
+                           "Shift+Down",
+                           "Del",
+                           "Esc",
+                           "F10",
+                           "F1",
+                           "F35",
+                           "F36",
+                           "F0",
+                           "F01",
+                           "M",
+                           "m",
+                           "[",
+                           "]",
+                           "+",
+                           "-",
+                           "=",
+                           "Ctrl++",
+                           "Ctrl+-",
+                           "Meta+X",
+                           "Alt+Shift+Home",
+                           "PgUp",
+                           "PgDown",
+                           "Insert",
+                           "Space",
+                           "Backspace",
+                           "Tab",
+                           "Return",
+                           "Enter",
+                           "ctrl+z",
+                           "Shift+Shift+A",
+                           "Ctrl+",
+                           "Ctrl+Ä",
+                           "Ctrl+Print",
+                           "Ctrl+Z, Ctrl+Y",
+                           "緑",
+                           ""}) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(KeysOf(text), QList<QKeySequence>{QKeySequence(QString::fromUtf8(text))});
+  }
+}
+
 TEST(CommandMenu, F10PopsTheMenuUp) {
   QWidget window;
   int pops = 0;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <QBuffer>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,7 @@
 #include <set>
 
 #include "tests/support/test_support.h"
+#include "toolkit/bmp_read.h"
 #include "toolkit/controls.h"
 #include "toolkit/error_texts.h"
 #include "toolkit/file_dialog.h"
@@ -23,6 +25,7 @@
 #include "toolkit/message_box.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/picture_surface.h"
+#include "toolkit/pictures.h"
 #include "toolkit/qt_colors.h"
 #include "toolkit/window_frame.h"
 
@@ -305,6 +308,90 @@ TEST(LabelEvents, ALabelTakesItsOwnRelease) {
   EXPECT_EQ(background, 0);
 }
 
+// A label over a frame's picture shows exactly what a light QLabel shows
+// there, painting that picture beneath its text itself, at every scale the
+// screens use, for texts drawn the first time and again.
+TEST(LabelLook, ShowsAQLabelsPixelsOverItsFrame) {
+  QImage picture(320, 360, QImage::Format_RGB32);
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(x * 7 % 90, y * 5 % 80, (x + y) % 70));
+  // The last place lies across device pixels at 1.5.
+  const QRect places[] = {QRect(244, 336, 49, 13), QRect(14, 8, 49, 21), QRect(15, 41, 49, 13)};
+  const QString texts[] = {"0 , 0", "-3 , -3", "31 , 17", "12 × 7", "選択", "1 / 3"};
+  for (const QRect& place : places) {
+    WindowFrame ours(320, 360, "t"), theirs(320, 360, "t"), bare(320, 360, "t");
+    ours.SetBackgroundPicture(picture);
+    theirs.SetBackgroundPicture(picture);
+    bare.SetBackgroundPicture(picture);
+    auto* label = new Label(&ours, place, "");
+    auto* reference = new QLabel(&theirs);
+    reference->setGeometry(place);
+    StyleLightLabel(*label);
+    StyleLightLabel(*reference);
+    EXPECT_TRUE(label->testAttribute(Qt::WA_OpaquePaintEvent));
+    for (double ratio : {1.0, 1.5, 2.0})
+      for (int pass = 0; pass < 2; ++pass)
+        for (const QString& text : texts) {
+          SCOPED_TRACE(text.toStdString() + " at " + std::to_string(ratio) + ", pass " + std::to_string(pass));
+          label->setText(text);
+          reference->setText(text);
+          const QImage expected = Grab(theirs, ratio);
+          ASSERT_NE(expected, Grab(bare, ratio)) << "the text shows";
+          ASSERT_EQ(Grab(ours, ratio), expected);
+          // The label alone: its own background and text.
+          if (place.x() * ratio != std::floor(place.x() * ratio)) continue;
+          const QRect device(static_cast<int>(place.x() * ratio), static_cast<int>(place.y() * ratio),
+                             static_cast<int>(place.width() * ratio), static_cast<int>(place.height() * ratio));
+          QImage alone = Grab(*label, ratio);
+          alone.setDevicePixelRatio(1);
+          ASSERT_EQ(alone, expected.copy(device).convertToFormat(alone.format()));
+        }
+  }
+}
+
+// Over a window's plain background, in the window's font and alignment.
+TEST(LabelLook, ShowsAQLabelsPixelsOverAPlainWindow) {
+  QWidget ours, theirs, bare;
+  for (QWidget* w : {&ours, &theirs, &bare}) w->setFixedSize(120, 40);
+  auto* label = new TextLabel(&ours, true);
+  auto* reference = new QLabel(&theirs);
+  for (QLabel* l : {static_cast<QLabel*>(label), reference}) {
+    l->setTextFormat(Qt::PlainText);
+    l->setGeometry(9, 7, 90, 19);
+  }
+  for (double ratio : {1.0, 1.5, 2.0})
+    for (int pass = 0; pass < 2; ++pass)
+      for (const QString text : {"1: 0 (0%)", "16: 1024 (100%)", "3: 17 (1.7%)"}) {
+        SCOPED_TRACE(text.toStdString() + " at " + std::to_string(ratio) + ", pass " + std::to_string(pass));
+        label->setText(text);
+        reference->setText(text);
+        const QImage expected = Grab(theirs, ratio);
+        ASSERT_NE(expected, Grab(bare, ratio)) << "the text shows";
+        ASSERT_EQ(Grab(ours, ratio), expected);
+      }
+}
+
+// A new text repaints the label's own rectangle, not the frame beneath it.
+TEST(LabelLook, ANewTextRepaintsTheLabelAlone) {
+  WindowFrame frame(100, 60, "t");
+  QImage picture(100, 60, QImage::Format_RGB32);
+  picture.fill(qRgb(20, 40, 60));
+  frame.SetBackgroundPicture(picture);
+  auto* label = new Label(&frame, QRect(10, 10, 49, 13), "0 , 0");
+  StyleLightLabel(*label);
+  frame.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+  QCoreApplication::processEvents();
+  PaintLog frame_log, label_log;
+  frame.installEventFilter(&frame_log);
+  label->installEventFilter(&label_log);
+  label->setText("5 , 7");
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(frame_log.regions.empty());
+  ASSERT_EQ(label_log.regions.size(), 1u);
+  EXPECT_EQ(label_log.regions[0], QRegion(label->rect()));
+}
+
 TEST(WindowFrameLook, FixedClientSizeWithoutMaximise) {
   WindowFrame frame(677, 379, "テッシモ");
   EXPECT_EQ(frame.minimumSize(), QSize(677, 379));
@@ -361,6 +448,64 @@ TEST(Filters, DescriptionsAsWrittenAndStarDotStarListsEverything) {
   ASSERT_EQ(combo->count(), 2);
   EXPECT_EQ(combo->itemText(0), "ﾃｯｼﾓﾌｧｲﾙ(*.tsm)");
   EXPECT_EQ(combo->itemText(1), "全てのﾌｧｲﾙ(*.*)");
+}
+
+// The plain 24-bit form read straight gives what Qt's reader gives, rows
+// bottom-up and top-down, at widths with and without row padding; other
+// forms and short files are left to Qt's reader.
+TEST(PlainBmp, ReadsWhatQtsReaderReads) {
+  auto encoded = [](const QImage& picture, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(picture.save(&buffer, format));
+    return bytes;
+  };
+  for (int width : {1, 2, 3, 4, 5, 32, 677})
+    for (int height : {1, 3, 32}) {
+      SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+      QImage picture(width, height, QImage::Format_RGB888);
+      for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) picture.setPixel(x, y, qRgb(x * 37 % 256, y * 91 % 256, (x ^ y) * 13 % 256));
+      picture.setDotsPerMeterX(2835);
+      picture.setDotsPerMeterY(3780);
+      QByteArray bytes = encoded(picture, "BMP");
+      const QImage qt = QImage::fromData(bytes, "BMP");
+      const QImage ours = ReadPlainBmp(bytes);
+      ASSERT_FALSE(ours.isNull());
+      EXPECT_EQ(ours, qt);
+      EXPECT_EQ(ours.format(), qt.format());
+      EXPECT_EQ(ours.dotsPerMeterX(), qt.dotsPerMeterX());
+      EXPECT_EQ(ours.dotsPerMeterY(), qt.dotsPerMeterY());
+      // The same rows top-down, told by a negative height.
+      const qsizetype stride = (width * 3 + 3) / 4 * 4, offset = 54;
+      QByteArray top_down = bytes;
+      for (int y = 0; y < height; ++y)
+        top_down.replace(offset + y * stride, stride, bytes.mid(offset + (height - 1 - y) * stride, stride));
+      const qint32 negative = -height;
+      top_down.replace(22, 4, QByteArray(reinterpret_cast<const char*>(&negative), 4));
+      EXPECT_EQ(ReadPlainBmp(top_down), qt);
+      EXPECT_TRUE(ReadPlainBmp(bytes.left(bytes.size() - 1)).isNull()) << "short of its pixels";
+    }
+  QImage indexed(8, 8, QImage::Format_Indexed8);
+  indexed.setColorTable({qRgb(1, 2, 3), qRgb(200, 100, 0)});
+  indexed.fill(1);
+  EXPECT_TRUE(ReadPlainBmp(encoded(indexed, "BMP")).isNull());
+  const QByteArray plain = encoded(QImage(4, 4, QImage::Format_RGB32), "BMP");
+  for (const auto& [at, value] : {std::pair{28, 32}, {30, 1}, {14, 108}, {26, 2}}) {
+    QByteArray other = plain;
+    other[at] = static_cast<char>(value);
+    EXPECT_TRUE(ReadPlainBmp(other).isNull()) << "byte " << at << " " << value;
+  }
+  EXPECT_TRUE(ReadPlainBmp(encoded(QImage(4, 4, QImage::Format_RGB32), "PNG")).isNull());
+  EXPECT_TRUE(ReadPlainBmp(QByteArray("BM")).isNull());
+  // LoadBmp reads both, the 8-bit one through Qt's reader.
+  QTemporaryDir folder;
+  QFile file(folder.filePath("indexed.bmp"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(encoded(indexed, "BMP"));
+  file.close();
+  EXPECT_EQ(LoadBmp(file.fileName()).pixel(3, 3), qRgb(200, 100, 0));
 }
 
 TEST(Files, AtomicSaveReplacesWholeOrNotAtAll) {

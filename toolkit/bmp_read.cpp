@@ -1,0 +1,49 @@
+#include "toolkit/bmp_read.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+std::uint32_t U32(const QByteArray& b, qsizetype at) {
+  const auto* p = reinterpret_cast<const unsigned char*>(b.constData() + at);
+  return p[0] | p[1] << 8 | p[2] << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+}
+
+std::uint16_t U16(const QByteArray& b, qsizetype at) {
+  const auto* p = reinterpret_cast<const unsigned char*>(b.constData() + at);
+  return static_cast<std::uint16_t>(p[0] | p[1] << 8);
+}
+
+}  // namespace
+
+QImage ReadPlainBmp(const QByteArray& bytes) {
+  constexpr qsizetype kHeaders = 14 + 40;
+  if (bytes.size() < kHeaders || bytes[0] != 'B' || bytes[1] != 'M' || U32(bytes, 14) != 40) return {};
+  const auto width = static_cast<std::int32_t>(U32(bytes, 18)), height = static_cast<std::int32_t>(U32(bytes, 22));
+  if (U16(bytes, 26) != 1 || U16(bytes, 28) != 24 || U32(bytes, 30) != 0) return {};
+  if (width <= 0 || width > 32768 || height == 0 || height < -32768 || height > 32768) return {};
+  const qsizetype rows = std::abs(height), stride = (static_cast<qsizetype>(width) * 3 + 3) / 4 * 4;
+  const qsizetype offset = U32(bytes, 10);
+  if (offset < kHeaders || offset > bytes.size() || (bytes.size() - offset) / stride < rows) return {};
+  QImage image(width, static_cast<int>(rows), QImage::Format_RGB32);
+  if (image.isNull()) return {};
+  for (qsizetype y = 0; y < rows; ++y) {
+    // Bottom-up unless the height is negative.
+    const char* from = bytes.constData() + offset + (height > 0 ? rows - 1 - y : y) * stride;
+    auto* to = reinterpret_cast<QRgb*>(image.scanLine(static_cast<int>(y)));
+    // Blue, green, red, read as one little-endian word, is the pixel's
+    // 0xRRGGBB; the last pixel of a row is read by bytes, not past the row.
+    for (int x = 0; x + 1 < width; ++x, from += 3) {
+      std::uint32_t word;
+      std::memcpy(&word, from, sizeof word);
+      to[x] = 0xff000000u | (word & 0x00ffffffu);
+    }
+    const auto* last = reinterpret_cast<const unsigned char*>(from);
+    to[width - 1] = qRgb(last[2], last[1], last[0]);
+  }
+  if (const auto dpm = static_cast<std::int32_t>(U32(bytes, 38)); dpm > 0) image.setDotsPerMeterX(dpm);
+  if (const auto dpm = static_cast<std::int32_t>(U32(bytes, 42)); dpm > 0) image.setDotsPerMeterY(dpm);
+  return image;
+}
