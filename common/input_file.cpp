@@ -6,13 +6,15 @@
 #include <cerrno>
 #include <system_error>
 
+#include "common/texts.h"
+
 int OpenRegularFile(const char* path, std::string& problem) {
   int fd = -1;
   do {
     fd = ::open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) {
-    problem = errno == ENOENT || errno == ENOTDIR ? kMissingFile : kUnopenableFile;
+    problem = Tr("InputFile", errno == ENOENT || errno == ENOTDIR ? kMissingFile : kUnopenableFile);
     return -1;
   }
   struct stat st {};
@@ -20,7 +22,7 @@ int OpenRegularFile(const char* path, std::string& problem) {
   const int flags = stated && S_ISREG(st.st_mode) ? ::fcntl(fd, F_GETFL) : -1;
   if (flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0) return fd;
   ::close(fd);
-  problem = stated && !S_ISREG(st.st_mode) ? kNotRegularFile : kUnopenableFile;
+  problem = Tr("InputFile", stated && !S_ISREG(st.st_mode) ? kNotRegularFile : kUnopenableFile);
   return -1;
 }
 
@@ -67,14 +69,20 @@ std::string OpenInputFile(const std::filesystem::path& path, InputFile& file) {
   return problem;
 }
 
-std::string ValueOrdinal(int value) { return std::to_string(value) + " 個目の値"; }
+std::string ValueOrdinal(int value) { return Arg(Tr("InputFile", "%1 個目の値"), {std::to_string(value)}); }
 
-std::string ValuePlace(int line, int value) { return std::to_string(line) + " 行目、" + ValueOrdinal(value); }
+std::string ValuePlace(int line, int value) {
+  return Arg(Tr("InputFile", "%1 行目、%2 個目の値"), {std::to_string(line), std::to_string(value)});
+}
 
-std::string ReadErrorAt(const std::string& place) { return place + "で読み取りエラーが起きました"; }
+std::string ReadErrorAt(const std::string& place) {
+  return Arg(Tr("InputFile", "%1で読み取りエラーが起きました"), {place});
+}
 
 std::string EndedAfter(int count, const std::string& item, int needed) {
-  const std::string need = "（" + std::to_string(needed) + " 個必要です）";
-  if (count == 0) return item + "がひとつもありません" + need;
-  return std::to_string(count) + " 個目の" + item + "の後でファイルが終わっています" + need;
+  const std::string what = Tr("InputFile", item.c_str());
+  if (count == 0)
+    return Arg(Tr("InputFile", "%1がひとつもありません（%2 個必要です）"), {what, std::to_string(needed)});
+  return Arg(Tr("InputFile", "%1 個目の%2の後でファイルが終わっています（%3 個必要です）"),
+             {std::to_string(count), what, std::to_string(needed)});
 }

@@ -9,13 +9,15 @@
 #include <streambuf>
 #include <string>
 
+#include "common/texts.h"
+
 // What a stream buffer answers at the end of its input.
 inline constexpr int kEof = std::char_traits<char>::eof();
 
 // Why OpenRegularFile refused a file.
-inline constexpr const char* kMissingFile = "ファイルがありません";
-inline constexpr const char* kNotRegularFile = "通常のファイルではありません";
-inline constexpr const char* kUnopenableFile = "ファイルを開けません";
+inline constexpr const char* kMissingFile = QT_TRANSLATE_NOOP("InputFile", "ファイルがありません");
+inline constexpr const char* kNotRegularFile = QT_TRANSLATE_NOOP("InputFile", "通常のファイルではありません");
+inline constexpr const char* kUnopenableFile = QT_TRANSLATE_NOOP("InputFile", "ファイルを開けません");
 
 // Opens `path` for reading when it names a regular file (a symbolic link is
 // followed) and returns its descriptor (closed on exec, reads that wait as
@@ -61,6 +63,7 @@ std::string ValuePlace(int line, int value);
 // "<place>で読み取りエラーが起きました": the file system failed a read there.
 std::string ReadErrorAt(const std::string& place);
 
-// The file ended after `count` of the `needed` items ("値", "色"):
+// The file ended after `count` of the `needed` items (marked texts of
+// context "InputFile": "値", "色"):
 // "1000 個目の値の後でファイルが終わっています（1025 個必要です）".
 std::string EndedAfter(int count, const std::string& item, int needed);

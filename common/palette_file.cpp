@@ -6,6 +6,7 @@
 
 #include "common/input_file.h"
 #include "common/numeric.h"
+#include "common/texts.h"
 
 namespace {
 
@@ -73,13 +74,16 @@ std::string DescribeStop(const PaletteReadResult& result) {
   const std::string next = ValueOrdinal(result.count + 1);
   switch (result.stop) {
     case PaletteReadStop::kComplete: return {};
-    case PaletteReadStop::kEndOfFile: return EndedAfter(result.count, "値", kPaletteSize);
-    case PaletteReadStop::kNotAnInteger: return next + "が整数ではありません";
+    case PaletteReadStop::kEndOfFile:
+      return EndedAfter(result.count, QT_TRANSLATE_NOOP("InputFile", "値"), kPaletteSize);
+    case PaletteReadStop::kNotAnInteger: return Arg(Tr("PaletteFile", "%1が整数ではありません"), {next});
     case PaletteReadStop::kTooLarge:
-      return next + "が " + std::to_string(sizeof(ColorValue) * CHAR_BIT) + " ビットの整数に収まりません";
+      return Arg(Tr("PaletteFile", "%1が %2 ビットの整数に収まりません"),
+                 {next, std::to_string(sizeof(ColorValue) * CHAR_BIT)});
     case PaletteReadStop::kBeyondLimit:
-      return "最初の " + std::to_string(kPaletteByteLimit / kBytesPerMiB) + " MiB に値が " +
-             std::to_string(result.count) + " 個しかありません（" + std::to_string(kPaletteSize) + " 個必要です）";
+      return Arg(Tr("PaletteFile", "最初の %1 MiB に値が %2 個しかありません（%3 個必要です）"),
+                 {std::to_string(kPaletteByteLimit / kBytesPerMiB), std::to_string(result.count),
+                  std::to_string(kPaletteSize)});
     case PaletteReadStop::kReadError: return ReadErrorAt(next);
   }
   return {};

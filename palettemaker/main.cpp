@@ -12,15 +12,17 @@
 #include "toolkit/user_folders.h"
 
 int main(int argc, char** argv) {
-  const CommandLine line{"tintsmith", "パレット値算出: テッシモで使う 16 色のパレットを赤・緑・青から作ります。",
-                         "開くパレットファイル"};
-  const std::optional<FileArgument> palette = ReadCommandLine(argc, argv, line);
-  IgnoreRelativeUserFolders();
-  ExitWithoutDisplay(line.name);
+  const CommandLine line{
+      "tintsmith",
+      QT_TRANSLATE_NOOP("CommandLine", "パレット値算出: テッシモで使う 16 色のパレットを赤・緑・青から作ります。"),
+      QT_TRANSLATE_NOOP("CommandLine", "開くパレットファイル")};
+  const StartArguments start = ReadCommandLine(argc, argv, line, [] { IgnoreRelativeUserFolders(); });
+  const std::optional<FileArgument>& palette = start.file;
+  ExitWithoutDisplay(start.no_display);
   QApplication app(argc, argv);
   DisplayReached();
   QCoreApplication::setApplicationName(line.name);
-  PrepareApplication(app);
+  PrepareApplication(app, start.language);
   Settings settings(SettingsPath(line.name), std::cerr);
   QtFileDialog dialog;
   PaletteWindow window(dialog, ProgramFolder(), UserPaletteFolder(), BundledPaletteFolder(ProgramFolder()), &settings);

@@ -7,6 +7,7 @@
 #include "common/input_file.h"
 #include "common/numeric.h"
 #include "common/palette_file.h"
+#include "common/texts.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ LineRead NextLine(LineInput& in, std::string& line) {
 
 bool TooBig(const LineInput& in) { return in.consumed > kPaletteByteLimit; }
 
-std::string LineText(int line) { return std::to_string(line) + " 行目"; }
+std::string LineText(int line) { return Arg(Tr("PaletteImport", "%1 行目"), {std::to_string(line)}); }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -111,11 +112,17 @@ void Add(ImportedPalette& p, ColorValue c) {
 PaletteImport Refuse(std::string why) { return {false, {}, std::move(why)}; }
 PaletteImport Accept(const ImportedPalette& p) { return {true, p, {}}; }
 
-const char* const kNotATriple = "が 0〜255 の 3 つの整数（赤 緑 青）ではありません";
-const char* const kNoRewind = "ファイルを先頭から読み直せません";
+std::string NotATriple(int line) {
+  return Arg(Tr("PaletteImport", "%1が 0〜255 の 3 つの整数（赤 緑 青）ではありません"), {LineText(line)});
+}
+std::string NoRewind() { return Tr("PaletteImport", "ファイルを先頭から読み直せません"); }
 
-std::string TooBigText() { return "ファイルが " + std::to_string(kPaletteByteLimit >> 20) + " MiB を超えています"; }
-std::string TooLongLine(int line) { return LineText(line) + "が " + std::to_string(kMaxLine) + " 文字を超えています"; }
+std::string TooBigText() {
+  return Arg(Tr("PaletteImport", "ファイルが %1 MiB を超えています"), {std::to_string(kPaletteByteLimit >> 20)});
+}
+std::string TooLongLine(int line) {
+  return Arg(Tr("PaletteImport", "%1が %2 文字を超えています"), {LineText(line), std::to_string(kMaxLine)});
+}
 
 PaletteImport ReadGimp(LineInput& in) {
   ImportedPalette p{PaletteForm::kGimp, {}, 0};
@@ -126,18 +133,19 @@ PaletteImport ReadGimp(LineInput& in) {
     const std::string_view s = Trim(line);
     if (s.empty() || s.front() == '#' || s.rfind("Name:", 0) == 0 || s.rfind("Columns:", 0) == 0) continue;
     const auto c = ParseTriple(s, true);
-    if (!c) return Refuse(LineText(in.line) + kNotATriple);
+    if (!c) return Refuse(NotATriple(in.line));
     Add(p, *c);
   }
-  if (p.colors == 0) return Refuse("色の行がありません");
+  if (p.colors == 0) return Refuse(Tr("PaletteImport", "色の行がありません"));
   return Accept(p);
 }
 
 PaletteImport ReadJasc(LineInput& in) {
   ImportedPalette p{PaletteForm::kJasc, {}, 0};
   std::string line;
-  if (NextLine(in, line) != LineRead::kLine || Trim(line) != "0100") return Refuse("2 行目が 0100 ではありません");
-  const char* const kBadCount = "3 行目の色の数が 1 以上の整数ではありません";
+  if (NextLine(in, line) != LineRead::kLine || Trim(line) != "0100")
+    return Refuse(Tr("PaletteImport", "2 行目が 0100 ではありません"));
+  const std::string kBadCount = Tr("PaletteImport", "3 行目の色の数が 1 以上の整数ではありません");
   if (NextLine(in, line) != LineRead::kLine) return Refuse(kBadCount);
   const std::string_view count_text = Trim(line);
   int count = 0;
@@ -149,10 +157,10 @@ PaletteImport ReadJasc(LineInput& in) {
   for (int i = 0; i < count; ++i) {
     const LineRead read = NextLine(in, line);
     if (TooBig(in)) return Refuse(TooBigText());
-    if (read == LineRead::kEnd) return Refuse(EndedAfter(i, "色", count));
+    if (read == LineRead::kEnd) return Refuse(EndedAfter(i, QT_TRANSLATE_NOOP("InputFile", "色"), count));
     if (read == LineRead::kTooLong) return Refuse(TooLongLine(in.line));
     const auto c = ParseTriple(Trim(line), false);
-    if (!c) return Refuse(LineText(in.line) + kNotATriple);
+    if (!c) return Refuse(NotATriple(in.line));
     Add(p, *c);
   }
   // What follows the colours is not used, but counts towards the size.
@@ -178,7 +186,7 @@ std::optional<PaletteImport> ReadHexList(LineInput& in, std::string_view first, 
     const auto c = read == LineRead::kLine ? ParseHex(line) : std::nullopt;
     if (!c) {
       if (!hex) return std::nullopt;
-      return Refuse(LineText(in.line) + "が 6 桁の 16 進数ではありません");
+      return Refuse(Arg(Tr("PaletteImport", "%1が 6 桁の 16 進数ではありません"), {LineText(in.line)}));
     }
     hex = hex || HasHexLetter(line);
     Add(p, *c);
@@ -213,11 +221,11 @@ PaletteImport ReadForms(std::istream& stream, LineInput& in, std::string_view fi
   // list is tried only when the palette file reading does not take it whole.
   // (Lines of six digits hold values in the colour range only, so a
   // hex-shaped file read whole is one that the editor takes without a fault.)
-  if (!Rewind(stream, start)) return Refuse(kNoRewind);
+  if (!Rewind(stream, start)) return Refuse(NoRewind());
   const PaletteReadResult read = ReadPalette(stream);
   if (read.Complete()) return Accept({PaletteForm::kPaletteFile, read.values, kPaletteSize});
   if (hex_shaped) {
-    if (!Rewind(stream, start)) return Refuse(kNoRewind);
+    if (!Rewind(stream, start)) return Refuse(NoRewind());
     in.consumed = 0;
     in.line = 0;
     const std::optional<std::string> again = FirstLine(in);

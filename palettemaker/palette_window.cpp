@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,9 +28,15 @@
 #include "toolkit/qt_colors.h"
 #include "toolkit/save_question.h"
 
+namespace {
+
+QString Caption() { return QCoreApplication::translate("PaletteWindow", kPaletteMakerCaption.toUtf8().constData()); }
+
+}  // namespace
+
 PaletteWindow::PaletteWindow(FileDialog& dialog, const QString& program_folder, const QString& user_folder,
                              const QString& bundled_folder, Settings* settings)
-    : WindowFrame(362, 276, kPaletteMakerCaption),
+    : WindowFrame(362, 276, Caption()),
       fileDialog_(files_),
       userFolder_(user_folder),
       bundledFolder_(bundled_folder),
@@ -42,7 +49,7 @@ PaletteWindow::PaletteWindow(FileDialog& dialog, const QString& program_folder, 
   picDisp = new PictureBox(this, QRect(16, 12, 89, 69));
   picDisp->setObjectName("picDisp");
   SetAccessibleRole(*picDisp, QAccessible::Graphic);
-  picDisp->setAccessibleName("編集中の色");
+  picDisp->setAccessibleName(QCoreApplication::translate("PaletteWindow", "編集中の色"));
 
   struct Row {
     QLineEdit*& box;
@@ -54,28 +61,28 @@ PaletteWindow::PaletteWindow(FileDialog& dialog, const QString& program_folder, 
     int top;
   };
   const std::array<Row, 3> rows = {{
-      {txtR, SCR, Component::kRed, "txtR", "SCR", "赤", 12},
-      {txtG, SCG, Component::kGreen, "txtG", "SCG", "緑", 36},
-      {txtB, SCB, Component::kBlue, "txtB", "SCB", "青", 60},
+      {txtR, SCR, Component::kRed, "txtR", "SCR", QT_TRANSLATE_NOOP("PaletteWindow", "赤"), 12},
+      {txtG, SCG, Component::kGreen, "txtG", "SCG", QT_TRANSLATE_NOOP("PaletteWindow", "緑"), 36},
+      {txtB, SCB, Component::kBlue, "txtB", "SCB", QT_TRANSLATE_NOOP("PaletteWindow", "青"), 60},
   }};
   for (const Row& row : rows) {
     row.box = MakeTextBox(this, QRect(116, row.top, 37, 18), "0");
     row.box->setObjectName(row.box_name);
-    row.box->setAccessibleName(QString::fromUtf8(row.accessible));
+    row.box->setAccessibleName(QCoreApplication::translate("PaletteWindow", row.accessible));
     row.bar = MakeScrollBar(this, QRect(160, row.top, 137, 17), 0, 255, 1, 10);
     row.bar->setObjectName(row.bar_name);
-    row.bar->setAccessibleName(QString::fromUtf8(row.accessible));
+    row.bar->setAccessibleName(QCoreApplication::translate("PaletteWindow", row.accessible));
     At(boxes_, row.component) = row.box;
     At(bars_, row.component) = row.bar;
   }
 
   txtValue = MakeTextBox(this, QRect(180, 88, 117, 18), "0");
   txtValue->setObjectName("txtValue");
-  txtValue->setAccessibleName("色の値");
+  txtValue->setAccessibleName(QCoreApplication::translate("PaletteWindow", "色の値"));
 
-  cmdOpen = MakeCommandButton(this, QRect(224, 116, 73, 25), "開く(&O)");
+  cmdOpen = MakeCommandButton(this, QRect(224, 116, 73, 25), QCoreApplication::translate("PaletteWindow", "開く(&O)"));
   cmdOpen->setObjectName("cmdOpen");
-  cmdSave = MakeCommandButton(this, QRect(224, 148, 73, 25), "保存(&S)");
+  cmdSave = MakeCommandButton(this, QRect(224, 148, 73, 25), QCoreApplication::translate("PaletteWindow", "保存(&S)"));
   cmdSave->setObjectName("cmdSave");
 
   for (int i = 0; i < kPaletteSize; ++i) {
@@ -254,8 +261,10 @@ void PaletteWindow::NameSwatches() {
   for (int i = 0; i < kPaletteSize; ++i) {
     PictureBox& b = *At(picPalette, i);
     const bool chosen = i == maker.s.SelIndex;
-    QString name = QString("色 %1: %2").arg(i + 1).arg(ToQColor(At(maker.s.PalValue, i)).name().toUpper());
-    if (chosen) name += " 選択中";
+    QString name = QCoreApplication::translate("PaletteWindow", "色 %1: %2")
+                       .arg(i + 1)
+                       .arg(ToQColor(At(maker.s.PalValue, i)).name().toUpper());
+    if (chosen) name += QCoreApplication::translate("PaletteWindow", " 選択中");
     if (b.accessibleName() != name) b.setAccessibleName(name);
     SetAccessibleChecked(b, chosen);
   }
@@ -264,8 +273,8 @@ void PaletteWindow::NameSwatches() {
 void PaletteWindow::ShowCaption() {
   // "[*]" is the modified mark's place; one in the name itself is written twice.
   QString name = QFileInfo(file.isEmpty() ? importedFrom : file).fileName().replace("[*]", "[*][*]");
-  if (file.isEmpty()) name += QStringLiteral("（取り込み）");
-  setWindowTitle(kPaletteMakerCaption + " - " + name + "[*]");
+  if (file.isEmpty()) name += QCoreApplication::translate("PaletteWindow", "（取り込み）");
+  setWindowTitle(Caption() + " - " + name + "[*]");
   ShowModified();
 }
 
@@ -295,12 +304,13 @@ void PaletteWindow::OpenPaletteFile(const QString& path) {
   RememberFile(path);
   ShowCaption();
   if (const int left_out = read.palette.colors - kPaletteSize; left_out > 0)
-    ShowWarning(this,
-                QString("パレットの %1 色のうち、初めの %2 色を読み込みました。\n%3\n残りの %4 色は省いています。")
-                    .arg(read.palette.colors)
-                    .arg(kPaletteSize)
-                    .arg(path)
-                    .arg(left_out));
+    ShowWarning(this, QCoreApplication::translate(
+                          "PaletteWindow",
+                          "パレットの %1 色のうち、初めの %2 色を読み込みました。\n%3\n残りの %4 色は省いています。")
+                          .arg(read.palette.colors)
+                          .arg(kPaletteSize)
+                          .arg(path)
+                          .arg(left_out));
 }
 
 bool PaletteWindow::SavePalette() {
@@ -338,8 +348,11 @@ bool PaletteWindow::SavePalette() {
 }
 
 void PaletteWindow::closeEvent(QCloseEvent* event) {
-  const bool close = !IsModified(maker) || MayCloseUnsaved(this, "パレットは保存されていません。保存しますか？",
-                                                           [this] { return SavePalette(); });
+  const bool close =
+      !IsModified(maker) ||
+      MayCloseUnsaved(this,
+                      QCoreApplication::translate("PaletteWindow", "パレットは保存されていません。保存しますか？"),
+                      [this] { return SavePalette(); });
   event->setAccepted(close);
   if (close) RememberPosition(settings_, kPaletteWindowSetting, *this);
 }

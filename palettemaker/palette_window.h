@@ -5,6 +5,7 @@
 // and works out every change; the window passes the user's edits to it,
 // shows what it reports and runs the file commands.
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -22,8 +23,11 @@
 #include "toolkit/settings.h"
 #include "toolkit/window_frame.h"
 
-inline const QString kPaletteMakerCaption = QStringLiteral("パレット値算出");
-inline const QString kPaletteFilter = QStringLiteral("txtファイル(*.txt)|*.txt|全てのファイル(*.*)|*.*");
+// The caption's Japanese source text, translated where it is shown.
+inline const QString kPaletteMakerCaption = QStringLiteral(QT_TRANSLATE_NOOP("PaletteWindow", "パレット値算出"));
+// "description|pattern": the dialog translates the descriptions (context "FileFilter").
+inline const QString kPaletteFilter = QStringLiteral(QT_TRANSLATE_NOOP("FileFilter", "txtファイル(*.txt)")) +
+                                      "|*.txt|" + QT_TRANSLATE_NOOP("FileFilter", "全てのファイル(*.*)") + "|*.*";
 
 // Where the palette maker's settings are kept.
 inline const QString kPaletteWindowSetting = QStringLiteral("window/position");

@@ -9,8 +9,9 @@
 #include "toolkit/long_work.h"
 
 // The progress dialog's texts while a picture's colours are taken (RunLongWork).
-inline const LongWorkTexts kPictureColorsProgressTexts{QStringLiteral("画像から色を取る"),
-                                                       QStringLiteral("画像を読み込んでいます…")};
+inline const LongWorkTexts kPictureColorsProgressTexts{
+    QStringLiteral(QT_TRANSLATE_NOOP("LongWork", "画像から色を取る")),
+    QStringLiteral(QT_TRANSLATE_NOOP("LongWork", "画像を読み込んでいます…"))};
 
 // The colours that represent the picture at `path` best, dark to light, the
 // lightest at 15, with steps between them when the picture holds fewer than

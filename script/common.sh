@@ -6,12 +6,14 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Debian packages the build, the tests and the programs need (libpng-dev and
 # libjpeg-dev: the picture import decodes PNG and JPEG itself; libxtst-dev:
-# the drag benchmark's pointer driver in bench/drag/ moves the pointer through XTest).
+# the drag benchmark's pointer driver in bench/drag/ moves the pointer through XTest;
+# qt6-tools-dev and qt6-l10n-tools: lupdate and lrelease for the translations).
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev libpng-dev libjpeg-dev
   libgtest-dev libbenchmark-dev libxtst-dev
   fonts-ipafont-gothic qt6-translations-l10n
+  qt6-tools-dev qt6-l10n-tools
 )
 # What the tests and the drag benchmark add: an X server, input from outside,
 # screenshots; setfacl; the MIME database compiler and the desktop entry and

@@ -1,6 +1,7 @@
 #include "toolkit/application.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -45,12 +46,13 @@ void WhileReachingDisplay(QtMsgType type, const QMessageLogContext& context, con
 
 QString NoDisplayText(const QString& program) {
   return program +
-         ": 表示する画面に接続できないため起動できません（環境変数 DISPLAY または WAYLAND_DISPLAY "
-         "を確かめてください）。";
+         QCoreApplication::translate("Application",
+                                     ": 表示する画面に接続できないため起動できません（環境変数 DISPLAY または "
+                                     "WAYLAND_DISPLAY を確かめてください）。");
 }
 
-void ExitWithoutDisplay(const QString& program) {
-  NoDisplayLine() = (NoDisplayText(program) + "\n").toLocal8Bit().toStdString();
+void ExitWithoutDisplay(const QString& line) {
+  NoDisplayLine() = (line + "\n").toLocal8Bit().toStdString();
   PreviousHandler() = qInstallMessageHandler(WhileReachingDisplay);
 }
 
@@ -69,11 +71,15 @@ bool InstallQtTranslation(QApplication& app, const QString& folder) {
   return true;
 }
 
-void PrepareApplication(QApplication& app) {
+void PrepareApplication(QApplication& app, Language language) {
   std::signal(SIGXFSZ, SIG_IGN);
   // Numbers, sizes and dates, and the MIME types' descriptions (the file
   // dialog's type column), follow the default locale.
-  QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+  const QLocale system = QLocale::system();
+  QLocale::setDefault(language == Language::kJapanese         ? QLocale(QLocale::Japanese, QLocale::Japan)
+                      : system.language() == QLocale::English ? system
+                                                              : QLocale(QLocale::English, QLocale::UnitedStates));
   SetPictureAllocationLimit();
-  InstallQtTranslation(app, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  InstallTranslations(app, language, QCoreApplication::applicationDirPath());
+  if (language == Language::kJapanese) InstallQtTranslation(app, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "toolkit/application.h"
+
 namespace {
 
 // Japanese for the texts Qt's parser writes itself.
@@ -42,13 +44,19 @@ constexpr const char* kQtOptionsWithValue[] = {
     "style",    "stylesheet",         "qmljsdebugger"};
 constexpr const char* kQtOptionsWithoutValue[] = {"reverse", "nograb", "dograb", "sync", "widgetcount", "testability"};
 
+QString Text(const char* text) { return QCoreApplication::translate("CommandLine", text); }
+
 void Describe(QCommandLineParser& parser, const CommandLine& line) {
   // -platform and the like are words after one dash, as Qt writes them.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  parser.setApplicationDescription(line.description);
+  parser.setApplicationDescription(Text(line.description));
   parser.addHelpOption();
   parser.addVersionOption();
-  parser.addPositionalArgument("ファイル", line.file_help, "[ファイル]");
+  parser.addOption(QCommandLineOption(
+      QStringLiteral("lang"), Text(QT_TRANSLATE_NOOP("CommandLine", "表示の言語: ja（日本語）または en（英語）。")),
+      QStringLiteral("ja|en")));
+  parser.addPositionalArgument(Text(QT_TRANSLATE_NOOP("CommandLine", "ファイル")), Text(line.file_help),
+                               Text(QT_TRANSLATE_NOOP("CommandLine", "[ファイル]")));
   for (const char* name : kQtOptionsWithValue) {
     QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
     option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -96,13 +104,34 @@ QString Escaped(const QByteArray& raw) {
 
 }  // namespace
 
-QString FileNameFaultText() { return QStringLiteral("ファイル名に UTF-8 でない文字が含まれているため開けません。"); }
+QString FileNameFaultText() {
+  return QCoreApplication::translate("CommandLine", "ファイル名に UTF-8 でない文字が含まれているため開けません。");
+}
 
-CommandLineAnswer ReadArguments(const QList<QByteArray>& arguments, const CommandLine& line) {
+std::optional<Language> LanguageArgument(const QList<QByteArray>& arguments) {
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    const QByteArray& a = arguments[i];
+    if (a == "--") break;
+    QByteArray value;
+    if (a == "--lang" || a == "-lang")
+      value = i + 1 < arguments.size() ? arguments[i + 1] : QByteArray();
+    else if (a.startsWith("--lang=") || a.startsWith("-lang="))
+      value = a.mid(a.indexOf('=') + 1);
+    else
+      continue;
+    if (value == "ja") return Language::kJapanese;
+    if (value == "en") return Language::kEnglish;
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+CommandLineAnswer ReadArguments(const QList<QByteArray>& arguments, const CommandLine& line, Language language) {
   using Kind = CommandLineAnswer::Kind;
   QCoreApplication::setApplicationName(line.name);
   QCoreApplication::setApplicationVersion(QStringLiteral(TESSIMO_VERSION));
-  const JapaneseParserTexts japanese;
+  std::optional<JapaneseParserTexts> japanese;
+  if (language == Language::kJapanese) japanese.emplace();
   // Each byte as one character, so a file's name comes back as its bytes.
   QStringList bytes;
   for (const QByteArray& argument : arguments) bytes << QString::fromLatin1(argument);
@@ -119,9 +148,16 @@ CommandLineAnswer ReadArguments(const QList<QByteArray>& arguments, const Comman
   if (parser.isSet("help") || parser.isSet("help-all")) return {Kind::kHelp, parser.helpText(), std::nullopt};
   if (parser.isSet("version"))
     return {Kind::kVersion, line.name + ' ' + QStringLiteral(TESSIMO_VERSION) + '\n', std::nullopt};
+  if (parser.isSet("lang") && !LanguageArgument(arguments))
+    return {Kind::kUsageError,
+            QCoreApplication::translate("CommandLine", "--lang には ja か en を指定してください。") + '\n' +
+                parser.helpText(),
+            std::nullopt};
   const QStringList files = parser.positionalArguments();
   if (files.size() > 1)
-    return {Kind::kUsageError, QStringLiteral("開けるファイルは一つだけです。\n") + parser.helpText(), std::nullopt};
+    return {Kind::kUsageError,
+            QCoreApplication::translate("CommandLine", "開けるファイルは一つだけです。") + '\n' + parser.helpText(),
+            std::nullopt};
   if (files.isEmpty()) return {};
   const QByteArray raw = files.front().toLatin1();
   const QString name = QFile::decodeName(raw);
@@ -129,18 +165,24 @@ CommandLineAnswer ReadArguments(const QList<QByteArray>& arguments, const Comman
   return {Kind::kRun, {}, FileArgument{QDir::current().absoluteFilePath(name), name, false}};
 }
 
-std::optional<FileArgument> ReadCommandLine(int argc, char** argv, const CommandLine& line) {
+StartArguments ReadCommandLine(int argc, char** argv, const CommandLine& line, const std::function<void()>& first) {
   CommandLineAnswer answer;
+  StartArguments start;
   {
     // A QCoreApplication needs no display; it lives only while the line is read.
     int count = argc;
-    const QCoreApplication app(count, argv);
+    QCoreApplication app(count, argv);
     QList<QByteArray> arguments;
     for (int i = 0; i < argc; ++i) arguments << QByteArray(argv[i]);
-    answer = ReadArguments(arguments, line);
+    start.language = LanguageArgument(arguments).value_or(SystemLanguage());
+    InstallTranslations(app, start.language, QCoreApplication::applicationDirPath());
+    answer = ReadArguments(arguments, line, start.language);
+    start.no_display = NoDisplayText(line.name);
+    if (answer.kind == CommandLineAnswer::Kind::kRun && first) first();
   }
   using Kind = CommandLineAnswer::Kind;
-  if (answer.kind == Kind::kRun) return answer.file;
+  start.file = answer.file;
+  if (answer.kind == Kind::kRun) return start;
   const bool error = answer.kind == Kind::kUsageError;
   std::fputs(answer.text.toLocal8Bit().constData(), error ? stderr : stdout);
   std::exit(error ? 2 : 0);

@@ -5,6 +5,7 @@
 // which pops the menu up.
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QList>
 #include <QMenu>
@@ -30,15 +31,17 @@ std::function<void()> RowAction(const char* name, bool in_table, std::function<v
                                 std::function<void()> handler);
 
 // Adds the rows of a command table (CommandRow) to `menu`: an entry for each
-// row, running `action(row)`, or a submenu that `fill(row.submenu, submenu)`
+// row, named by its text of the context "Command" translated,
+// running `action(row)`, or a submenu that `fill(row.submenu, submenu)`
 // fills; a line after the rows that ask for one.
 template <typename Row, typename Action, typename Fill>
 void AddTableRows(QWidget& window, QMenu& menu, std::span<const Row> rows, const Action& action, const Fill& fill) {
   for (const Row& row : rows) {
     if (row.submenu == decltype(row.submenu){})
-      AddMenuCommand(window, menu, QString::fromUtf8(row.name), KeysOf(row.key, row.other_key), action(row));
+      AddMenuCommand(window, menu, QCoreApplication::translate("Command", row.name), KeysOf(row.key, row.other_key),
+                     action(row));
     else
-      fill(row.submenu, *menu.addMenu(QString::fromUtf8(row.name)));
+      fill(row.submenu, *menu.addMenu(QCoreApplication::translate("Command", row.name)));
     if (row.separator_after) menu.addSeparator();
   }
 }

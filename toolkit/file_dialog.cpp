@@ -1,5 +1,6 @@
 #include "toolkit/file_dialog.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -22,7 +23,8 @@ QStringList QtNameFilters(const QString& filter) {
     }
     // Qt shows the text before the last parenthesised pattern list when the
     // dialog hides filter details, so the description appears as written.
-    filters << parts[i] + " (" + patterns.join(' ') + ")";
+    filters << QCoreApplication::translate("FileFilter", parts[i].toUtf8().constData()) + " (" + patterns.join(' ') +
+                   ")";
   }
   return filters;
 }
@@ -43,7 +45,9 @@ class JapaneseFileColumns : public QIdentityProxyModel {
     const bool folder = files->isDir(file);
     switch (index.column()) {
       case 1: return folder ? QString() : QLocale().formattedDataSize(files->size(file));
-      case 2: return folder ? QStringLiteral("フォルダー") : QIdentityProxyModel::data(index, role);
+      case 2:
+        return folder ? QCoreApplication::translate("FileDialog", "フォルダー")
+                      : QIdentityProxyModel::data(index, role);
       default: return QLocale().toString(files->lastModified(file), QLocale::ShortFormat);
     }
   }
@@ -118,8 +122,8 @@ void PrepareQtFileDialog(QFileDialog& dialog, FileDialogMode mode, const QString
                          const QString& name, const QString& caption) {
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setOption(QFileDialog::HideNameFilterDetails);
-  dialog.setWindowTitle(mode == FileDialogMode::kOpen ? QStringLiteral("ファイルを開く")
-                                                      : QStringLiteral("名前を付けて保存"));
+  dialog.setWindowTitle(mode == FileDialogMode::kOpen ? QCoreApplication::translate("FileDialog", "ファイルを開く")
+                                                      : QCoreApplication::translate("FileDialog", "名前を付けて保存"));
   dialog.setAcceptMode(mode == FileDialogMode::kOpen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
   dialog.setFileMode(mode == FileDialogMode::kOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   dialog.setNameFilters(QtNameFilters(filter));

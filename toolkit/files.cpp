@@ -383,7 +383,8 @@ bool RewriteInPlace(const QByteArray& target, const QByteArray& bytes, const Cop
   if (Rewrite(file.fd, old)) return fail(cause);
   // Neither the old bytes nor the new are whole in the file: the copy stays.
   Fail(error, SystemErrorText(cause));
-  if (error) *error += QStringLiteral("\n元の内容は %1 に残してあります。").arg(QFile::decodeName(kept));
+  if (error)
+    *error += QCoreApplication::translate("Files", "\n元の内容は %1 に残してあります。").arg(QFile::decodeName(kept));
   ::unlink(place.temp.constData());
   return false;
 }

@@ -1,6 +1,7 @@
 #include "toolkit/left_copy_offer.h"
 
 #include <unistd.h>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,7 +20,8 @@ QString LeftCopyKeepName(const QString& path) {
   const QString suffix = file.suffix().isEmpty() ? QString() : '.' + file.suffix();
   const QString stem = file.suffix().isEmpty() ? file.fileName() : file.completeBaseName();
   for (int n = 1;; ++n) {
-    const QString mark = n == 1 ? QStringLiteral("保存前") : QStringLiteral("保存前 %1").arg(n);
+    const QString mark = n == 1 ? QCoreApplication::translate("LeftCopyOffer", "保存前")
+                                : QCoreApplication::translate("LeftCopyOffer", "保存前 %1").arg(n);
     const QString name = QDir(file.absolutePath()).filePath(QStringLiteral("%1 (%2)%3").arg(stem, mark, suffix));
     if (!QFileInfo(name).exists() && !QFileInfo(name).isSymLink()) return name;
   }
@@ -34,7 +36,8 @@ void KeepLeftCopy(QWidget* parent, const QString& copy, const QString& keep) {
   std::string problem;
   const int fd = OpenRegularFile(QFile::encodeName(copy).constData(), problem);
   if (fd < 0 || !in.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-    error = fd < 0 ? QString::fromStdString(problem) + "。" : SystemErrorText(errno);
+    error = fd < 0 ? QCoreApplication::translate("LeftCopyOffer", "%1。").arg(QString::fromStdString(problem))
+                   : SystemErrorText(errno);
     if (fd >= 0) ::close(fd);
   } else if (const QByteArray bytes = in.readAll(); in.error() != QFileDevice::NoError) {
     error = SystemErrorText(EIO);
@@ -42,9 +45,10 @@ void KeepLeftCopy(QWidget* parent, const QString& copy, const QString& keep) {
     ::unlink(QFile::encodeName(copy).constData());
     return;
   }
-  ShowWarning(parent,
-              QStringLiteral("保存前の内容を別のファイルにできませんでした。\n%1\n%2\n保存前の内容は %3 にあります。")
-                  .arg(keep, error, copy));
+  ShowWarning(parent, QCoreApplication::translate(
+                          "LeftCopyOffer",
+                          "保存前の内容を別のファイルにできませんでした。\n%1\n%2\n保存前の内容は %3 にあります。")
+                          .arg(keep, error, copy));
 }
 
 }  // namespace
@@ -54,16 +58,18 @@ void OfferLeftCopy(QWidget* parent, const QString& path) {
   if (copies.isEmpty()) return;
   const QString keep = QFileInfo(LeftCopyKeepName(path)).fileName();
   const QString text =
-      QStringLiteral(
-          "このファイルの前の保存は途中で止まりました。保存前の内容が残っています。\n%1\n"
-          "保存前の内容を%2として残しますか?")
-          .arg(path, copies.size() == 1 ? QStringLiteral("「%1」").arg(keep)
-                                        : QStringLiteral("「%1」など %2 個のファイル").arg(keep).arg(copies.size()));
+      QCoreApplication::translate("LeftCopyOffer",
+                                  "このファイルの前の保存は途中で止まりました。保存前の内容が残っています。\n%1\n"
+                                  "保存前の内容を%2として残しますか?")
+          .arg(path, copies.size() == 1 ? QCoreApplication::translate("LeftCopyOffer", "「%1」").arg(keep)
+                                        : QCoreApplication::translate("LeftCopyOffer", "「%1」など %2 個のファイル")
+                                              .arg(keep)
+                                              .arg(copies.size()));
   auto* box = new QMessageBox(QMessageBox::Question, parent ? parent->windowTitle() : QString(), text,
                               QMessageBox::Yes | QMessageBox::No, parent);
   box->setObjectName("leftCopy");
-  box->button(QMessageBox::Yes)->setText(QStringLiteral("別のファイルとして残す"));
-  box->button(QMessageBox::No)->setText(QStringLiteral("今は残さない"));
+  box->button(QMessageBox::Yes)->setText(QCoreApplication::translate("LeftCopyOffer", "別のファイルとして残す"));
+  box->button(QMessageBox::No)->setText(QCoreApplication::translate("LeftCopyOffer", "今は残さない"));
   box->setAttribute(Qt::WA_DeleteOnClose);
   QObject::connect(box, &QMessageBox::finished, box, [parent, path, copies](int answer) {
     if (answer != QMessageBox::Yes) return;

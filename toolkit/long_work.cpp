@@ -16,9 +16,11 @@ bool RunLongWork(QWidget* parent, const LongWorkTexts& texts, std::function<void
   auto work = std::make_shared<WorkProgress>();
   // Shown once the work has taken kLongWorkDelay, a step of the bar every
   // poll; the busy cursor from the start until it goes.
-  auto* progress = new QProgressDialog(texts.label, "キャンセル", 0, kLongWorkSteps, parent);
+  auto shown = [](const QString& text) { return QCoreApplication::translate("LongWork", text.toUtf8().constData()); };
+  auto* progress = new QProgressDialog(shown(texts.label), QCoreApplication::translate("LongWork", "キャンセル"), 0,
+                                       kLongWorkSteps, parent);
   progress->setObjectName(kLongWorkProgressName);
-  progress->setWindowTitle(texts.title);
+  progress->setWindowTitle(shown(texts.title));
   progress->setWindowModality(Qt::WindowModal);
   progress->setAutoClose(false);
   progress->setAutoReset(false);

@@ -26,7 +26,8 @@ struct WorkProgress {
   std::atomic<int> step = 0;
 };
 
-// The progress dialog's title and line.
+// The progress dialog's title and line: Japanese source texts marked with
+// QT_TRANSLATE_NOOP("LongWork", ...), translated where the dialog shows them.
 struct LongWorkTexts {
   QString title;
   QString label;

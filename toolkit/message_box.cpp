@@ -1,18 +1,35 @@
 #include "toolkit/message_box.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 QString FileWarningText(FileAction action, const QString& path, const QString& reason) {
   QString what;
   switch (action) {
-    case FileAction::kLoadDesign: what = QStringLiteral("デザインファイルを読み込めませんでした。"); break;
-    case FileAction::kSaveDesign: what = QStringLiteral("デザインファイルを保存できませんでした。"); break;
-    case FileAction::kExportBmp: what = QStringLiteral("BMPファイルを保存できませんでした。"); break;
-    case FileAction::kOpenPalette: what = QStringLiteral("パレットファイルを開けませんでした。"); break;
-    case FileAction::kSavePalette: what = QStringLiteral("パレットファイルを保存できませんでした。"); break;
-    case FileAction::kImportPicture: what = QStringLiteral("画像を読み込めませんでした。"); break;
-    case FileAction::kExportPng: what = QStringLiteral("PNGファイルを保存できませんでした。"); break;
-    case FileAction::kExportIco: what = QStringLiteral("ICOファイルを保存できませんでした。"); break;
+    case FileAction::kLoadDesign:
+      what = QCoreApplication::translate("MessageBox", "デザインファイルを読み込めませんでした。");
+      break;
+    case FileAction::kSaveDesign:
+      what = QCoreApplication::translate("MessageBox", "デザインファイルを保存できませんでした。");
+      break;
+    case FileAction::kExportBmp:
+      what = QCoreApplication::translate("MessageBox", "BMPファイルを保存できませんでした。");
+      break;
+    case FileAction::kOpenPalette:
+      what = QCoreApplication::translate("MessageBox", "パレットファイルを開けませんでした。");
+      break;
+    case FileAction::kSavePalette:
+      what = QCoreApplication::translate("MessageBox", "パレットファイルを保存できませんでした。");
+      break;
+    case FileAction::kImportPicture:
+      what = QCoreApplication::translate("MessageBox", "画像を読み込めませんでした。");
+      break;
+    case FileAction::kExportPng:
+      what = QCoreApplication::translate("MessageBox", "PNGファイルを保存できませんでした。");
+      break;
+    case FileAction::kExportIco:
+      what = QCoreApplication::translate("MessageBox", "ICOファイルを保存できませんでした。");
+      break;
   }
   QString text = what + '\n' + path;
   if (!reason.isEmpty()) text += '\n' + reason;

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -50,14 +51,14 @@ bool MakeUserPaletteFolder(const QString& user_folder, const QString& bundled_fo
   if (user.isDir()) return true;
   const QString parent = user.absolutePath();
   if (!QDir().mkpath(parent)) {
-    *error = "フォルダーを作れませんでした。";
+    *error = QCoreApplication::translate("PaletteFolder", "フォルダーを作れませんでした。");
     return false;
   }
   // The copies are made in a hidden folder beside it, which then takes the
   // folder's name: an editor following the folder never sees it half filled.
   QTemporaryDir made(QDir(parent).filePath("." + user.fileName() + "-XXXXXX"));
   if (!made.isValid()) {
-    *error = "フォルダーを作れませんでした。";
+    *error = QCoreApplication::translate("PaletteFolder", "フォルダーを作れませんでした。");
     return false;
   }
   for (int n = 0; !bundled_folder.isEmpty() && n < kStartupPaletteFiles; ++n) {
@@ -66,7 +67,8 @@ bool MakeUserPaletteFolder(const QString& user_folder, const QString& bundled_fo
     if (!QFileInfo(bundled).isFile()) break;
     if (!bundled.open(QIODevice::ReadOnly) ||
         !SaveFileAtomically(QDir(made.path()).filePath(name), bundled.read(kPaletteByteLimit + 1), error)) {
-      if (error->isEmpty()) *error = "同梱のパレットを写せませんでした。";
+      if (error->isEmpty())
+        *error = QCoreApplication::translate("PaletteFolder", "同梱のパレットを写せませんでした。");
       return false;
     }
   }
@@ -92,7 +94,8 @@ int NextFreePaletteNumber(const QString& folder) {
 }
 
 QString PaletteSaveCaption() {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+      "PaletteFolder",
       "パレットを保存 — このフォルダーの palette00.txt〜palette15.txt をテッシモが番号順に表示します");
 }
 
@@ -100,7 +103,8 @@ int SaveNewPalette(const QString& user_folder, const QString& bundled_folder, co
   if (!MakeUserPaletteFolder(user_folder, bundled_folder, error)) return -1;
   const int n = NextFreePaletteNumber(user_folder);
   if (n < 0) {
-    *error = QString("パレットは %1 個までです。このフォルダーには palette%2.txt まであります。")
+    *error = QCoreApplication::translate("PaletteFolder",
+                                         "パレットは %1 個までです。このフォルダーには palette%2.txt まであります。")
                  .arg(kStartupPaletteFiles)
                  .arg(kStartupPaletteFiles - 1);
     return -1;

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QFile>
 #include <QFileInfo>
@@ -220,7 +221,7 @@ QByteArray EncodedImage(const QImage& picture, const char* format) {
 bool SaveBmp(const QImage& picture, const QString& path, QString* error) {
   const QByteArray bytes = EncodedImage(picture.convertToFormat(QImage::Format_RGB888), "BMP");
   if (bytes.isEmpty()) {
-    if (error) *error = QStringLiteral("画像を BMP 形式に変換できませんでした。");
+    if (error) *error = QCoreApplication::translate("Pictures", "画像を BMP 形式に変換できませんでした。");
     return false;
   }
   return SaveFileAtomically(path, bytes, error);
@@ -229,7 +230,7 @@ bool SaveBmp(const QImage& picture, const QString& path, QString* error) {
 bool SavePng(const QImage& picture, const QString& path, QString* error) {
   const QByteArray bytes = EncodedImage(picture, "PNG");
   if (bytes.isEmpty()) {
-    if (error) *error = QStringLiteral("PNG 画像を作れませんでした。");
+    if (error) *error = QCoreApplication::translate("Pictures", "PNG 画像を作れませんでした。");
     return false;
   }
   return SaveFileAtomically(path, bytes, error);
@@ -397,5 +398,6 @@ QString PictureFilter() {
   QStringList patterns;
   for (const QByteArray& format : QImageReader::supportedImageFormats())
     patterns << "*." + QString::fromLatin1(format);
-  return "画像ファイル|" + patterns.join(';') + "|全てのﾌｧｲﾙ(*.*)|*.*";
+  return QStringLiteral(QT_TRANSLATE_NOOP("FileFilter", "画像ファイル")) + '|' + patterns.join(';') + '|' +
+         QT_TRANSLATE_NOOP("FileFilter", "全てのﾌｧｲﾙ(*.*)") + "|*.*";
 }

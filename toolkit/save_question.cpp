@@ -1,5 +1,6 @@
 #include "toolkit/save_question.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -7,9 +8,12 @@ bool MayCloseUnsaved(QWidget* parent, const QString& text, const std::function<b
   QMessageBox box(QMessageBox::Question, parent ? parent->windowTitle() : QString(), text, QMessageBox::NoButton,
                   parent);
   box.setObjectName("saveQuestion");
-  QPushButton* save = box.addButton(QStringLiteral("保存する(&S)"), QMessageBox::AcceptRole);
-  QPushButton* discard = box.addButton(QStringLiteral("保存しない(&N)"), QMessageBox::DestructiveRole);
-  QPushButton* cancel = box.addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole);
+  QPushButton* save =
+      box.addButton(QCoreApplication::translate("SaveQuestion", "保存する(&S)"), QMessageBox::AcceptRole);
+  QPushButton* discard =
+      box.addButton(QCoreApplication::translate("SaveQuestion", "保存しない(&N)"), QMessageBox::DestructiveRole);
+  QPushButton* cancel =
+      box.addButton(QCoreApplication::translate("SaveQuestion", "キャンセル"), QMessageBox::RejectRole);
   save->setObjectName("save");
   discard->setObjectName("discard");
   cancel->setObjectName("cancel");

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -129,19 +130,27 @@ Settings::Settings(const QString& path, std::ostream& problems) : path_(path), p
   if (path.isEmpty()) return;
   SettingsRead read = ReadSettings(path);
   switch (read.state) {
-    case FileState::kNotRegular: Tell("通常のファイルではありません。設定は既定の値で始め、保存しません"); return;
-    case FileState::kUnreadable: Tell("読み込めません。設定は既定の値で始め、保存しません"); return;
+    case FileState::kNotRegular:
+      Tell(
+          QCoreApplication::translate("Settings", "通常のファイルではありません。設定は既定の値で始め、保存しません"));
+      return;
+    case FileState::kUnreadable:
+      Tell(QCoreApplication::translate("Settings", "読み込めません。設定は既定の値で始め、保存しません"));
+      return;
     case FileState::kNewer:
-      Tell("新しい版が書いたファイルです。設定は既定の値で始め、ファイルはそのままにします");
+      Tell(QCoreApplication::translate(
+          "Settings", "新しい版が書いたファイルです。設定は既定の値で始め、ファイルはそのままにします"));
       return;
     case FileState::kDamaged: {
       // Kept aside, so that nothing of it is lost, and a new file started.
       const QString aside = SetAside(path);
       if (aside.isEmpty()) {
-        Tell("壊れていて、別の名前に移せません。設定は既定の値で始め、保存しません");
+        Tell(QCoreApplication::translate("Settings",
+                                         "壊れていて、別の名前に移せません。設定は既定の値で始め、保存しません"));
         return;
       }
-      Tell("壊れています。" + aside + " として残し、設定は既定の値で始めます");
+      Tell(
+          QCoreApplication::translate("Settings", "壊れています。%1 として残し、設定は既定の値で始めます").arg(aside));
       writes_ = true;
       return;
     }
@@ -204,7 +213,7 @@ void Settings::Write(const std::function<void(QVariantMap&)>& change) {
   if (ok) return;
   // Kept for this run; the file is not tried again.
   writes_ = false;
-  Tell("書き込めません。設定はこの実行の間だけ覚えておきます");
+  Tell(QCoreApplication::translate("Settings", "書き込めません。設定はこの実行の間だけ覚えておきます"));
 }
 
 void Settings::Tell(const QString& line) {
@@ -273,13 +282,14 @@ namespace {
 // nothing for one, or what is there in its place.
 QString NotAFileMark(const QString& file) {
   struct stat st {};
-  if (::stat(QFile::encodeName(file).constData(), &st) != 0) return "（見つかりません）";
+  if (::stat(QFile::encodeName(file).constData(), &st) != 0)
+    return QCoreApplication::translate("Settings", "（見つかりません）");
   if (S_ISREG(st.st_mode)) return {};
-  if (S_ISDIR(st.st_mode)) return "（フォルダーです）";
-  if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return "（デバイスです）";
-  if (S_ISFIFO(st.st_mode)) return "（FIFO です）";
-  if (S_ISSOCK(st.st_mode)) return "（ソケットです）";
-  return "（通常のファイルではありません）";
+  if (S_ISDIR(st.st_mode)) return QCoreApplication::translate("Settings", "（フォルダーです）");
+  if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return QCoreApplication::translate("Settings", "（デバイスです）");
+  if (S_ISFIFO(st.st_mode)) return QCoreApplication::translate("Settings", "（FIFO です）");
+  if (S_ISSOCK(st.st_mode)) return QCoreApplication::translate("Settings", "（ソケットです）");
+  return QCoreApplication::translate("Settings", "（通常のファイルではありません）");
 }
 
 }  // namespace
@@ -287,7 +297,7 @@ QString NotAFileMark(const QString& file) {
 void FillRecentMenu(QMenu& menu, const QStringList& files, const std::function<void(const QString&)>& open) {
   menu.clear();
   if (files.isEmpty()) {
-    menu.addAction("（なし）")->setEnabled(false);
+    menu.addAction(QCoreApplication::translate("Settings", "（なし）"))->setEnabled(false);
     return;
   }
   for (qsizetype i = 0; i < files.size(); ++i) {

@@ -1,5 +1,6 @@
 #include "toolkit/user_folders.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <ostream>
@@ -28,7 +29,9 @@ void IgnoreRelativeUserFolders(std::ostream& problems) {
       qunsetenv(variable);
     } else if (!IsFileName(set)) {
       problems << variable << ": "
-               << "ファイル名として読めないバイトを含むため、使いません\n";
+               << QCoreApplication::translate("UserFolders", "ファイル名として読めないバイトを含むため、使いません")
+                      .toStdString()
+               << "\n";
       qunsetenv(variable);
     }
   }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <limits>
 
+#include "common/texts.h"
 #include "editor/canvas/tools.h"
 #include "editor/draw/cells.h"
 #include "editor/draw/lines.h"
@@ -145,7 +146,8 @@ void PaintMirrored(EditorState& s, Int16 x, Int16 y) {
 Int16 NextMirrorMode(Int16 mode) { return static_cast<Int16>((mode + 1) % kMirrorModeCount); }
 
 const char* MirrorModeName(Int16 mode) {
-  static const char* const kNames[kMirrorModeCount] = {"なし", "左右対称 (縦の軸)", "上下対称 (横の軸)",
-                                                       "上下左右対称 (両方の軸)"};
+  static const char* const kNames[kMirrorModeCount] = {
+      QT_TRANSLATE_NOOP("Mirror", "なし"), QT_TRANSLATE_NOOP("Mirror", "左右対称 (縦の軸)"),
+      QT_TRANSLATE_NOOP("Mirror", "上下対称 (横の軸)"), QT_TRANSLATE_NOOP("Mirror", "上下左右対称 (両方の軸)")};
   return kNames[mode & 3];
 }

@@ -43,5 +43,6 @@ void PaintMirrored(EditorState& s, Int16 x, Int16 y);
 // The next mode in the order off, vertical, horizontal, both, off.
 Int16 NextMirrorMode(Int16 mode);
 
-// The mode's name for the user, UTF-8: "なし", "左右対称 (縦の軸)", ...
+// The mode's name for the user, UTF-8: "なし", "左右対称 (縦の軸)", ... (the
+// source texts of the context "Mirror", translated where they are shown)
 const char* MirrorModeName(Int16 mode);

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "common/texts.h"
 #include "editor/model/editor_state.h"
 
 struct ToolButton {
@@ -14,23 +15,23 @@ struct ToolButton {
 };
 
 inline constexpr std::array<ToolButton, kToolCount> kToolButtons = {{
-    {"ドットペン", "00.bmp", "1"},
-    {"2×2ペン", "01.bmp", "2"},
-    {"3×3ペン", "02.bmp", "3"},
-    {"塗りつぶし", "03.bmp", "F"},
-    {"縦じま", "04.bmp", "4"},
-    {"横じま", "05.bmp", "5"},
-    {"チェック", "06.bmp", "6"},
-    {"水玉", "07.bmp", "7"},
-    {"全面塗り", "08.bmp", "8"},
-    {"四角形", "09.bmp", "B"},
-    {"楕円", "10.bmp", "E"},
-    {"塗りつぶし四角形", "11.bmp", "Shift+B"},
-    {"塗りつぶし楕円", "12.bmp", "Shift+E"},
-    {"直線", "13.bmp", "L"},
-    {"ハートスタンプ", "14.bmp", "H"},
-    {"星スタンプ", "15.bmp", "S"},
-    {"円スタンプ", "16.bmp", "O"},
-    {"四角スタンプ", "17.bmp", "Q"},
-    {"元に戻す", "18.bmp", "U"},
+    {QT_TRANSLATE_NOOP("Tool", "ドットペン"), "00.bmp", "1"},
+    {QT_TRANSLATE_NOOP("Tool", "2×2ペン"), "01.bmp", "2"},
+    {QT_TRANSLATE_NOOP("Tool", "3×3ペン"), "02.bmp", "3"},
+    {QT_TRANSLATE_NOOP("Tool", "塗りつぶし"), "03.bmp", "F"},
+    {QT_TRANSLATE_NOOP("Tool", "縦じま"), "04.bmp", "4"},
+    {QT_TRANSLATE_NOOP("Tool", "横じま"), "05.bmp", "5"},
+    {QT_TRANSLATE_NOOP("Tool", "チェック"), "06.bmp", "6"},
+    {QT_TRANSLATE_NOOP("Tool", "水玉"), "07.bmp", "7"},
+    {QT_TRANSLATE_NOOP("Tool", "全面塗り"), "08.bmp", "8"},
+    {QT_TRANSLATE_NOOP("Tool", "四角形"), "09.bmp", "B"},
+    {QT_TRANSLATE_NOOP("Tool", "楕円"), "10.bmp", "E"},
+    {QT_TRANSLATE_NOOP("Tool", "塗りつぶし四角形"), "11.bmp", "Shift+B"},
+    {QT_TRANSLATE_NOOP("Tool", "塗りつぶし楕円"), "12.bmp", "Shift+E"},
+    {QT_TRANSLATE_NOOP("Tool", "直線"), "13.bmp", "L"},
+    {QT_TRANSLATE_NOOP("Tool", "ハートスタンプ"), "14.bmp", "H"},
+    {QT_TRANSLATE_NOOP("Tool", "星スタンプ"), "15.bmp", "S"},
+    {QT_TRANSLATE_NOOP("Tool", "円スタンプ"), "16.bmp", "O"},
+    {QT_TRANSLATE_NOOP("Tool", "四角スタンプ"), "17.bmp", "Q"},
+    {QT_TRANSLATE_NOOP("Tool", "元に戻す"), "18.bmp", "U"},
 }};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/texts.h"
 #include "editor/canvas/canvas_geometry.h"
 #include "editor/document/canvas_events.h"
 #include "editor/model/color_count.h"
@@ -46,5 +47,6 @@ CanvasAnswer PickAtKeyCursor(Document& d, const KeyCursor& c) {
 std::string KeyCursorText(const Document& d, const KeyCursor& c) {
   CellStore laid;
   const Int16 index = Cell(ShownDesign(d, laid), c.x, c.y);
-  return PositionText(c.x, c.y) + ": 色 " + std::to_string(index + 1) + " " + ColorHex(At(PaletteInUse(d.s), index));
+  return Arg(Tr("KeyCursor", "%1: 色 %2 %3"),
+             {PositionText(c.x, c.y), std::to_string(index + 1), ColorHex(At(PaletteInUse(d.s), index))});
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/texts.h"
 #include "editor/draw/transforms.h"
 
 CellRect RectBetween(int x1, int y1, int x2, int y2) {
@@ -53,5 +54,5 @@ std::string SelectionSizeText(const CellRect& rect) {
 }
 
 std::string RegionToolText(const Selection& selection) {
-  return selection.selected ? SelectionSizeText(selection.rect) : "選択";
+  return selection.selected ? SelectionSizeText(selection.rect) : Tr("Selection", "選択");
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "common/input_file.h"
+#include "common/texts.h"
 
 namespace {
 
@@ -32,8 +33,10 @@ std::optional<Int16> CellValue(std::string_view written) {
 
 // Reads the 1025 values into `result`; `line` follows the line the reader is on.
 void ReadValues(std::streambuf& buf, DesignReadResult& result, int& line) {
-  auto fail = [&](const std::string& why) { result.error = ValuePlace(line, result.values_read + 1) + why; };
-  auto ended = [&] { result.error = EndedAfter(result.values_read, "値", kValueCount); };
+  auto fail = [&](const std::string& why) { result.error = Arg(why, {ValuePlace(line, result.values_read + 1)}); };
+  auto ended = [&] {
+    result.error = EndedAfter(result.values_read, QT_TRANSLATE_NOOP("InputFile", "値"), kValueCount);
+  };
 
   for (int i = 0; i < kValueCount; ++i) {
     int c = buf.sgetc();
@@ -43,22 +46,23 @@ void ReadValues(std::streambuf& buf, DesignReadResult& result, int& line) {
       c = buf.snextc();
     }
     while (c >= '0' && c <= '9') {
-      if (written.size() == kMaxValueChars) return fail("が 32 文字を超えています");
+      if (written.size() == kMaxValueChars) return fail(Tr("DesignFile", "%1が 32 文字を超えています"));
       written += static_cast<char>(c);
       c = buf.snextc();
     }
     if (written.empty() && c == kEof) return ended();
-    if (written.empty() && EndsValue(c)) return fail("が空です");
-    if (!EndsValue(c) || written.back() < '0' || written.back() > '9') return fail("が整数ではありません");
+    if (written.empty() && EndsValue(c)) return fail(Tr("DesignFile", "%1が空です"));
+    if (!EndsValue(c) || written.back() < '0' || written.back() > '9')
+      return fail(Tr("DesignFile", "%1が整数ではありません"));
     const std::optional<Int16> v = CellValue(written);
-    if (!v) return fail(" " + written + " は 0〜15 の範囲外です");
+    if (!v) return fail(Arg(Tr("DesignFile", "%1 %2 は 0〜15 の範囲外です"), {"%1", written}));
 
     // The value ends at a comma, a line end or the end of the file; the
     // separator is taken with it, but nothing is looked at after the last value.
     const bool last = i == kValueCount - 1;
     if (c == '\r') {
       if (buf.snextc() != '\n') {
-        result.error = std::to_string(line) + " 行目の CR の後に LF がありません";
+        result.error = Arg(Tr("DesignFile", "%1 行目の CR の後に LF がありません"), {std::to_string(line)});
         return;
       }
       c = '\n';

@@ -5,14 +5,15 @@
 
 #include "common/input_file.h"
 #include "common/palette_file.h"
+#include "common/texts.h"
 
 namespace {
 
 // What becomes of the entries from `good` on, as a sentence after the reason.
 std::string BlackFrom(int good) {
   const std::string all = std::to_string(kPaletteSize);
-  if (good == 0) return "。" + all + " 色すべてが黒になります";
-  return "。" + std::to_string(good + 1) + " 個目から " + all + " 個目までの色は黒になります";
+  if (good == 0) return Arg(Tr("PaletteSet", "。%1 色すべてが黒になります"), {all});
+  return Arg(Tr("PaletteSet", "。%1 個目から %2 個目までの色は黒になります"), {std::to_string(good + 1), all});
 }
 
 }  // namespace
@@ -26,8 +27,10 @@ std::string ReadStartupPalette(std::istream& in, Palette& entries) {
     ++good;
   }
   if (good < read.count)
-    return ValueOrdinal(good + 1) + " " + std::to_string(At(read.values, good)) + " は色の値 " +
-           std::to_string(kMinColorValue) + "〜" + std::to_string(kMaxColorValue) + " の範囲外です" + BlackFrom(good);
+    return Arg(Tr("PaletteSet", "%1 %2 は色の値 %3〜%4 の範囲外です"),
+               {ValueOrdinal(good + 1), std::to_string(At(read.values, good)), std::to_string(kMinColorValue),
+                std::to_string(kMaxColorValue)}) +
+           BlackFrom(good);
   if (!read.Complete()) return DescribeStop(read) + BlackFrom(good);
   return {};
 }

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QMimeData>
@@ -136,21 +137,24 @@ void PasteEncoded(QWidget* parent, QByteArray bytes, const Palette& palette,
 void PasteTaken(QWidget* parent, const ClipboardTake& take, const Palette& palette,
                 const std::function<void(const CellPatch&)>& paste) {
   switch (take.outcome) {
-    case ClipboardOutcome::kNothing: return ShowWarning(parent, kNothingToPaste);
-    case ClipboardOutcome::kNoAnswer: return ShowWarning(parent, kClipboardNoAnswer);
+    case ClipboardOutcome::kNothing:
+      return ShowWarning(parent, QCoreApplication::translate("ClipboardCommands", kNothingToPaste));
+    case ClipboardOutcome::kNoAnswer:
+      return ShowWarning(parent, QCoreApplication::translate("ClipboardCommands", kClipboardNoAnswer));
     case ClipboardOutcome::kTooLarge:
-      return ShowWarning(parent,
-                         take.format == kCellsMimeType
-                             ? CellsTooLargeText()
-                             : PastedPictureWarningText(
-                                   QString("画像のデータが大きすぎます（%1 バイトまで）。").arg(kMaxPictureBytes)));
+      return ShowWarning(parent, take.format == kCellsMimeType
+                                     ? CellsTooLargeText()
+                                     : PastedPictureWarningText(
+                                           QCoreApplication::translate("ClipboardCommands",
+                                                                       "画像のデータが大きすぎます（%1 バイトまで）。")
+                                               .arg(kMaxPictureBytes)));
     case ClipboardOutcome::kTaken: break;
   }
   if (take.format == kCellsMimeType) {
     if (const auto cells =
             ReadCellsClipboard(std::string_view(take.bytes.constData(), static_cast<std::size_t>(take.bytes.size()))))
       return paste(cells->patch);
-    return ShowWarning(parent, kNothingToPaste);
+    return ShowWarning(parent, QCoreApplication::translate("ClipboardCommands", kNothingToPaste));
   }
   if (take.image.isNull()) return PasteEncoded(parent, take.bytes, palette, paste);
   // A picture this program put on the clipboard as such.
@@ -164,11 +168,14 @@ void PasteTaken(QWidget* parent, const ClipboardTake& take, const Palette& palet
 }  // namespace
 
 QString PastedPictureWarningText(const QString& reason) {
-  return "クリップボードの画像を読み込めませんでした。\n" + reason;
+  return QCoreApplication::translate("ClipboardCommands", "クリップボードの画像を読み込めませんでした。") + '\n' +
+         reason;
 }
 
 QString CellsTooLargeText() {
-  return QString("クリップボードのマスのデータが大きすぎます（%1 バイトまで）。").arg(kMaxCellsClipboardBytes);
+  return QCoreApplication::translate("ClipboardCommands",
+                                     "クリップボードのマスのデータが大きすぎます（%1 バイトまで）。")
+      .arg(kMaxCellsClipboardBytes);
 }
 
 QImage CellsPicture(const CellPatch& patch, const Palette& palette, int scale) {

@@ -3,6 +3,7 @@
 // their palette) beside a PNG picture that other programs paste, and what a
 // paste finds there.
 
+#include <QCoreApplication>
 #include <QImage>
 #include <functional>
 
@@ -11,9 +12,10 @@
 class QWidget;
 
 inline constexpr int kClipboardPictureScale = 8;  // pixels per cell of the picture form
-inline const char* const kNothingToPaste = "貼り付けられるものがクリップボードにありません。";
-inline const char* const kClipboardNoAnswer =
-    "クリップボードのデータが届きませんでした。クリップボードを持つプログラムが答えません。";
+inline const char* const kNothingToPaste =
+    QT_TRANSLATE_NOOP("ClipboardCommands", "貼り付けられるものがクリップボードにありません。");
+inline const char* const kClipboardNoAnswer = QT_TRANSLATE_NOOP(
+    "ClipboardCommands", "クリップボードのデータが届きませんでした。クリップボードを持つプログラムが答えません。");
 
 // The warning of a pasted picture refused for `reason` (the import's reasons).
 QString PastedPictureWarningText(const QString& reason);

@@ -1,5 +1,6 @@
 #include "editor/window/editor_window.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,9 +25,15 @@
 #include "toolkit/focus_ring.h"
 #include "toolkit/pictures.h"
 
+namespace {
+
+QString Caption() { return QCoreApplication::translate("EditorWindow", kEditorCaption.toUtf8().constData()); }
+
+}  // namespace
+
 EditorWindow::EditorWindow(FileDialog& dialog, const QString& program_folder, std::ostream& problems,
                            const QString& user_folder, Settings* settings)
-    : WindowFrame(kEditorWidth, kEditorHeight, kEditorCaption),
+    : WindowFrame(kEditorWidth, kEditorHeight, Caption()),
       ownSettings_(settings ? nullptr : std::make_unique<Settings>(QString(), problems)),
       settings_(settings ? *settings : *ownSettings_),
       files_(dialog, settings_,
@@ -45,7 +52,7 @@ EditorWindow::EditorWindow(FileDialog& dialog, const QString& program_folder, st
   picSmall->setObjectName("picSmall");
   picSmall->move(24, 24);
   SetAccessibleRole(*picSmall, QAccessible::Graphic);
-  picSmall->setAccessibleName("縮小表示");
+  picSmall->setAccessibleName(QCoreApplication::translate("EditorWindow", "縮小表示"));
   picSmall->onMouseDown = [this](const SurfaceMouse& m) {
     if (m.button == kSecondaryButton) mnuCommands->popup(picSmall->mapToGlobal(QPoint(int(m.x), int(m.y))));
   };
@@ -56,9 +63,11 @@ EditorWindow::EditorWindow(FileDialog& dialog, const QString& program_folder, st
                                      [this] { Show(SwitchPalette(document_)); },
                                  });
 
-  cmdDataOpen = MakeCommandButton(this, QRect(20, 300, 93, 33), "データ読込(&O)");
+  cmdDataOpen =
+      MakeCommandButton(this, QRect(20, 300, 93, 33), QCoreApplication::translate("EditorWindow", "データ読込(&O)"));
   cmdDataOpen->setObjectName("cmdDataOpen");
-  cmdDataSave = MakeCommandButton(this, QRect(20, 340, 93, 33), "データ保存(&D)");
+  cmdDataSave =
+      MakeCommandButton(this, QRect(20, 340, 93, 33), QCoreApplication::translate("EditorWindow", "データ保存(&D)"));
   cmdDataSave->setObjectName("cmdDataSave");
 
   picMain = new PictureSurface(this, kCanvasSize, kCanvasSize);
@@ -66,7 +75,7 @@ EditorWindow::EditorWindow(FileDialog& dialog, const QString& program_folder, st
   picMain->move(236, 28);
   picMain->layout = CanvasPixelAt;
   SetAccessibleRole(*picMain, QAccessible::Canvas);
-  picMain->setAccessibleName("キャンバス");
+  picMain->setAccessibleName(QCoreApplication::translate("EditorWindow", "キャンバス"));
   // Tab reaches the canvas, a click does not: the mouse leaves it as it was.
   picMain->setFocusPolicy(Qt::TabFocus);
   picMain->installEventFilter(this);
@@ -81,7 +90,8 @@ EditorWindow::EditorWindow(FileDialog& dialog, const QString& program_folder, st
   lblPos->setFixedSize(lblPos->size());
   StyleLightLabel(*lblPos);
 
-  cmdSave = MakeCommandButton(this, QRect(540, 344, 89, 29), "BMP保存(&S)");
+  cmdSave =
+      MakeCommandButton(this, QRect(540, 344, 89, 29), QCoreApplication::translate("EditorWindow", "BMP保存(&S)"));
   cmdSave->setObjectName("cmdSave");
 
   connect(cmdDataOpen, &QPushButton::clicked, this, WindowCommand(CommandId::kOpenDesign));
@@ -145,7 +155,10 @@ void EditorWindow::StartUp() {
   auto load = [&](const QString& name) {
     const QImage picture = LoadBmp(pic.filePath(name));
     if (picture.isNull())
-      problems_ << pic.filePath(name).toStdString() << ": 見つからないか、BMP 画像として読めません。\n";
+      problems_
+          << pic.filePath(name).toStdString()
+          << QCoreApplication::translate("EditorWindow", ": 見つからないか、BMP 画像として読めません。").toStdString()
+          << '\n';
     return picture;
   };
   for (std::size_t i = 0; i < kToolButtons.size(); ++i)
@@ -228,8 +241,8 @@ void EditorWindow::ShowCaption() {
   const std::string name = FileName(document_);
   // "[*]" is the modified mark's place, also while there is no file yet.
   const QString caption = name.empty()
-                              ? kEditorCaption + "[*]"
-                              : kEditorCaption + " - " + QFile::decodeName(QByteArray::fromStdString(name)) + "[*]";
+                              ? Caption() + "[*]"
+                              : Caption() + " - " + QFile::decodeName(QByteArray::fromStdString(name)) + "[*]";
   if (windowTitle() != caption) setWindowTitle(caption);
   setWindowModified(IsModified(document_));
 }

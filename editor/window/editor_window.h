@@ -5,6 +5,7 @@
 // start-up here; the canvas events in canvas_mouse.cpp, its keyboard cursor
 // in canvas_keys.cpp, the menu and keys in menu_commands.cpp.
 
+#include <QCoreApplication>
 #include <QMenu>
 #include <QPushButton>
 #include <QString>
@@ -33,7 +34,8 @@ class MirrorMark;
 class SelectionMark;
 class TiledView;
 
-inline const QString kEditorCaption = QStringLiteral("テッシモBMP作成支援。");
+// The caption's Japanese source text, translated where it is shown.
+inline const QString kEditorCaption = QStringLiteral(QT_TRANSLATE_NOOP("EditorWindow", "テッシモBMP作成支援。"));
 
 // Where the editor's settings are kept.
 inline const QString kEditorPositionSetting = QStringLiteral("editor/position");

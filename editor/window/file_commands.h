@@ -2,6 +2,7 @@
 // Loading and saving design files, and exporting the canvas as a BMP
 // picture: the dialogs and warnings around the document's load and save.
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "editor/document/document.h"
@@ -9,8 +10,10 @@
 class FileDialog;
 class QWidget;
 
-inline const QString kDesignFilter = QStringLiteral("ﾃｯｼﾓﾌｧｲﾙ(*.tsm)|*.tsm|全てのﾌｧｲﾙ(*.*)|*.*");
-inline const QString kBmpFilter = QStringLiteral("BMPファイル(*.bmp)|*.bmp");
+// Filters "description|pattern": the dialog translates the descriptions (context "FileFilter").
+inline const QString kDesignFilter = QStringLiteral(QT_TRANSLATE_NOOP("FileFilter", "ﾃｯｼﾓﾌｧｲﾙ(*.tsm)")) + "|*.tsm|" +
+                                     QT_TRANSLATE_NOOP("FileFilter", "全てのﾌｧｲﾙ(*.*)") + "|*.*";
+inline const QString kBmpFilter = QStringLiteral(QT_TRANSLATE_NOOP("FileFilter", "BMPファイル(*.bmp)")) + "|*.bmp";
 
 // The design's file as a QString, and a QString path as the document keeps it.
 QString DesignPath(const Document& d);

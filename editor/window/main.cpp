@@ -12,15 +12,16 @@
 #include "toolkit/user_folders.h"
 
 int main(int argc, char** argv) {
-  const CommandLine line{"tessimo", "テッシモ: 16 色のパレットで 32 × 32 マスのドット絵を描きます。",
-                         "開くデザインファイル (.tsm)"};
-  const std::optional<FileArgument> design = ReadCommandLine(argc, argv, line);
-  IgnoreRelativeUserFolders();
-  ExitWithoutDisplay(line.name);
+  const CommandLine line{
+      "tessimo", QT_TRANSLATE_NOOP("CommandLine", "テッシモ: 16 色のパレットで 32 × 32 マスのドット絵を描きます。"),
+      QT_TRANSLATE_NOOP("CommandLine", "開くデザインファイル (.tsm)")};
+  const StartArguments start = ReadCommandLine(argc, argv, line, [] { IgnoreRelativeUserFolders(); });
+  const std::optional<FileArgument>& design = start.file;
+  ExitWithoutDisplay(start.no_display);
   QApplication app(argc, argv);
   DisplayReached();
   QCoreApplication::setApplicationName(line.name);
-  PrepareApplication(app);
+  PrepareApplication(app, start.language);
   Settings settings(SettingsPath(line.name), std::cerr);
   QtFileDialog dialog;
   EditorWindow window(dialog, ProgramFolder(), std::cerr, UserPaletteFolder(), &settings);

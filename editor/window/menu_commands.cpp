@@ -4,6 +4,7 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 
 #include "editor/canvas/tool_buttons.h"
 #include "editor/document/region_tool.h"
@@ -24,7 +25,7 @@ ImportApply EditorWindow::ImportAction() {
   return [this](const DesignCells& cells, const std::optional<Palette>& new_palette) {
     if (!new_palette) return Show(ImportDesign(document_, cells));
     // The new palette is the user folder's next one; the design shows in it.
-    QString error = "パレットを保存するフォルダーがありません。";
+    QString error = QCoreApplication::translate("MenuCommands", "パレットを保存するフォルダーがありません。");
     const int n = userFolder_.isEmpty() ? -1 : SaveNewPalette(userFolder_, folder_, *new_palette, &error);
     if (n < 0) return ShowFileWarning(this, FileAction::kSavePalette, userFolder_, error);
     FollowPalettes(false);
@@ -169,8 +170,8 @@ void EditorWindow::FillSubmenu(Submenu kind, QMenu& menu) {
       // The tools, each with its key.
       menu.setObjectName("mnuTools");
       for (std::size_t i = 0; i < kToolButtons.size(); ++i)
-        AddMenuCommand(*this, menu, QString::fromUtf8(kToolButtons[i].name), KeysOf(kToolButtons[i].key),
-                       [this, i] { Show(ChooseTool(document_, static_cast<Int16>(i))); });
+        AddMenuCommand(*this, menu, QCoreApplication::translate("Tool", kToolButtons[i].name),
+                       KeysOf(kToolButtons[i].key), [this, i] { Show(ChooseTool(document_, static_cast<Int16>(i))); });
       break;
     case Submenu::kMirror: {
       // The modes themselves, one checked.
@@ -191,7 +192,8 @@ void EditorWindow::FillSubmenu(Submenu kind, QMenu& menu) {
       // The region tool's entry is checked while it is chosen.
       for (const Command& row : SelectionCommands())
         for (QAction* entry : menu.actions())
-          if (row.id == CommandId::kRegionTool && entry->text() == QString::fromUtf8(row.name)) mnuRegionTool = entry;
+          if (row.id == CommandId::kRegionTool && entry->text() == QCoreApplication::translate("Command", row.name))
+            mnuRegionTool = entry;
       mnuRegionTool->setCheckable(true);
       break;
   }
@@ -202,7 +204,7 @@ void EditorWindow::BuildMenu() {
   // Seamless drawing's entry is checked while it is on.
   for (const Command& row : Commands())
     for (QAction* entry : mnuCommands->actions())
-      if (row.id == CommandId::kSeamless && entry->text() == QString::fromUtf8(row.name))
+      if (row.id == CommandId::kSeamless && entry->text() == QCoreApplication::translate("Command", row.name))
         picMirror->mnuSeamless = entry;
   picMirror->mnuSeamless->setCheckable(true);
   AddMenuKey(*this, "openCommandMenu", [this] { PopUpCommandMenu(); });
@@ -220,8 +222,11 @@ void EditorWindow::PopUpCommandMenu() { mnuCommands->popup(picSmall->mapToGlobal
 
 void EditorWindow::closeEvent(QCloseEvent* event) {
   Show(PutDownBeforeWrite(document_));  // pasted cells still floating count as unsaved work
-  const bool close = !IsModified(document_) || MayCloseUnsaved(this, "デザインは保存されていません。保存しますか？",
-                                                               [this] { return Save(::SaveDesign); });
+  const bool close =
+      !IsModified(document_) ||
+      MayCloseUnsaved(this,
+                      QCoreApplication::translate("MenuCommands", "デザインは保存されていません。保存しますか？"),
+                      [this] { return Save(::SaveDesign); });
   event->setAccepted(close);
   if (close) RememberWindows();
 }

@@ -1,11 +1,15 @@
 #include "editor/window/mirror_mark.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include "editor/canvas/canvas_geometry.h"
 #include "editor/canvas/mirror.h"
 
-QString MirrorText(Int16 mode) { return QString("ミラー描画: %1").arg(QString::fromUtf8(MirrorModeName(mode))); }
+QString MirrorText(Int16 mode) {
+  return QCoreApplication::translate("MirrorMark", "ミラー描画: %1")
+      .arg(QCoreApplication::translate("Mirror", MirrorModeName(mode)));
+}
 
 MirrorMark::MirrorMark(QWidget* canvas, QWidget* thumbnail, const EditorState& state)
     : QWidget(canvas), thumbnail_(thumbnail), s_(state) {
@@ -15,6 +19,11 @@ MirrorMark::MirrorMark(QWidget* canvas, QWidget* thumbnail, const EditorState& s
 }
 
 namespace {
+
+// A source text of this file's context, translated.
+QString Translated(const QString& source) {
+  return QCoreApplication::translate("MirrorMark", source.toUtf8().constData());
+}
 
 // The canvas pixels the marks of `mode` cover.
 QRegion AxisLines(Int16 mode) {
@@ -28,7 +37,8 @@ QRegion AxisLines(Int16 mode) {
 
 void MirrorMark::Show() {
   const Int16 mode = s_.MirrorMode;
-  thumbnail_->setToolTip(kCommandMenuHint + "\n" + MirrorText(mode) + (s_.Seamless ? "\n" + kSeamlessText : ""));
+  thumbnail_->setToolTip(Translated(kCommandMenuHint) + "\n" + MirrorText(mode) +
+                         (s_.Seamless ? "\n" + Translated(kSeamlessText) : QString()));
   if (QAction* entry = At(mnuMirror, mode)) entry->setChecked(true);
   if (mnuSeamless) mnuSeamless->setChecked(s_.Seamless);
   // Hidden while off, and masked to its lines while on: a canvas repaint

@@ -5,14 +5,16 @@
 // line of the tooltip and checked entry likewise.
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QWidget>
 #include <array>
 
 #include "editor/model/editor_state.h"
 
 // The first line of the thumbnail's tooltip: where the command menu is.
-inline const QString kCommandMenuHint =
-    QStringLiteral("右クリック、F10 またはメニューキーでコマンドメニューを開きます。");
+// The Japanese source text, translated where it is shown.
+inline const QString kCommandMenuHint = QStringLiteral(
+    QT_TRANSLATE_NOOP("MirrorMark", "右クリック、F10 またはメニューキーでコマンドメニューを開きます。"));
 
 inline constexpr QRgb kMirrorAxisColor = 0xFF1E78FF;  // a blue apart from the grey grid
 
@@ -42,4 +44,4 @@ class MirrorMark : public QWidget {
 QString MirrorText(Int16 mode);
 
 // The tooltip's line while drawing seamlessly.
-inline const QString kSeamlessText = QStringLiteral("つなぎ目なしで描く");
+inline const QString kSeamlessText = QStringLiteral(QT_TRANSLATE_NOOP("MirrorMark", "つなぎ目なしで描く"));

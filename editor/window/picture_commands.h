@@ -2,6 +2,7 @@
 // Pictures in and out of the editor: importing a picture as the design,
 // exporting the design as an indexed PNG, and files dropped on the window.
 
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -12,7 +13,9 @@
 class FileDialog;
 class QWidget;
 
-inline const QString kPngFilter = QStringLiteral("PNGファイル(*.png)|*.png|ICOファイル(*.ico)|*.ico");
+// Filters "description|pattern": the dialog translates the descriptions (context "FileFilter").
+inline const QString kPngFilter = QStringLiteral(QT_TRANSLATE_NOOP("FileFilter", "PNGファイル(*.png)")) + "|*.png|" +
+                                  QT_TRANSLATE_NOOP("FileFilter", "ICOファイル(*.ico)") + "|*.ico";
 
 // What an accepted import gives: its cells, and the palette derived from the
 // picture when the user chose to make a new one (the cells are in it).

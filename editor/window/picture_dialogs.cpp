@@ -1,5 +1,6 @@
 #include "editor/window/picture_dialogs.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QPixmap>
@@ -19,7 +20,7 @@ constexpr int kScales[] = {1, 2, 4, 8, 16};
 QDialogButtonBox* MakeButtons(QDialog* dialog, const QString& accept_text) {
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
   buttons->button(QDialogButtonBox::Ok)->setText(accept_text);
-  buttons->button(QDialogButtonBox::Cancel)->setText("キャンセル");
+  buttons->button(QDialogButtonBox::Cancel)->setText(QCoreApplication::translate("PictureDialogs", "キャンセル"));
   QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
   return buttons;
@@ -110,24 +111,25 @@ ImportDialog::ImportDialog(QWidget* parent, const QImage& rgb888, const Palette&
 ImportDialog::ImportDialog(QWidget* parent, const PreparedPicture& prepared, const Palette& palette, bool paste)
     : QDialog(parent), scaled_(prepared.scaled), palette_(palette), derived_(prepared.derived) {
   setObjectName("importDialog");
-  setWindowTitle("画像を取り込む");
+  setWindowTitle(QCoreApplication::translate("PictureDialogs", "画像を取り込む"));
 
   picture = new QLabel(this);
   picture->setObjectName("importPicture");
   picture->setFixedSize(kImportViewSize, kImportViewSize);
   picture->setAlignment(Qt::AlignCenter);
   picture->setPixmap(QPixmap::fromImage(prepared.view));
-  picture->setAccessibleName("取り込む画像");
+  picture->setAccessibleName(QCoreApplication::translate("PictureDialogs", "取り込む画像"));
 
   preview = new QLabel(this);
   preview->setObjectName("importPreview");
   preview->setFixedSize(kImportViewSize, kImportViewSize);
-  preview->setAccessibleName("取り込んだデザインの見本");
+  preview->setAccessibleName(QCoreApplication::translate("PictureDialogs", "取り込んだデザインの見本"));
 
-  diffuse = new QCheckBox("誤差拡散で中間の色を表す(&D)", this);
+  diffuse = new QCheckBox(QCoreApplication::translate("PictureDialogs", "誤差拡散で中間の色を表す(&D)"), this);
   diffuse->setObjectName("importDiffuse");
   connect(diffuse, &QCheckBox::toggled, this, [this] { ShowPreview(); });
-  newPalette = new QCheckBox("この画像から新しいパレットを作る(&N)", this);
+  newPalette =
+      new QCheckBox(QCoreApplication::translate("PictureDialogs", "この画像から新しいパレットを作る(&N)"), this);
   newPalette->setObjectName("importNewPalette");
   connect(newPalette, &QCheckBox::toggled, this, [this] { ShowPreview(); });
 
@@ -136,11 +138,14 @@ ImportDialog::ImportDialog(QWidget* parent, const PreparedPicture& prepared, con
   newPalette->setVisible(!paste);
   margin = new QLabel(
       paste && has_margin
-          ? QString("余白は貼り付けず、画像の %1 × %2 マスだけを貼り付けます。").arg(scaled_.columns).arg(scaled_.rows)
-      : has_margin ? QString("画像の外の余白は %1 番目の色（インデックス %2）で埋めます。")
+          ? QCoreApplication::translate("PictureDialogs", "余白は貼り付けず、画像の %1 × %2 マスだけを貼り付けます。")
+                .arg(scaled_.columns)
+                .arg(scaled_.rows)
+      : has_margin ? QCoreApplication::translate("PictureDialogs",
+                                                 "画像の外の余白は %1 番目の色（インデックス %2）で埋めます。")
                          .arg(kPaperIndex + 1)
                          .arg(kPaperIndex)
-                   : QString("正方形の画像なので余白はありません。"),
+                   : QCoreApplication::translate("PictureDialogs", "正方形の画像なので余白はありません。"),
       this);
   margin->setObjectName("importMargin");
 
@@ -150,7 +155,7 @@ ImportDialog::ImportDialog(QWidget* parent, const PreparedPicture& prepared, con
   layout->addWidget(diffuse, 1, 0, 1, 2);
   layout->addWidget(newPalette, 2, 0, 1, 2);
   layout->addWidget(margin, 3, 0, 1, 2);
-  layout->addWidget(MakeButtons(this, "取り込む"), 4, 0, 1, 2);
+  layout->addWidget(MakeButtons(this, QCoreApplication::translate("PictureDialogs", "取り込む")), 4, 0, 1, 2);
   ShowPreview();
 }
 
@@ -166,20 +171,22 @@ void ImportDialog::ShowPreview() {
 
 PngScaleDialog::PngScaleDialog(QWidget* parent) : QDialog(parent) {
   setObjectName("pngDialog");
-  setWindowTitle("PNG で書き出す");
+  setWindowTitle(QCoreApplication::translate("PictureDialogs", "PNG で書き出す"));
   scale = new QComboBox(this);
   scale->setObjectName("pngScale");
-  for (int s : kScales) scale->addItem(QString("%1 ピクセル（%2 × %2）").arg(s).arg(s * kDesignSize), s);
+  for (int s : kScales)
+    scale->addItem(QCoreApplication::translate("PictureDialogs", "%1 ピクセル（%2 × %2）").arg(s).arg(s * kDesignSize),
+                   s);
   scale->setCurrentIndex(3);
-  auto* label = new QLabel("1 マスの大きさ(&P):", this);
+  auto* label = new QLabel(QCoreApplication::translate("PictureDialogs", "1 マスの大きさ(&P):"), this);
   label->setBuddy(scale);
-  transparent = new QCheckBox("紙の色 (15) を透明にする", this);
+  transparent = new QCheckBox(QCoreApplication::translate("PictureDialogs", "紙の色 (15) を透明にする"), this);
   transparent->setObjectName("pngTransparent");
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(label);
   layout->addWidget(scale);
   layout->addWidget(transparent);
-  layout->addWidget(MakeButtons(this, "書き出す"));
+  layout->addWidget(MakeButtons(this, QCoreApplication::translate("PictureDialogs", "書き出す")));
 }
 
 int PngScaleDialog::Scale() const { return scale->currentData().toInt(); }

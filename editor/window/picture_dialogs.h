@@ -51,8 +51,9 @@ PreparedPicture PreparePicture(const QImage& picture, const QImage& clear, const
 // A picture read and prepared as long work (toolkit/long_work.h): the
 // progress dialog's texts, and the bar's share of the decode (ReadSteps up
 // to kPictureDecodeSteps); the scaling takes the rest.
-inline const LongWorkTexts kPictureProgressTexts{QStringLiteral("画像を取り込む"),
-                                                 QStringLiteral("画像を読み込んでいます…")};
+inline const LongWorkTexts kPictureProgressTexts{
+    QStringLiteral(QT_TRANSLATE_NOOP("LongWork", "画像を取り込む")),
+    QStringLiteral(QT_TRANSLATE_NOOP("LongWork", "画像を読み込んでいます…"))};
 inline constexpr int kPictureDecodeSteps = 70;
 // PreparePicture as a job's step: it stops early once `progress` is
 // cancelled, moving its bar from kPictureDecodeSteps on.

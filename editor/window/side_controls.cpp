@@ -1,5 +1,7 @@
 #include "editor/window/side_controls.h"
 
+#include <QCoreApplication>
+
 #include "editor/canvas/canvas_geometry.h"
 #include "editor/canvas/tool_buttons.h"
 #include "editor/model/color_count.h"
@@ -44,7 +46,7 @@ SideControls MakeSideControls(QWidget* window, const SideChoices& choices) {
     const ToolButton& tool = At(kToolButtons, i);
     auto* b = new PictureBox(window, QRect(corner.x, corner.y, kToolButtonSize, kToolButtonSize));
     b->setObjectName(QString("picPen%1").arg(i));
-    const QString name = QString::fromUtf8(tool.name);
+    const QString name = QCoreApplication::translate("Tool", tool.name);
     TakeKeys(*b, QAccessible::RadioButton);
     b->setAccessibleName(name);
     b->setToolTip(QString("%1 (%2)").arg(name, QString::fromUtf8(tool.key)));
@@ -55,21 +57,21 @@ SideControls MakeSideControls(QWidget* window, const SideChoices& choices) {
   c.lblPalette = new Label(window, QRect(544, 8, 49, 21), "0 / 0");
   c.lblPalette->setObjectName("lblPalette");
   StyleLightLabel(*c.lblPalette);
-  c.lblPalette->setToolTip("パレット切り替え");
+  c.lblPalette->setToolTip(QCoreApplication::translate("SideControls", "パレット切り替え"));
   c.lblPalette->onRelease = [choose = choices.palette](int) { choose(); };
 
   c.picPChange = new PictureBox(window, QRect(552, 28, 32, 32));
   c.picPChange->setObjectName("picPChange");
   TakeKeys(*c.picPChange, QAccessible::Button);
-  c.picPChange->setAccessibleName("パレット切り替え");
-  c.picPChange->setToolTip("パレット切り替え");
+  c.picPChange->setAccessibleName(QCoreApplication::translate("SideControls", "パレット切り替え"));
+  c.picPChange->setToolTip(QCoreApplication::translate("SideControls", "パレット切り替え"));
   c.picPChange->onRelease = [choose = choices.palette](int) { choose(); };
 
   for (int i = 0; i < kPaletteSize; ++i) {
     auto* b = new PictureBox(window, QRect(552, 64 + 16 * i, 33, 13));
     b->setObjectName(QString("picPalette%1").arg(i));
     TakeKeys(*b, QAccessible::RadioButton);
-    b->setAccessibleName(QString("色 %1").arg(i + 1));
+    b->setAccessibleName(QCoreApplication::translate("SideControls", "色 %1").arg(i + 1));
     b->onClick = [choose = choices.color, i] { choose(static_cast<Int16>(i)); };
     At(c.picPalette, i) = b;
   }
@@ -81,14 +83,16 @@ SideControls MakeSideControls(QWidget* window, const SideChoices& choices) {
 }
 
 QString SwatchName(int index, ColorValue color, bool chosen) {
-  const QString name = QString("色 %1: %2").arg(index + 1).arg(QString::fromStdString(ColorHex(color)));
-  return chosen ? name + " 選択中" : name;
+  const QString name = QCoreApplication::translate("SideControls", "色 %1: %2")
+                           .arg(index + 1)
+                           .arg(QString::fromStdString(ColorHex(color)));
+  return chosen ? name + QCoreApplication::translate("SideControls", " 選択中") : name;
 }
 
 void ShowPalette(SideControls& c, const EditorState& s) {
   const QString label = QString::fromStdString(PaletteLabel(s.NowPalette, s.PaletteCount));
   c.lblPalette->setText(label);
-  c.lblPalette->setAccessibleName("パレット " + label);
+  c.lblPalette->setAccessibleName(QCoreApplication::translate("SideControls", "パレット %1").arg(label));
   const Palette& colors = PaletteInUse(s);
   for (std::size_t i = 0; i < kPaletteSize; ++i) c.picPalette[i]->SetBackColor(colors[i]);
   NameSwatches(c, s);

@@ -1,6 +1,7 @@
 #include "editor/window/startup_palettes.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -20,10 +21,13 @@ std::string LoadPaletteSet(EditorState& s, const QString& user_folder, const QSt
   std::ostringstream lines;
   const QString folder = StartupPaletteFolder(user_folder, program_folder);
   if (QString reason = UnreadableFolderReason(user_folder); !reason.isEmpty()) {
-    if (reason.endsWith("。")) reason.chop(1);
-    lines << QFile::encodeName(user_folder).toStdString() << ": フォルダーを読めません（" << reason.toStdString()
-          << "）";
-    if (folder != user_folder) lines << "。読めるようになるまで同梱のパレットを使います";
+    if (reason.endsWith("。") || reason.endsWith('.')) reason.chop(1);
+    lines
+        << QFile::encodeName(user_folder).toStdString()
+        << QCoreApplication::translate("StartupPalettes", ": フォルダーを読めません（%1）").arg(reason).toStdString();
+    if (folder != user_folder)
+      lines << QCoreApplication::translate("StartupPalettes", "。読めるようになるまで同梱のパレットを使います")
+                   .toStdString();
     lines << "\n";
   }
   LoadStartupPalettes(s, QFile::encodeName(folder).toStdString(), lines);
@@ -39,8 +43,11 @@ void ShowPaletteProblems(QWidget* window, const std::string& lines, bool at_star
     window->raise();
     QApplication::alert(window);
   }
-  ShowWarning(window, QString(at_start_up ? "起動時に" : "") + "読み込んだパレットファイルに問題がありました。\n" +
-                          QString::fromStdString(lines).trimmed());
+  const QString what =
+      at_start_up
+          ? QCoreApplication::translate("StartupPalettes", "起動時に読み込んだパレットファイルに問題がありました。")
+          : QCoreApplication::translate("StartupPalettes", "読み込んだパレットファイルに問題がありました。");
+  ShowWarning(window, what + '\n' + QString::fromStdString(lines).trimmed());
 }
 
 std::vector<std::string> StampedProblems(const std::string& lines, const QString& user_folder,

@@ -1,6 +1,7 @@
 #include "editor/window/tiled_view.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -261,12 +262,12 @@ TiledView::TiledView(QWidget* owner, const Document& document)
             return true;
           }) {
   setObjectName("frmTiles");
-  setWindowTitle(kTiledViewCaption);
+  setWindowTitle(QCoreApplication::translate("TiledView", kTiledViewCaption.toUtf8().constData()));
   // Closing the editor ends the program even while the view is open.
   setAttribute(Qt::WA_QuitOnClose, false);
 
   auto* sizes = new QHBoxLayout;
-  sizes->addWidget(new QLabel("1マスの大きさ:"));
+  sizes->addWidget(new QLabel(QCoreApplication::translate("TiledView", "1マスの大きさ:")));
   for (std::size_t i = 0; i < kTileCellSizes.size(); ++i) {
     const int size = kTileCellSizes[i];
     auto* b = new QPushButton(QString::number(size));
@@ -274,8 +275,8 @@ TiledView::TiledView(QWidget* owner, const Document& document)
     b->setCheckable(true);
     b->setMaximumWidth(40);
     b->setAutoExclusive(true);
-    b->setToolTip(QString("1マス %1 ピクセル (+ / - キー)").arg(size));
-    b->setAccessibleName(QString("1マス %1 ピクセル").arg(size));
+    b->setToolTip(QCoreApplication::translate("TiledView", "1マス %1 ピクセル (+ / - キー)").arg(size));
+    b->setAccessibleName(QCoreApplication::translate("TiledView", "1マス %1 ピクセル").arg(size));
     connect(b, &QPushButton::clicked, this, [this, size] { SetCellSize(size); });
     sizes->addWidget(b);
     cmdSize[i] = b;
@@ -284,7 +285,7 @@ TiledView::TiledView(QWidget* owner, const Document& document)
 
   picTiles = new TileSurface(this);
   picTiles->setObjectName("picTiles");
-  picTiles->setAccessibleName(kTiledViewCaption);
+  picTiles->setAccessibleName(windowTitle());
 
   auto* counts = new QGridLayout;
   for (int i = 0; i < kPaletteSize; ++i) {
@@ -305,10 +306,10 @@ TiledView::TiledView(QWidget* owner, const Document& document)
     At(lblCount, i) = count;
   }
 
-  cmdCopy = new QPushButton("色数をコピー(&C)");
+  cmdCopy = new QPushButton(QCoreApplication::translate("TiledView", "色数をコピー(&C)"));
   cmdCopy->setObjectName("cmdCopy");
-  cmdCopy->setAccessibleName("色数をコピー");
-  cmdCopy->setToolTip("番号, 色, マス数 を1行に1色ずつクリップボードへ");
+  cmdCopy->setAccessibleName(QCoreApplication::translate("TiledView", "色数をコピー"));
+  cmdCopy->setToolTip(QCoreApplication::translate("TiledView", "番号, 色, マス数 を1行に1色ずつクリップボードへ"));
   connect(cmdCopy, &QPushButton::clicked, this, [this] { CopyCounts(); });
 
   auto* layout = new QVBoxLayout(this);

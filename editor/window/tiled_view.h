@@ -4,6 +4,7 @@
 // colour count with a copy button. It follows every render of the canvas,
 // previews included, and rewrites only the cells whose colour changed.
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QString>
@@ -20,7 +21,8 @@
 #include "toolkit/frame_coalescer.h"
 #include "toolkit/picture_surface.h"
 
-inline const QString kTiledViewCaption = QStringLiteral("タイル表示");
+// The caption's Japanese source text, translated where it is shown.
+inline const QString kTiledViewCaption = QStringLiteral(QT_TRANSLATE_NOOP("TiledView", "タイル表示"));
 inline constexpr std::array<int, 3> kTileCellSizes = {2, 4, 8};  // screen pixels per cell
 inline constexpr int kTileRepeat = 3;                            // repeats each way
 // The count list follows the renders at most this often (milliseconds): its

@@ -12,6 +12,7 @@ set(expected
   lib/tessimo/pic/ch.bmp lib/tessimo/pic/bg.bmp
   lib/tintsmith/tintsmith lib/tintsmith/tintsmith.png lib/tessimo/tessimo-thumbnailer
   share/thumbnailers/tessimo.thumbnailer share/applications/tessimo.desktop share/applications/tintsmith.desktop
+  lib/tessimo/tessimo_en.qm lib/tintsmith/tessimo_en.qm
   share/mime/packages/tessimo.xml
   share/metainfo/org.tessimo.Tessimo.metainfo.xml share/metainfo/org.tessimo.Tintsmith.metainfo.xml)
 foreach(program tessimo tintsmith)

@@ -17,6 +17,7 @@ set(expected
   "./usr/bin/tessimo -> ../lib/tessimo/tessimo" "./usr/bin/tintsmith -> ../lib/tintsmith/tintsmith"
   ./usr/lib/tessimo/tessimo ./usr/lib/tessimo/palette00.txt ./usr/lib/tessimo/pic/18.bmp ./usr/lib/tessimo/pic/bg.bmp
   ./usr/lib/tintsmith/tintsmith ./usr/lib/tintsmith/tintsmith.png
+  ./usr/lib/tessimo/tessimo_en.qm ./usr/lib/tintsmith/tessimo_en.qm
   ./usr/share/applications/tessimo.desktop ./usr/share/applications/tintsmith.desktop
   ./usr/share/mime/packages/tessimo.xml ./usr/share/thumbnailers/tessimo.thumbnailer
   "./usr/bin/tessimo-thumbnailer -> ../lib/tessimo/tessimo-thumbnailer" ./usr/lib/tessimo/tessimo-thumbnailer

@@ -6,6 +6,8 @@
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The programs a test starts show their Japanese texts whatever the locale.
+  qputenv("LANGUAGE", "ja");
   // A home of the run's own: the user's palette folder and settings never reach a result.
   const QTemporaryDir home;
   if (!home.isValid()) return 1;
