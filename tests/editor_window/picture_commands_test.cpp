@@ -25,6 +25,7 @@
 #include "editor/window/picture_dialogs.h"
 #include "tests/editor_window/window_fixture.h"
 #include "tests/support/gif_writer.h"
+#include "tests/support/long_work_checks.h"
 #include "tests/support/png_writer.h"
 #include "tests/support/tool_numbers.h"
 #include "toolkit/pictures.h"
@@ -465,32 +466,10 @@ TEST_F(Pictures, ALongImportShowsItsProgressAndACancelChangesNothing) {
     QElapsedTimer clock;
     clock.start();
     Run(CommandId::kImportPicture);
-    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
     const QPointer<QProgressDialog> progress = window->findChild<QProgressDialog*>(kImportProgressName);
-    ASSERT_FALSE(progress.isNull());
-    EXPECT_FALSE(progress->isVisible());
-    painted.regions.clear();
-    picMain()->update();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return progress->isVisible(); }, 10000));
-    EXPECT_GE(clock.elapsed(), kImportProgressDelay - 50);
-    EXPECT_FALSE(painted.regions.empty());
-    EXPECT_EQ(progress->windowModality(), Qt::WindowModal);
-    EXPECT_EQ(progress->labelText(), "画像を読み込んでいます…");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return progress->value() > 0; }, 10000));
-
-    if (by_key) {
-      QTest::keyClick(progress, Qt::Key_Escape);
-    } else {
-      auto* cancel = progress->findChild<QPushButton*>();
-      ASSERT_NE(cancel, nullptr);
-      EXPECT_EQ(cancel->text(), "キャンセル");
-      QTest::mouseClick(cancel, Qt::LeftButton);
-    }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return progress.isNull(); }, 5000));
-    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([] { return !qApp->findChild<QThread*>(kImportWorkerName); }, 30000));
-    QCoreApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(
+        AwaitProgressShown(progress, *picMain(), painted, clock, "画像を取り込む", "画像を読み込んでいます…"));
+    ASSERT_NO_FATAL_FAILURE(CancelProgress(progress, by_key));
     EXPECT_EQ(Open<ImportDialog>("importDialog"), nullptr);
     EXPECT_EQ(s().CellMap, cells);
     EXPECT_EQ(window->document().history.states, history.states);
@@ -526,36 +505,13 @@ TEST_F(Pictures, ALongPasteShowsItsProgressAndACancelPastesNothing) {
     QElapsedTimer clock;
     clock.start();
     QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
-    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
     const QPointer<QProgressDialog> progress = window->findChild<QProgressDialog*>(kImportProgressName);
-    ASSERT_FALSE(progress.isNull());
-    EXPECT_FALSE(progress->isVisible());
     dialog.answers = {path};
     Run(CommandId::kImportPicture);  // asks for its file, and starts no second work
     EXPECT_EQ(window->findChildren<QProgressDialog*>().size(), 1);
-    painted.regions.clear();
-    picMain()->update();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return progress->isVisible(); }, 10000));
-    EXPECT_GE(clock.elapsed(), kImportProgressDelay - 50);
-    EXPECT_FALSE(painted.regions.empty());
-    EXPECT_EQ(progress->windowModality(), Qt::WindowModal);
-    EXPECT_EQ(progress->windowTitle(), "画像を取り込む");
-    EXPECT_EQ(progress->labelText(), "画像を読み込んでいます…");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return progress->value() > 0; }, 10000));
-
-    if (by_key) {
-      QTest::keyClick(progress, Qt::Key_Escape);
-    } else {
-      auto* cancel = progress->findChild<QPushButton*>();
-      ASSERT_NE(cancel, nullptr);
-      EXPECT_EQ(cancel->text(), "キャンセル");
-      QTest::mouseClick(cancel, Qt::LeftButton);
-    }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return progress.isNull(); }, 5000));
-    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([] { return !qApp->findChild<QThread*>(kImportWorkerName); }, 30000));
-    QCoreApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(
+        AwaitProgressShown(progress, *picMain(), painted, clock, "画像を取り込む", "画像を読み込んでいます…"));
+    ASSERT_NO_FATAL_FAILURE(CancelProgress(progress, by_key));
     EXPECT_EQ(Open<ImportDialog>("importDialog"), nullptr);
     EXPECT_FALSE(window->document().selection.floating);
     EXPECT_EQ(s().CellMap, cells);

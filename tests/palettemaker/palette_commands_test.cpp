@@ -16,6 +16,7 @@
 #include "palettemaker/palette_commands.h"
 
 #include "tests/palettemaker/palette_fixture.h"
+#include "tests/support/long_work_checks.h"
 #include "tests/support/png_writer.h"
 
 namespace {
@@ -216,33 +217,10 @@ TEST_F(TintsmithCommands, ALongPictureShowsItsProgressAndACancelChangesNothing) 
     QElapsedTimer clock;
     clock.start();
     QTest::keyClick(window->txtG, Qt::Key_I, Qt::ControlModifier);
-    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
     const QPointer<QProgressDialog> progress = window->findChild<QProgressDialog*>(kLongWorkProgressName);
-    ASSERT_FALSE(progress.isNull());
-    EXPECT_FALSE(progress->isVisible());
-    painted.regions.clear();
-    window->picPalette[0]->update();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return progress->isVisible(); }, 10000));
-    EXPECT_GE(clock.elapsed(), kLongWorkDelay - 50);
-    EXPECT_FALSE(painted.regions.empty());
-    EXPECT_EQ(progress->windowModality(), Qt::WindowModal);
-    EXPECT_EQ(progress->windowTitle(), "画像から色を取る");
-    EXPECT_EQ(progress->labelText(), "画像を読み込んでいます…");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return progress->value() > 0; }, 10000));
-
-    if (by_key) {
-      QTest::keyClick(progress, Qt::Key_Escape);
-    } else {
-      auto* cancel = progress->findChild<QPushButton*>();
-      ASSERT_NE(cancel, nullptr);
-      EXPECT_EQ(cancel->text(), "キャンセル");
-      QTest::mouseClick(cancel, Qt::LeftButton);
-    }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return progress.isNull(); }, 5000));
-    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([] { return !qApp->findChild<QThread*>(kLongWorkerName); }, 30000));
-    QCoreApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(AwaitProgressShown(progress, *window->picPalette[0], painted, clock, "画像から色を取る",
+                                               "画像を読み込んでいます…"));
+    ASSERT_NO_FATAL_FAILURE(CancelProgress(progress, by_key));
     EXPECT_EQ(s().PalValue, before);
     EXPECT_EQ(Swatches(), before);
     EXPECT_EQ(window->maker.history.states, history.states);
