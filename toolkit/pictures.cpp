@@ -394,8 +394,10 @@ BusyCursor::BusyCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCu
 BusyCursor::~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
 
 QString PictureFilter() {
-  QStringList patterns;
-  for (const QByteArray& format : QImageReader::supportedImageFormats())
-    patterns << "*." + QString::fromLatin1(format);
-  return "画像ファイル|" + patterns.join(';') + "|全てのﾌｧｲﾙ(*.*)|*.*";
+  static const QString patterns = [] {
+    QStringList each;
+    for (const QByteArray& format : QImageReader::supportedImageFormats()) each << "*." + QString::fromLatin1(format);
+    return each.join(';');
+  }();
+  return "画像ファイル|" + patterns + "|全てのﾌｧｲﾙ(*.*)|*.*";
 }

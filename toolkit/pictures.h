@@ -79,5 +79,6 @@ class BusyCursor {
   BusyCursor& operator=(const BusyCursor&) = delete;
 };
 
-// The file dialog's filter for every picture format Qt reads here.
+// The file dialog's filter for every picture format Qt reads here, the
+// formats listed on the first call (which loads Qt's image plugins) and kept.
 QString PictureFilter();

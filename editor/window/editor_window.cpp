@@ -31,7 +31,7 @@ EditorWindow::EditorWindow(FileDialog& dialog, const QString& program_folder, st
       settings_(settings ? *settings : *ownSettings_),
       files_(dialog, settings_,
              {{kDesignFilter, kDesignFolderSetting},
-              {PictureFilter(), kPictureFolderSetting},
+              {QString(), kPictureFolderSetting, PictureFilter},
               {kBmpFilter, kBmpFolderSetting},
               {kPngFilter, kPngFolderSetting}}),
       fileDialog_(files_),
