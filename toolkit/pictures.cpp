@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QPainter>
+#include <QPixmap>
 #include <QStringList>
 #include <cerrno>
 #include <fstream>
@@ -392,6 +393,13 @@ PictureRead ReadPicture(const QString& path, ColorValue paper, const std::functi
 
 BusyCursor::BusyCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor)); }
 BusyCursor::~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+
+QIcon PngIcon(const QString& path) {
+  QImageReader reader(path, "png");
+  reader.setAutoDetectImageFormat(false);
+  const QImage image = reader.read();
+  return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
+}
 
 QString PictureFilter() {
   static const QString patterns = [] {
