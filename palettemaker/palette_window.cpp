@@ -122,7 +122,7 @@ PaletteWindow::PaletteWindow(FileDialog& dialog, const QString& program_folder, 
     control->installEventFilter(this);
 
   const QString icon = QDir(program_folder).filePath("tintsmith.png");
-  if (QFileInfo::exists(icon)) setWindowIcon(QIcon(icon));
+  if (QFileInfo::exists(icon)) setWindowIcon(PngIcon(icon));
   RestorePosition(settings_, kPaletteWindowSetting, *this);
   NameSwatches();
 }

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QPainter>
+#include <QPixmap>
 #include <QStringList>
 #include <cerrno>
 #include <fstream>
@@ -394,10 +395,19 @@ PictureRead ReadPicture(const QString& path, ColorValue paper, const std::functi
 BusyCursor::BusyCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor)); }
 BusyCursor::~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
 
+QIcon PngIcon(const QString& path) {
+  QImageReader reader(path, "png");
+  reader.setAutoDetectImageFormat(false);
+  const QImage image = reader.read();
+  return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
+}
+
 QString PictureFilter() {
-  QStringList patterns;
-  for (const QByteArray& format : QImageReader::supportedImageFormats())
-    patterns << "*." + QString::fromLatin1(format);
-  return QStringLiteral(QT_TRANSLATE_NOOP("FileFilter", "画像ファイル")) + '|' + patterns.join(';') + '|' +
+  static const QString patterns = [] {
+    QStringList each;
+    for (const QByteArray& format : QImageReader::supportedImageFormats()) each << "*." + QString::fromLatin1(format);
+    return each.join(';');
+  }();
+  return QStringLiteral(QT_TRANSLATE_NOOP("FileFilter", "画像ファイル")) + '|' + patterns + '|' +
          QT_TRANSLATE_NOOP("FileFilter", "全てのﾌｧｲﾙ(*.*)") + "|*.*";
 }

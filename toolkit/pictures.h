@@ -3,6 +3,7 @@
 // PNG and BMP encoding, and decoding any picture Qt reads for the import.
 
 #include <QByteArray>
+#include <QIcon>
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -20,6 +21,10 @@ void SetPictureAllocationLimit();
 
 // Loads a BMP picture; a null image when the file is missing or unreadable.
 [[nodiscard]] QImage LoadBmp(const QString& path);
+
+// The window icon in the PNG file at `path` (null when it cannot be read as
+// PNG), read as PNG without probing Qt's image plugins for its format.
+[[nodiscard]] QIcon PngIcon(const QString& path);
 
 // The file bytes of `picture` in `format` ("BMP", "PNG"); empty when Qt cannot encode it.
 [[nodiscard]] QByteArray EncodedImage(const QImage& picture, const char* format);
@@ -79,5 +84,6 @@ class BusyCursor {
   BusyCursor& operator=(const BusyCursor&) = delete;
 };
 
-// The file dialog's filter for every picture format Qt reads here.
+// The file dialog's filter for every picture format Qt reads here, the
+// formats listed on the first call (which loads Qt's image plugins) and kept.
 QString PictureFilter();

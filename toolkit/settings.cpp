@@ -316,7 +316,10 @@ void FillRecentMenu(QMenu& menu, const QStringList& files, const std::function<v
 const FileKind* FolderPerKindDialog::KindOf(const QString& filter) const {
   const FileKind* kind = nullptr;
   for (const FileKind& k : kinds)
-    if (k.filter == filter) kind = &k;
+    if (!k.make_filter && k.filter == filter) kind = &k;
+  if (!kind)
+    for (const FileKind& k : kinds)
+      if (k.make_filter && k.make_filter() == filter) kind = &k;
   return kind;
 }
 

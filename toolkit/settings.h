@@ -96,10 +96,13 @@ void AddRecentFile(Settings& settings, const QString& key, const QString& path);
 void FillRecentMenu(QMenu& menu, const QStringList& files, const std::function<void(const QString&)>& open);
 
 // A kind of file the commands ask for: the filter they ask with and where
-// its folder is remembered.
+// its folder is remembered. With `make_filter` set, the filter is made only
+// when a dialog is asked for with a filter no other kind has (listing the
+// picture formats Qt reads loads its plugins, which a start-up need not do).
 struct FileKind {
   QString filter;
   QString key;
+  QString (*make_filter)() = nullptr;
 };
 
 // A file dialog that opens, for each kind of file (told by the filter asked

@@ -38,7 +38,7 @@ EditorWindow::EditorWindow(FileDialog& dialog, const QString& program_folder, st
       settings_(settings ? *settings : *ownSettings_),
       files_(dialog, settings_,
              {{kDesignFilter, kDesignFolderSetting},
-              {PictureFilter(), kPictureFolderSetting},
+              {QString(), kPictureFolderSetting, PictureFilter},
               {kBmpFilter, kBmpFolderSetting},
               {kPngFilter, kPngFolderSetting}}),
       fileDialog_(files_),
@@ -166,7 +166,7 @@ void EditorWindow::StartUp() {
   side_.picPChange->SetPicture(load("ch.bmp"));
   SetBackgroundPicture(load("bg.bmp"));
   const QString icon = QDir(folder_).filePath("tessimo.png");
-  if (QFileInfo::exists(icon)) setWindowIcon(QIcon(icon));
+  if (QFileInfo::exists(icon)) setWindowIcon(PngIcon(icon));
   if (BoolSetting(settings_, kTilesOpenSetting).value_or(false)) {
     ToggleTiledView();
     activateWindow();  // the keys go to the editor, as at any start

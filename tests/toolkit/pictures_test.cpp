@@ -366,4 +366,23 @@ TEST(Pictures, BmpRoundTripIs24Bit) {
   EXPECT_TRUE(LoadBmp(dir.path()).isNull());
 }
 
+TEST(Pictures, APngIconHasTheFilesPixelsAndOtherFilesNone) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QImage picture(4, 3, QImage::Format_ARGB32);
+  picture.fill(qRgba(10, 20, 30, 255));
+  picture.setPixel(2, 1, qRgba(0, 0, 0, 0));
+  const QString png = dir.filePath("icon.png"), bmp = dir.filePath("bmp.png");
+  ASSERT_TRUE(picture.save(png, "PNG"));
+  ASSERT_TRUE(picture.save(bmp, "BMP"));
+  const QIcon icon = PngIcon(png);
+  ASSERT_FALSE(icon.isNull());
+  const QImage back = icon.pixmap(QSize(4, 3)).toImage().convertToFormat(QImage::Format_ARGB32);
+  ASSERT_EQ(back.size(), QSize(4, 3));
+  EXPECT_EQ(back.pixel(0, 0), qRgba(10, 20, 30, 255));
+  EXPECT_EQ(qAlpha(back.pixel(2, 1)), 0);
+  EXPECT_TRUE(PngIcon(dir.filePath("missing.png")).isNull());
+  EXPECT_TRUE(PngIcon(bmp).isNull());  // not a PNG whatever its name
+}
+
 }  // namespace

@@ -311,6 +311,34 @@ TEST_F(SettingsFile, EachKindOfFileOpensInItsOwnFolder) {
   EXPECT_EQ(inner.calls.back().folder, QString());
 }
 
+int made_filters = 0;
+QString MadeFilter() {
+  ++made_filters;
+  return "pictures|*.png";
+}
+
+TEST_F(SettingsFile, AKindsMadeFilterIsMadeOnlyWhenNoOtherKindMatches) {
+  Settings settings(Path(), told);
+  ScriptedFileDialog inner;
+  made_filters = 0;
+  FolderPerKindDialog dialog(inner, settings,
+                             {{"designs|*.tsm", "folders/designs"}, {QString(), "folders/pictures", MadeFilter}});
+  EXPECT_EQ(made_filters, 0);
+  const QString designs = Path("designs"), pictures = Path("pictures");
+  ASSERT_TRUE(QDir().mkdir(designs) && QDir().mkdir(pictures));
+  inner.answers = {QDir(designs).filePath("a.tsm"), QDir(pictures).filePath("p.png"), "", ""};
+  dialog.Show(FileDialogMode::kOpen, "designs|*.tsm");
+  EXPECT_EQ(made_filters, 0);  // a design dialog lists no picture formats
+  dialog.Show(FileDialogMode::kOpen, "pictures|*.png");
+  EXPECT_EQ(made_filters, 2);  // asked for the folder and then to remember it
+  dialog.Show(FileDialogMode::kOpen, "pictures|*.png");
+  dialog.Show(FileDialogMode::kOpen, "designs|*.tsm");
+  ASSERT_EQ(inner.calls.size(), 4u);
+  EXPECT_EQ(inner.calls[2].folder, pictures);
+  EXPECT_EQ(inner.calls[3].folder, designs);
+  EXPECT_EQ(settings.Value("folders/pictures").toString(), pictures);
+}
+
 TEST_F(SettingsFile, AKindsFolderCanBeRememberedOrSetForOneShowOrLeftToTheInnerDialog) {
   Settings settings(Path(), told);
   ScriptedFileDialog inner;
