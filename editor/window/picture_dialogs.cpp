@@ -4,9 +4,11 @@
 #include <QGridLayout>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <iterator>
+#include <memory>
 
 #include "common/palette_clustering.h"
 #include "editor/document/clipboard_cells.h"
@@ -43,6 +45,9 @@ QImage FittedView(const QImage& rgb888, int side) {
   }
   return view;
 }
+
+// Pictures of more pixels than this have their palette derived as long work.
+constexpr qint64 kDeriveAtOncePixels = 4'000'000;
 
 }  // namespace
 
@@ -87,9 +92,8 @@ PreparedPicture PreparePicture(const QImage& rgb888, const QImage& clear, const 
   prepared.scaled = ScaleToDesign(RgbView(rgb888));
   if (!clear.isNull()) MarkClearCells(prepared.scaled, MaskView(clear));
   if (!going()) return prepared;
-  prepared.derived = DerivePalette(RgbView(rgb888)).colors;
-  if (!going()) return prepared;
   prepared.view = FittedView(rgb888, kImportViewSize);
+  prepared.picture = rgb888;
   return prepared;
 }
 
@@ -97,7 +101,7 @@ PreparedPicture PreparePicture(const QImage& rgb888, const QImage& clear, WorkPr
   int step = kPictureDecodeSteps;
   progress.step = step;
   return PreparePicture(rgb888, clear, [&] {
-    step += (kLongWorkSteps - kPictureDecodeSteps) / 3;
+    step += (kLongWorkSteps - kPictureDecodeSteps) / 2;
     progress.step = step;
     return !progress.cancelled;
   });
@@ -108,7 +112,7 @@ ImportDialog::ImportDialog(QWidget* parent, const QImage& rgb888, const Palette&
     : ImportDialog(parent, PreparePicture(rgb888, clear), palette, paste) {}
 
 ImportDialog::ImportDialog(QWidget* parent, const PreparedPicture& prepared, const Palette& palette, bool paste)
-    : QDialog(parent), scaled_(prepared.scaled), palette_(palette), derived_(prepared.derived) {
+    : QDialog(parent), scaled_(prepared.scaled), palette_(palette), picture_(paste ? QImage() : prepared.picture) {
   setObjectName("importDialog");
   setWindowTitle("画像を取り込む");
 
@@ -129,7 +133,10 @@ ImportDialog::ImportDialog(QWidget* parent, const PreparedPicture& prepared, con
   connect(diffuse, &QCheckBox::toggled, this, [this] { ShowPreview(); });
   newPalette = new QCheckBox("この画像から新しいパレットを作る(&N)", this);
   newPalette->setObjectName("importNewPalette");
-  connect(newPalette, &QCheckBox::toggled, this, [this] { ShowPreview(); });
+  connect(newPalette, &QCheckBox::toggled, this, [this](bool on) {
+    if (on && !derived_ && !DerivePicturePalette()) return;
+    ShowPreview();
+  });
 
   const bool has_margin = scaled_.columns < kDesignSize || scaled_.rows < kDesignSize;
   // A paste floats the picture alone; a palette of its own would not reach the design.
@@ -156,7 +163,33 @@ ImportDialog::ImportDialog(QWidget* parent, const PreparedPicture& prepared, con
 
 DesignCells ImportDialog::Result() const { return ChooseColors(scaled_, ShownPalette(), diffuse->isChecked()); }
 
-const Palette& ImportDialog::ShownPalette() const { return newPalette->isChecked() ? derived_ : palette_; }
+const Palette& ImportDialog::ShownPalette() const {
+  return newPalette->isChecked() && derived_ ? *derived_ : palette_;
+}
+
+bool ImportDialog::DerivePicturePalette() {
+  if (picture_.isNull()) {
+    derived_ = Palette{};
+    return true;
+  }
+  if (qint64(picture_.width()) * picture_.height() <= kDeriveAtOncePixels) {
+    derived_ = DerivePalette(RgbView(picture_)).colors;
+    return true;
+  }
+  // A large picture: the box stays clear until the palette is there, and a
+  // cancel leaves it clear.
+  const QSignalBlocker quiet(newPalette);
+  newPalette->setChecked(false);
+  auto derived = std::make_shared<Palette>();
+  RunLongWork(
+      this, kPaletteProgressTexts,
+      [derived, picture = picture_](WorkProgress&) { *derived = DerivePalette(RgbView(picture)).colors; },
+      [this, derived] {
+        derived_ = *derived;
+        newPalette->setChecked(true);
+      });
+  return false;
+}
 
 CellPatch ImportDialog::PastedCells() const { return FittedPatch(scaled_, Result()); }
 
