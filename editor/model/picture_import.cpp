@@ -96,19 +96,72 @@ std::vector<LinearColor> AreaAverages(const SrgbPicture& picture, int columns, i
   return averages;
 }
 
-PictureSize FittedSize(int width, int height, int side) {
-  const int longer = std::max(width, height);
-  return {FittedCells(width, longer, side), FittedCells(height, longer, side)};
+namespace {
+
+// One grid of parts summed a pixel row at a time, as AreaAverages sums them.
+struct PartSums {
+  int columns = 0;
+  std::vector<Span> across, down;
+  std::vector<LinearColor> sums;
+  std::size_t next_row = 0;  // the first row of parts whose pixel rows are not all summed
+};
+
+PartSums StartSums(const SrgbPicture& picture, PictureSize parts) {
+  PartSums grid;
+  grid.columns = parts.width;
+  grid.across = Spans(picture.width, parts.width);
+  grid.down = Spans(picture.height, parts.height);
+  grid.sums.resize(static_cast<std::size_t>(parts.width) * static_cast<std::size_t>(parts.height));
+  return grid;
 }
 
-ScaledPicture ScaleToDesign(const SrgbPicture& picture) {
+// Adds pixel row `y` (`line`, sRGB bytes) to every row of parts it lies under.
+void AddRow(PartSums& grid, int y, const std::uint8_t* line, const std::array<double, 256>& linear) {
+  while (grid.next_row < grid.down.size() &&
+         grid.down[grid.next_row].first + static_cast<int>(grid.down[grid.next_row].weights.size()) <= y)
+    ++grid.next_row;
+  for (std::size_t j = grid.next_row; j < grid.down.size() && grid.down[j].first <= y; ++j) {
+    const Span& span = grid.down[j];
+    const double row_weight = span.weights[static_cast<std::size_t>(y - span.first)];
+    LinearColor* sums = grid.sums.data() + static_cast<std::ptrdiff_t>(j) * grid.columns;
+    for (int i = 0; i < grid.columns; ++i) {
+      const Span& part = At(grid.across, i);
+      LinearColor& sum = sums[i];
+      for (std::size_t c = 0; c < part.weights.size(); ++c) {
+        const std::uint8_t* pixel = line + 3 * (part.first + static_cast<std::ptrdiff_t>(c));
+        const double w = row_weight * part.weights[c];
+        sum.r += w * linear[pixel[0]];
+        sum.g += w * linear[pixel[1]];
+        sum.b += w * linear[pixel[2]];
+      }
+    }
+  }
+}
+
+// The averages: each sum over its part's area.
+std::vector<LinearColor> Averages(PartSums& grid) {
+  std::vector<double> part_areas(static_cast<std::size_t>(grid.columns));
+  for (int i = 0; i < grid.columns; ++i)
+    for (double w : At(grid.across, i).weights) At(part_areas, i) += w;
+  for (std::size_t j = 0; j < grid.down.size(); ++j) {
+    double area = 0;
+    for (double w : grid.down[j].weights) area += w;
+    LinearColor* sums = grid.sums.data() + static_cast<std::ptrdiff_t>(j) * grid.columns;
+    for (int i = 0; i < grid.columns; ++i) {
+      const double total = area * At(part_areas, i);
+      LinearColor& sum = sums[i];
+      sum = {sum.r / total, sum.g / total, sum.b / total};
+    }
+  }
+  return std::move(grid.sums);
+}
+
+ScaledPicture ScaledOf(const PictureSize& fitted, const std::vector<LinearColor>& averages) {
   ScaledPicture scaled;
-  const PictureSize fitted = FittedSize(picture.width, picture.height, kDesignSize);
   scaled.columns = fitted.width;
   scaled.rows = fitted.height;
   scaled.left = (kDesignSize - scaled.columns) / 2;
   scaled.top = (kDesignSize - scaled.rows) / 2;
-  const std::vector<LinearColor> averages = AreaAverages(picture, scaled.columns, scaled.rows);
   for (int j = 0; j < scaled.rows; ++j)
     for (int i = 0; i < scaled.columns; ++i) {
       const int x = scaled.left + i, y = scaled.top + j;
@@ -116,6 +169,31 @@ ScaledPicture ScaleToDesign(const SrgbPicture& picture) {
       At(scaled.inside, x, y) = true;
     }
   return scaled;
+}
+
+}  // namespace
+
+ScaledWithView ScaleToDesignWithView(const SrgbPicture& picture, PictureSize view) {
+  const PictureSize fitted = FittedSize(picture.width, picture.height, kDesignSize);
+  PartSums cells = StartSums(picture, fitted), parts = StartSums(picture, view);
+  const auto& linear = LinearTable();
+  // Each pixel row read once from memory, for both grids.
+  for (int y = 0; y < picture.height; ++y) {
+    const std::uint8_t* line = picture.bytes + static_cast<std::ptrdiff_t>(y) * picture.stride;
+    AddRow(cells, y, line, linear);
+    AddRow(parts, y, line, linear);
+  }
+  return {ScaledOf(fitted, Averages(cells)), Averages(parts)};
+}
+
+PictureSize FittedSize(int width, int height, int side) {
+  const int longer = std::max(width, height);
+  return {FittedCells(width, longer, side), FittedCells(height, longer, side)};
+}
+
+ScaledPicture ScaleToDesign(const SrgbPicture& picture) {
+  const PictureSize fitted = FittedSize(picture.width, picture.height, kDesignSize);
+  return ScaledOf(fitted, AreaAverages(picture, fitted.width, fitted.height));
 }
 
 void MarkClearCells(ScaledPicture& scaled, const PixelMask& clear) {

@@ -27,12 +27,10 @@ QDialogButtonBox* MakeButtons(QDialog* dialog, const QString& accept_text) {
   return buttons;
 }
 
-// The picture fitted inside a square of `side`, each pixel the average in
-// linear light of the area it covers: a view of the largest picture that
-// needs no more memory than the view itself.
-QImage FittedView(const QImage& rgb888, int side) {
-  const PictureSize size = FittedSize(rgb888.width(), rgb888.height(), side);
-  const std::vector<LinearColor> averages = AreaAverages(RgbView(rgb888), size.width, size.height);
+// The fitted view of `averages` (AreaAverages over `size` parts): each pixel
+// the average in linear light of the area it covers, a view of the largest
+// picture that needs no more memory than the view itself.
+QImage ViewOf(const std::vector<LinearColor>& averages, PictureSize size) {
   QImage view(size.width, size.height, QImage::Format_RGB888);
   for (int y = 0; y < size.height; ++y) {
     uchar* pixel = view.scanLine(y);
@@ -89,10 +87,12 @@ PixelMask MaskView(const QImage& mono) { return {mono.width(), mono.height(), mo
 PreparedPicture PreparePicture(const QImage& rgb888, const QImage& clear, const std::function<bool()>& go_on) {
   PreparedPicture prepared;
   auto going = [&] { return !go_on || go_on(); };
-  prepared.scaled = ScaleToDesign(RgbView(rgb888));
+  const PictureSize view = FittedSize(rgb888.width(), rgb888.height(), kImportViewSize);
+  ScaledWithView scaled = ScaleToDesignWithView(RgbView(rgb888), view);
+  prepared.scaled = scaled.scaled;
   if (!clear.isNull()) MarkClearCells(prepared.scaled, MaskView(clear));
   if (!going()) return prepared;
-  prepared.view = FittedView(rgb888, kImportViewSize);
+  prepared.view = ViewOf(scaled.view, view);
   prepared.picture = rgb888;
   return prepared;
 }
