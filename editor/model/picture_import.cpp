@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -103,7 +106,6 @@ struct PartSums {
   int columns = 0;
   std::vector<Span> across, down;
   std::vector<LinearColor> sums;
-  std::size_t next_row = 0;  // the first row of parts whose pixel rows are not all summed
 };
 
 PartSums StartSums(const SrgbPicture& picture, PictureSize parts) {
@@ -115,12 +117,19 @@ PartSums StartSums(const SrgbPicture& picture, PictureSize parts) {
   return grid;
 }
 
-// Adds pixel row `y` (`line`, sRGB bytes) to every row of parts it lies under.
-void AddRow(PartSums& grid, int y, const std::uint8_t* line, const std::array<double, 256>& linear) {
-  while (grid.next_row < grid.down.size() &&
-         grid.down[grid.next_row].first + static_cast<int>(grid.down[grid.next_row].weights.size()) <= y)
-    ++grid.next_row;
-  for (std::size_t j = grid.next_row; j < grid.down.size() && grid.down[j].first <= y; ++j) {
+// The rows of parts next..end-1 of a grid that one thread sums; `next` is
+// the first whose pixel rows are not all summed yet.
+struct Band {
+  std::size_t next = 0;
+  std::size_t end = 0;
+};
+
+// Adds pixel row `y` (`line`, sRGB bytes) to every row of parts of `band` it lies under.
+void AddRow(PartSums& grid, Band& band, int y, const std::uint8_t* line, const std::array<double, 256>& linear) {
+  while (band.next < band.end &&
+         grid.down[band.next].first + static_cast<int>(grid.down[band.next].weights.size()) <= y)
+    ++band.next;
+  for (std::size_t j = band.next; j < band.end && grid.down[j].first <= y; ++j) {
     const Span& span = grid.down[j];
     const double row_weight = span.weights[static_cast<std::size_t>(y - span.first)];
     LinearColor* sums = grid.sums.data() + static_cast<std::ptrdiff_t>(j) * grid.columns;
@@ -136,6 +145,13 @@ void AddRow(PartSums& grid, int y, const std::uint8_t* line, const std::array<do
       }
     }
   }
+}
+
+// The pixel rows under the rows of parts of `band`: first and one past the last.
+std::pair<int, int> PixelRows(const PartSums& grid, const Band& band) {
+  if (band.next >= band.end) return {std::numeric_limits<int>::max(), 0};
+  const Span& last = grid.down[band.end - 1];
+  return {grid.down[band.next].first, last.first + static_cast<int>(last.weights.size())};
 }
 
 // The averages: each sum over its part's area.
@@ -177,12 +193,38 @@ ScaledWithView ScaleToDesignWithView(const SrgbPicture& picture, PictureSize vie
   const PictureSize fitted = FittedSize(picture.width, picture.height, kDesignSize);
   PartSums cells = StartSums(picture, fitted), parts = StartSums(picture, view);
   const auto& linear = LinearTable();
-  // Each pixel row read once from memory, for both grids.
-  for (int y = 0; y < picture.height; ++y) {
-    const std::uint8_t* line = picture.bytes + static_cast<std::ptrdiff_t>(y) * picture.stride;
-    AddRow(cells, y, line, linear);
-    AddRow(parts, y, line, linear);
+  // Bands of rows of cells, each with the rows of the view that begin in
+  // its pixel rows, summed on threads of their own: every sum stays with one
+  // thread, in its order. Each pixel row of a band is read once for both grids.
+  constexpr double kPixelsABand = 4e6;
+  const double pixels = static_cast<double>(picture.width) * picture.height;
+  const int bands =
+      std::clamp(static_cast<int>(std::min<double>(pixels / kPixelsABand, std::thread::hardware_concurrency())), 1,
+                 std::min(8, fitted.height));
+  std::vector<std::size_t> cell_rows(static_cast<std::size_t>(bands) + 1), view_rows(cell_rows.size());
+  for (int b = 0; b <= bands; ++b) {
+    const auto at = static_cast<std::size_t>(b);
+    cell_rows[at] = static_cast<std::size_t>(fitted.height) * at / static_cast<std::size_t>(bands);
+    const int from = b == bands ? picture.height : cells.down[cell_rows[at]].first;
+    std::size_t j = b == 0 ? 0 : view_rows[at - 1];
+    while (j < parts.down.size() && parts.down[j].first < from && b > 0) ++j;
+    view_rows[at] = b == bands ? parts.down.size() : j;
   }
+  auto sum_band = [&](int b) {
+    const auto at = static_cast<std::size_t>(b);
+    Band cell_band{cell_rows[at], cell_rows[at + 1]}, view_band{view_rows[at], view_rows[at + 1]};
+    const auto [cells_from, cells_to] = PixelRows(cells, cell_band);
+    const auto [view_from, view_to] = PixelRows(parts, view_band);
+    for (int y = std::min(cells_from, view_from); y < std::max(cells_to, view_to); ++y) {
+      const std::uint8_t* line = picture.bytes + static_cast<std::ptrdiff_t>(y) * picture.stride;
+      AddRow(cells, cell_band, y, line, linear);
+      AddRow(parts, view_band, y, line, linear);
+    }
+  };
+  std::vector<std::thread> threads;
+  for (int b = 1; b < bands; ++b) threads.emplace_back(sum_band, b);
+  sum_band(0);
+  for (std::thread& thread : threads) thread.join();
   return {ScaledOf(fitted, Averages(cells)), Averages(parts)};
 }
 

@@ -144,11 +144,13 @@ TEST(PictureImport, PartlyCoveredPixelsCountByTheirShare) {
 
 TEST(PictureImport, OnePassGivesTheCellsAndTheViewOfTwoPassesBitForBit) {
   // Odd sides, not square: wider and taller, a view larger than the picture
-  // (parts under one pixel) and smaller (pixels under two parts).
+  // (parts under one pixel) and smaller (pixels under two parts), and one
+  // large enough to be summed in bands on several threads.
   struct Case {
     int width, height, view_side;
   };
-  for (const Case c : {Case{201, 77, 256}, Case{77, 301, 256}, Case{1001, 333, 255}, Case{333, 1001, 64}}) {
+  for (const Case c :
+       {Case{201, 77, 256}, Case{77, 301, 256}, Case{1001, 333, 255}, Case{333, 1001, 64}, Case{4001, 2999, 256}}) {
     const TestPicture picture(c.width, c.height, [](int x, int y) {
       return MakeColorValue((x * 37 + y) % 256, (y * 11) % 256, (x * y + 5) % 256);
     });
