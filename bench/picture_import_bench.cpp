@@ -3,8 +3,8 @@
 // without diffusion, which the dialog reruns when the check box changes; the
 // time and peak memory of decoding the deepest pictures the import takes (16
 // bits per channel, up to the pixel limit); and a whole import up to its
-// dialog at the pixel limit, with its peak memory per pixel above the idle
-// program's.
+// dialog at the pixel limit, its decode's time alone beside it and their
+// ratio, with its peak memory per pixel above the idle program's.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -150,10 +150,11 @@ bool WritePicture(const ImportCase& c, int width, int height, const QString& pat
 }
 
 // The import up to its dialog, as the editor runs it, in a child process that
-// starts from a cleared peak: the seconds it took and the peak memory above
-// the child's memory before the read.
+// starts from a cleared peak: the seconds it took, the seconds of its decode
+// alone, and the peak memory above the child's memory before the read.
 struct ImportRun {
   double seconds = -1;
+  double decode_seconds = -1;
   double peak_bytes = 0;
 };
 
@@ -172,6 +173,7 @@ ImportRun ImportInChild(const QString& path) {
     ImportRun run;
     {
       const PictureRead read = ReadPicture(path, 0);
+      run.decode_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
       if (!read.image.isNull()) {
         const ImportDialog dialog(nullptr, read.image, Palette{});
         run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -202,6 +204,7 @@ void BM_ImportToDialog(benchmark::State& state) {
   }
   SetPictureAllocationLimit();
   ImportRun last;
+  double decode = 0, whole = 0;
   for (auto _ : state) {
     last = ImportInChild(path);
     if (last.seconds < 0) {
@@ -209,7 +212,12 @@ void BM_ImportToDialog(benchmark::State& state) {
       return;
     }
     state.SetIterationTime(last.seconds);
+    decode += last.decode_seconds;
+    whole += last.seconds;
   }
+  // The decode alone beside the whole import, from the same runs.
+  state.counters["decode_ms"] = 1000 * decode / static_cast<double>(state.iterations());
+  state.counters["import_per_decode"] = whole / decode;
   state.counters["peak_MiB"] = last.peak_bytes / (1 << 20);
   state.counters["bytes_per_pixel"] = last.peak_bytes / (static_cast<double>(width) * height);
 }

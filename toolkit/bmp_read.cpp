@@ -1,5 +1,6 @@
 #include "toolkit/bmp_read.h"
 
+#include <QBuffer>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -18,20 +19,25 @@ std::uint16_t U16(const QByteArray& b, qsizetype at) {
 
 }  // namespace
 
-QImage ReadPlainBmp(const QByteArray& bytes) {
+QImage ReadPlainBmp(QIODevice& device) {
   constexpr qsizetype kHeaders = 14 + 40;
-  if (bytes.size() < kHeaders || bytes[0] != 'B' || bytes[1] != 'M' || U32(bytes, 14) != 40) return {};
-  const auto width = static_cast<std::int32_t>(U32(bytes, 18)), height = static_cast<std::int32_t>(U32(bytes, 22));
-  if (U16(bytes, 26) != 1 || U16(bytes, 28) != 24 || U32(bytes, 30) != 0) return {};
+  const QByteArray head = device.read(kHeaders);
+  if (head.size() < kHeaders || head[0] != 'B' || head[1] != 'M' || U32(head, 14) != 40) return {};
+  const auto width = static_cast<std::int32_t>(U32(head, 18)), height = static_cast<std::int32_t>(U32(head, 22));
+  if (U16(head, 26) != 1 || U16(head, 28) != 24 || U32(head, 30) != 0) return {};
   if (width <= 0 || width > 32768 || height == 0 || height < -32768 || height > 32768) return {};
   const qsizetype rows = std::abs(height), stride = (static_cast<qsizetype>(width) * 3 + 3) / 4 * 4;
-  const qsizetype offset = U32(bytes, 10);
-  if (offset < kHeaders || offset > bytes.size() || (bytes.size() - offset) / stride < rows) return {};
+  const qsizetype offset = U32(head, 10), size = device.size();
+  if (offset < kHeaders || offset > size || (size - offset) / stride < rows) return {};
   QImage image(width, static_cast<int>(rows), QImage::Format_RGB32);
   if (image.isNull()) return {};
+  // A row at a time: the file's bytes are never held whole beside the image.
+  QByteArray row(stride, Qt::Uninitialized);
   for (qsizetype y = 0; y < rows; ++y) {
     // Bottom-up unless the height is negative.
-    const char* from = bytes.constData() + offset + (height > 0 ? rows - 1 - y : y) * stride;
+    if (!device.seek(offset + (height > 0 ? rows - 1 - y : y) * stride) || device.read(row.data(), stride) != stride)
+      return {};
+    const char* from = row.constData();
     auto* to = reinterpret_cast<QRgb*>(image.scanLine(static_cast<int>(y)));
     // Blue, green, red, read as one little-endian word, is the pixel's
     // 0xRRGGBB; the last pixel of a row is read by bytes, not past the row.
@@ -43,7 +49,14 @@ QImage ReadPlainBmp(const QByteArray& bytes) {
     const auto* last = reinterpret_cast<const unsigned char*>(from);
     to[width - 1] = qRgb(last[2], last[1], last[0]);
   }
-  if (const auto dpm = static_cast<std::int32_t>(U32(bytes, 38)); dpm > 0) image.setDotsPerMeterX(dpm);
-  if (const auto dpm = static_cast<std::int32_t>(U32(bytes, 42)); dpm > 0) image.setDotsPerMeterY(dpm);
+  if (const auto dpm = static_cast<std::int32_t>(U32(head, 38)); dpm > 0) image.setDotsPerMeterX(dpm);
+  if (const auto dpm = static_cast<std::int32_t>(U32(head, 42)); dpm > 0) image.setDotsPerMeterY(dpm);
   return image;
+}
+
+QImage ReadPlainBmp(const QByteArray& bytes) {
+  QBuffer buffer;
+  buffer.setData(bytes);
+  buffer.open(QIODevice::ReadOnly);
+  return ReadPlainBmp(buffer);
 }

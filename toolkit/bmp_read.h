@@ -3,9 +3,12 @@
 // and its plugins: the program's own pictures are read this way at start-up.
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QImage>
 
 // The picture of an uncompressed 24-bit BMP with the 40-byte header (rows
 // bottom-up or top-down), as QImage reads it (Format_RGB32, its resolution);
 // a null image for any other form or a file too short for its pixels.
 QImage ReadPlainBmp(const QByteArray& bytes);
+// The same, read from `device` (a row at a time, seeking as it goes).
+QImage ReadPlainBmp(QIODevice& device);

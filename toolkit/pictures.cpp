@@ -206,7 +206,7 @@ QImage LoadBmp(const QString& path) {
   if (!QFileInfo(path).isFile()) return {};
   // The plain form straight, sparing the image reader's set-up; others through it.
   if (QFile file(path); file.open(QIODevice::ReadOnly))
-    if (picture = ReadPlainBmp(file.readAll()); !picture.isNull()) return picture;
+    if (picture = ReadPlainBmp(file); !picture.isNull()) return picture;
   if (!picture.load(path, "BMP")) return {};
   return picture;
 }

@@ -27,10 +27,16 @@ void WindowFrame::CenterOnScreen() {
   move(r.topLeft());
 }
 
-void WindowFrame::paintEvent(QPaintEvent*) {
+void WindowFrame::paintEvent(QPaintEvent* e) {
   if (background.isNull()) return;
   QPainter painter(this);
-  painter.drawImage(QPoint(0, 0), background);
+  // A rectangle of the region at a time: under the region left between the
+  // child widgets as the clip, the raster engine would first lay out spans
+  // for every rectangle on every line (about a megabyte at start-up).
+  for (const QRect& r : e->region()) {
+    painter.setClipRect(r);
+    painter.drawImage(QPoint(0, 0), background);
+  }
 }
 
 void WindowFrame::mousePressEvent(QMouseEvent* e) { e->accept(); }

@@ -54,6 +54,15 @@ struct PixelMask {
   const std::uint8_t* bits = nullptr;
 };
 
+// The picture scaled to the design (ScaleToDesign) and its AreaAverages over
+// `view` parts, from one pass over its pixels; each the same, bit for bit, as
+// worked out alone.
+struct ScaledWithView {
+  ScaledPicture scaled;
+  std::vector<LinearColor> view;
+};
+ScaledWithView ScaleToDesignWithView(const SrgbPicture& picture, PictureSize view);
+
 // Marks the cells of `scaled` (ScaleToDesign of a picture of the mask's
 // size) whose whole area is fully transparent in `clear`.
 void MarkClearCells(ScaledPicture& scaled, const PixelMask& clear);

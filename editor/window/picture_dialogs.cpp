@@ -5,9 +5,11 @@
 #include <QGridLayout>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <iterator>
+#include <memory>
 
 #include "common/palette_clustering.h"
 #include "editor/document/clipboard_cells.h"
@@ -26,12 +28,10 @@ QDialogButtonBox* MakeButtons(QDialog* dialog, const QString& accept_text) {
   return buttons;
 }
 
-// The picture fitted inside a square of `side`, each pixel the average in
-// linear light of the area it covers: a view of the largest picture that
-// needs no more memory than the view itself.
-QImage FittedView(const QImage& rgb888, int side) {
-  const PictureSize size = FittedSize(rgb888.width(), rgb888.height(), side);
-  const std::vector<LinearColor> averages = AreaAverages(RgbView(rgb888), size.width, size.height);
+// The fitted view of `averages` (AreaAverages over `size` parts): each pixel
+// the average in linear light of the area it covers, a view of the largest
+// picture that needs no more memory than the view itself.
+QImage ViewOf(const std::vector<LinearColor>& averages, PictureSize size) {
   QImage view(size.width, size.height, QImage::Format_RGB888);
   for (int y = 0; y < size.height; ++y) {
     uchar* pixel = view.scanLine(y);
@@ -44,6 +44,9 @@ QImage FittedView(const QImage& rgb888, int side) {
   }
   return view;
 }
+
+// Pictures of more pixels than this have their palette derived as long work.
+constexpr qint64 kDeriveAtOncePixels = 4'000'000;
 
 }  // namespace
 
@@ -85,12 +88,13 @@ PixelMask MaskView(const QImage& mono) { return {mono.width(), mono.height(), mo
 PreparedPicture PreparePicture(const QImage& rgb888, const QImage& clear, const std::function<bool()>& go_on) {
   PreparedPicture prepared;
   auto going = [&] { return !go_on || go_on(); };
-  prepared.scaled = ScaleToDesign(RgbView(rgb888));
+  const PictureSize view = FittedSize(rgb888.width(), rgb888.height(), kImportViewSize);
+  ScaledWithView scaled = ScaleToDesignWithView(RgbView(rgb888), view);
+  prepared.scaled = scaled.scaled;
   if (!clear.isNull()) MarkClearCells(prepared.scaled, MaskView(clear));
   if (!going()) return prepared;
-  prepared.derived = DerivePalette(RgbView(rgb888)).colors;
-  if (!going()) return prepared;
-  prepared.view = FittedView(rgb888, kImportViewSize);
+  prepared.view = ViewOf(scaled.view, view);
+  prepared.picture = rgb888;
   return prepared;
 }
 
@@ -98,7 +102,7 @@ PreparedPicture PreparePicture(const QImage& rgb888, const QImage& clear, WorkPr
   int step = kPictureDecodeSteps;
   progress.step = step;
   return PreparePicture(rgb888, clear, [&] {
-    step += (kLongWorkSteps - kPictureDecodeSteps) / 3;
+    step += (kLongWorkSteps - kPictureDecodeSteps) / 2;
     progress.step = step;
     return !progress.cancelled;
   });
@@ -109,7 +113,7 @@ ImportDialog::ImportDialog(QWidget* parent, const QImage& rgb888, const Palette&
     : ImportDialog(parent, PreparePicture(rgb888, clear), palette, paste) {}
 
 ImportDialog::ImportDialog(QWidget* parent, const PreparedPicture& prepared, const Palette& palette, bool paste)
-    : QDialog(parent), scaled_(prepared.scaled), palette_(palette), derived_(prepared.derived) {
+    : QDialog(parent), scaled_(prepared.scaled), palette_(palette), picture_(paste ? QImage() : prepared.picture) {
   setObjectName("importDialog");
   setWindowTitle(QCoreApplication::translate("PictureDialogs", "画像を取り込む"));
 
@@ -131,7 +135,10 @@ ImportDialog::ImportDialog(QWidget* parent, const PreparedPicture& prepared, con
   newPalette =
       new QCheckBox(QCoreApplication::translate("PictureDialogs", "この画像から新しいパレットを作る(&N)"), this);
   newPalette->setObjectName("importNewPalette");
-  connect(newPalette, &QCheckBox::toggled, this, [this] { ShowPreview(); });
+  connect(newPalette, &QCheckBox::toggled, this, [this](bool on) {
+    if (on && !derived_ && !DerivePicturePalette()) return;
+    ShowPreview();
+  });
 
   const bool has_margin = scaled_.columns < kDesignSize || scaled_.rows < kDesignSize;
   // A paste floats the picture alone; a palette of its own would not reach the design.
@@ -161,7 +168,33 @@ ImportDialog::ImportDialog(QWidget* parent, const PreparedPicture& prepared, con
 
 DesignCells ImportDialog::Result() const { return ChooseColors(scaled_, ShownPalette(), diffuse->isChecked()); }
 
-const Palette& ImportDialog::ShownPalette() const { return newPalette->isChecked() ? derived_ : palette_; }
+const Palette& ImportDialog::ShownPalette() const {
+  return newPalette->isChecked() && derived_ ? *derived_ : palette_;
+}
+
+bool ImportDialog::DerivePicturePalette() {
+  if (picture_.isNull()) {
+    derived_ = Palette{};
+    return true;
+  }
+  if (qint64(picture_.width()) * picture_.height() <= kDeriveAtOncePixels) {
+    derived_ = DerivePalette(RgbView(picture_)).colors;
+    return true;
+  }
+  // A large picture: the box stays clear until the palette is there, and a
+  // cancel leaves it clear.
+  const QSignalBlocker quiet(newPalette);
+  newPalette->setChecked(false);
+  auto derived = std::make_shared<Palette>();
+  RunLongWork(
+      this, kPaletteProgressTexts,
+      [derived, picture = picture_](WorkProgress&) { *derived = DerivePalette(RgbView(picture)).colors; },
+      [this, derived] {
+        derived_ = *derived;
+        newPalette->setChecked(true);
+      });
+  return false;
+}
 
 CellPatch ImportDialog::PastedCells() const { return FittedPatch(scaled_, Result()); }
 

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLabel>
 #include <functional>
+#include <optional>
 
 #include "editor/document/selection.h"
 #include "editor/model/picture_import.h"
@@ -35,11 +36,12 @@ PixelMask MaskView(const QImage& mono);
 
 // What the import dialog keeps of a picture, worked out before it opens:
 // the picture scaled to the design (its wholly clear cells marked), the
-// palette derived from it and the picture fitted to the dialog's view.
+// picture fitted to the dialog's view, and the picture itself (shared, not
+// copied) for a palette of its own colours, derived once it is asked for.
 struct PreparedPicture {
   ScaledPicture scaled;
-  Palette derived{};
   QImage view;
+  QImage picture;
 };
 
 // Prepares `picture` (Format_RGB888) whose fully transparent pixels `clear`
@@ -55,6 +57,9 @@ inline const LongWorkTexts kPictureProgressTexts{
     QStringLiteral(QT_TRANSLATE_NOOP("LongWork", "画像を取り込む")),
     QStringLiteral(QT_TRANSLATE_NOOP("LongWork", "画像を読み込んでいます…"))};
 inline constexpr int kPictureDecodeSteps = 70;
+// The progress dialog's texts while a large picture's own palette is derived.
+inline const LongWorkTexts kPaletteProgressTexts{QStringLiteral("画像を取り込む"),
+                                                 QStringLiteral("画像の色からパレットを作っています…")};
 // PreparePicture as a job's step: it stops early once `progress` is
 // cancelled, moving its bar from kPictureDecodeSteps on.
 PreparedPicture PreparePicture(const QImage& picture, const QImage& clear, WorkProgress& progress);
@@ -63,9 +68,11 @@ class ImportDialog : public QDialog {
   Q_OBJECT
  public:
   // `picture` is in Format_RGB888, `clear` its fully transparent pixels
-  // (ClearPixels), which take the paper colour; only its scaled forms and
-  // the palette derived from it are kept. For a `paste` the picture alone is
-  // pasted: the margin line says so and no new palette is offered.
+  // (ClearPixels), which take the paper colour; its scaled forms are kept,
+  // and the picture itself for its palette, derived when the box is ticked
+  // (as long work for a large picture: the box is ticked once it is there).
+  // For a `paste` the picture alone is pasted: the margin line says so and
+  // no new palette is offered.
   ImportDialog(QWidget* parent, const QImage& picture, const Palette& palette, bool paste = false,
                const QImage& clear = {});
   ImportDialog(QWidget* parent, const PreparedPicture& prepared, const Palette& palette, bool paste = false);
@@ -87,10 +94,14 @@ class ImportDialog : public QDialog {
 
  private:
   void ShowPreview();
+  // Derives the picture's palette: true once it is there, false while it is
+  // worked out as long work.
+  bool DerivePicturePalette();
 
   ScaledPicture scaled_;
   Palette palette_;
-  Palette derived_;
+  QImage picture_;  // null for a paste
+  std::optional<Palette> derived_;
 };
 
 // Whether the PNG export offers `scale` pixels per cell: 1, 2, 4, 8 or 16.

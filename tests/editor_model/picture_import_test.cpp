@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -138,6 +140,39 @@ TEST(PictureImport, PartlyCoveredPixelsCountByTheirShare) {
   EXPECT_DOUBLE_EQ(scaled.cells[9][0].r, 1.0);
   EXPECT_NEAR(scaled.cells[10][0].r, (1.0 - 30.0 / 32) / (3.0 / 32), 1e-12);
   EXPECT_DOUBLE_EQ(scaled.cells[11][0].r, 0.0);
+}
+
+TEST(PictureImport, OnePassGivesTheCellsAndTheViewOfTwoPassesBitForBit) {
+  // Odd sides, not square: wider and taller, a view larger than the picture
+  // (parts under one pixel) and smaller (pixels under two parts), and one
+  // large enough to be summed in bands on several threads.
+  struct Case {
+    int width, height, view_side;
+  };
+  for (const Case c :
+       {Case{201, 77, 256}, Case{77, 301, 256}, Case{1001, 333, 255}, Case{333, 1001, 64}, Case{4001, 2999, 256}}) {
+    const TestPicture picture(c.width, c.height, [](int x, int y) {
+      return MakeColorValue((x * 37 + y) % 256, (y * 11) % 256, (x * y + 5) % 256);
+    });
+    const PictureSize view = FittedSize(c.width, c.height, c.view_side);
+    const ScaledWithView one = ScaleToDesignWithView(picture.View(), view);
+    const ScaledPicture cells = ScaleToDesign(picture.View());
+    const std::vector<LinearColor> parts = AreaAverages(picture.View(), view.width, view.height);
+    const std::string where = std::to_string(c.width) + " x " + std::to_string(c.height);
+    EXPECT_EQ(one.scaled.inside, cells.inside) << where;
+    EXPECT_EQ(std::tie(one.scaled.left, one.scaled.top, one.scaled.columns, one.scaled.rows),
+              std::tie(cells.left, cells.top, cells.columns, cells.rows))
+        << where;
+    for (int x = 0; x < kDesignSize; ++x)
+      for (int y = 0; y < kDesignSize; ++y) {
+        const LinearColor &a = one.scaled.cells[x][y], &b = cells.cells[x][y];
+        ASSERT_TRUE(a.r == b.r && a.g == b.g && a.b == b.b) << where << " cell " << x << "," << y;
+      }
+    ASSERT_EQ(one.view.size(), parts.size()) << where;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+      ASSERT_TRUE(one.view[i].r == parts[i].r && one.view[i].g == parts[i].g && one.view[i].b == parts[i].b)
+          << where << " part " << i;
+  }
 }
 
 TEST(PictureImport, ErrorDiffusionMixesTheLightOfTheColours) {

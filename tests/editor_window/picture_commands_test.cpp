@@ -656,6 +656,29 @@ TEST_F(NewPalettes, TheImportWritesTheNextPaletteOfAFreshUserFolderAndUsesIt) {
   EXPECT_TRUE(QFileInfo::exists(PaletteIn(user, 3)));
 }
 
+TEST_F(NewPalettes, ALargePicturesPaletteIsDerivedAsLongWorkThenTheBoxIsTicked) {
+  StartWithUser(folder.filePath("share/tessimo"));
+  // Over 4 M pixels: the same four colours, so the same palette.
+  ImportFile(
+      WritePicture("large.png", OwnQuarters().scaled(2048, 2048, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+  auto* import = Open<ImportDialog>("importDialog");
+  ASSERT_NE(import, nullptr);
+  const Palette before = import->ShownPalette();
+  import->newPalette->setChecked(true);
+  EXPECT_FALSE(import->newPalette->isChecked());  // until the palette is there
+  EXPECT_EQ(import->ShownPalette(), before);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return import->newPalette->isChecked(); }, 10000));
+  EXPECT_EQ(import->ShownPalette(), OwnColors());
+  EXPECT_EQ(import->preview->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+            DesignImage(import->Result(), OwnColors(), kImportViewSize / 32).convertToFormat(QImage::Format_RGB32));
+  // Cleared and ticked again: the palette is kept, ticked at once.
+  import->newPalette->setChecked(false);
+  import->newPalette->setChecked(true);
+  EXPECT_TRUE(import->newPalette->isChecked());
+  EXPECT_EQ(import->ShownPalette(), OwnColors());
+  import->reject();
+}
+
 TEST_F(NewPalettes, AnExistingUserFolderOnlyGainsTheNewPalette) {
   QTemporaryDir user;
   ASSERT_TRUE(WriteAll(PaletteIn(user.path(), 0), QByteArray::fromStdString(PaletteFileText(Palette{7}))));
