@@ -606,6 +606,10 @@ Keep them as %2?</translation>
         <source>キャンセル</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>画像の色からパレットを作っています…</source>
+        <translation>Making a palette from the picture&apos;s colours…</translation>
+    </message>
 </context>
 <context>
     <name>MenuCommands</name>

@@ -58,8 +58,9 @@ inline const LongWorkTexts kPictureProgressTexts{
     QStringLiteral(QT_TRANSLATE_NOOP("LongWork", "画像を読み込んでいます…"))};
 inline constexpr int kPictureDecodeSteps = 70;
 // The progress dialog's texts while a large picture's own palette is derived.
-inline const LongWorkTexts kPaletteProgressTexts{QStringLiteral("画像を取り込む"),
-                                                 QStringLiteral("画像の色からパレットを作っています…")};
+inline const LongWorkTexts kPaletteProgressTexts{
+    QStringLiteral(QT_TRANSLATE_NOOP("LongWork", "画像を取り込む")),
+    QStringLiteral(QT_TRANSLATE_NOOP("LongWork", "画像の色からパレットを作っています…"))};
 // PreparePicture as a job's step: it stops early once `progress` is
 // cancelled, moving its bar from kPictureDecodeSteps on.
 PreparedPicture PreparePicture(const QImage& picture, const QImage& clear, WorkProgress& progress);
