@@ -66,8 +66,15 @@ void RaceSwaps(const Reader& reader, int rounds) {
     }
   });
   int counts[3] = {};
+  // At least `rounds` reads, and on until both names were met: on a loaded
+  // machine the racer may be off the processor for all of the first ones.
   auto run = std::async(std::launch::async, [&] {
-    for (int i = 0; i < rounds; ++i) ++counts[static_cast<int>(reader.read_once(QFile::decodeName(path)))];
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    auto met = [&](Outcome o) { return counts[static_cast<int>(o)] > 0; };
+    for (int i = 0; i < rounds || (!(met(Outcome::kFile) && met(Outcome::kRefused)) &&
+                                   std::chrono::steady_clock::now() < give_up);
+         ++i)
+      ++counts[static_cast<int>(reader.read_once(QFile::decodeName(path)))];
   });
   const bool finished = run.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
   stop = true;
