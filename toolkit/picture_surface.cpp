@@ -129,26 +129,46 @@ void SampleDevicePixels(DeviceCopy& copy, const QImage& image, QRect device_rect
   }
 }
 
-void DrawDevicePixels(QPainter& painter, const DeviceCopy& copy, const QImage& image, const QRect& device_rect,
-                      QPoint at) {
-  const DeviceGrid& grid = copy.grid;
-  const double r = grid.ratio;
+namespace {
+
+void ToDevicePixels(QPainter& painter, const DeviceGrid& grid) {
   painter.resetTransform();
-  painter.scale(1 / r, 1 / r);
+  painter.scale(1 / grid.ratio, 1 / grid.ratio);
+}
+
+// DrawDevicePixels with the painter already in device pixels; `clip` false
+// where the painter's clip is one rectangle already (a repaint of one piece).
+void DrawInDevicePixels(QPainter& painter, const DeviceCopy& copy, const QImage& image, const QRect& device_rect,
+                        QPoint at, bool clip) {
+  const DeviceGrid& grid = copy.grid;
   const QRectF target(at.x() + grid.phase.x(), at.y() + grid.phase.y(), device_rect.width(), device_rect.height());
   // Clipped to this one rectangle, which lies on whole device pixels: Qt
   // copies an image by rows under a clip of one rectangle, but blends it
   // pixel by pixel under a clip of several (a repaint of scattered pieces).
-  painter.setClipRect(target, Qt::ReplaceClip);
+  if (clip) painter.setClipRect(target, Qt::ReplaceClip);
   painter.drawImage(target.topLeft(), copy.one_to_one ? image : copy.pixels, device_rect);
 }
 
-void PaintDevicePixels(QPainter& painter, DeviceCopy& copy, const QImage& image, const QRect& logical) {
+// PaintDevicePixels with the painter already in device pixels.
+void PaintInDevicePixels(QPainter& painter, DeviceCopy& copy, const QImage& image, const QRect& logical, bool clip) {
   const QRect bounds(0, 0, static_cast<int>(copy.from_x.size()), static_cast<int>(copy.from_y.size()));
   const QRect device = DeviceRectOf(logical, copy.grid) & bounds;
   if (device.isEmpty()) return;
   if (!copy.one_to_one) SampleDevicePixels(copy, image, device);
-  DrawDevicePixels(painter, copy, image, device, device.topLeft());
+  DrawInDevicePixels(painter, copy, image, device, device.topLeft(), clip);
+}
+
+}  // namespace
+
+void DrawDevicePixels(QPainter& painter, const DeviceCopy& copy, const QImage& image, const QRect& device_rect,
+                      QPoint at) {
+  ToDevicePixels(painter, copy.grid);
+  DrawInDevicePixels(painter, copy, image, device_rect, at, true);
+}
+
+void PaintDevicePixels(QPainter& painter, DeviceCopy& copy, const QImage& image, const QRect& logical) {
+  ToDevicePixels(painter, copy.grid);
+  PaintInDevicePixels(painter, copy, image, logical, true);
 }
 
 PictureSurface::PictureSurface(QWidget* parent, int width, int height)
@@ -182,7 +202,12 @@ void PictureSurface::paintEvent(QPaintEvent* event) {
   // so the picture stays crisp and fills the whole surface at any scale.
   QPainter painter(this);
   FitDeviceCopy(device_, DeviceGridOf(painter), size(), surface.image.size(), layout.sources);
-  for (const QRect& piece : event->region()) PaintDevicePixels(painter, device_, surface.image, piece);
+  // One transform for the whole paint; a clip per piece only where the
+  // paint's own clip (its region) is more than one rectangle.
+  ToDevicePixels(painter, device_.grid);
+  const QRegion& region = event->region();
+  const bool clip = region.rectCount() > 1;
+  for (const QRect& piece : region) PaintInDevicePixels(painter, device_, surface.image, piece, clip);
 }
 
 int ButtonCode(Qt::MouseButton button) { return button == Qt::RightButton ? kSecondaryButton : kPrimaryButton; }

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "editor/canvas/canvas_geometry.h"
@@ -51,10 +52,79 @@ void SelectionMark::Show() {
     update(Repainted(*now));
 }
 
+namespace {
+
+// The number of device pixels every picture pixel takes along `from` (a
+// copy's from_x or from_y), or 0 where they differ.
+int UniformRatio(const std::vector<int>& from, double ratio) {
+  const int r = static_cast<int>(std::lround(ratio));
+  if (r < 1 || std::abs(ratio - r) > 1e-9) return 0;
+  for (std::size_t d = 0; d < from.size(); ++d)
+    if (from[d] != static_cast<int>(d) / r) return 0;
+  return r;
+}
+
+// A dash strip `length` picture pixels long, `r` device pixels a pixel:
+// picture pixel p black where (p or, `backward`, -p) mod 6 is 0..2, else white.
+QImage DashStrip(int length, int r, bool down, bool backward) {
+  QImage strip(down ? r : length * r, down ? length * r : r, QImage::Format_RGB32);
+  for (int p = 0; p < length; ++p) {
+    const int phase = backward ? (6 - p % 6) % 6 : p % 6;
+    const QRgb color = phase < 3 ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+    for (int d = p * r; d < (p + 1) * r; ++d)
+      for (int k = 0; k < r; ++k) {
+        const int x = down ? k : d, y = down ? d : k;
+        reinterpret_cast<QRgb*>(strip.scanLine(y))[x] = color;
+      }
+  }
+  return strip;
+}
+
+// n mod 6 in 0..5.
+int Mod6(int n) { return ((n % 6) + 6) % 6; }
+
+}  // namespace
+
+void SelectionMark::FitStrips() {
+  if (strips_.made && strips_.grid == device_.grid) return;
+  strips_.made = true;
+  strips_.grid = device_.grid;
+  const DeviceGrid& g = device_.grid;
+  const int r = g.phase == QPointF() ? UniformRatio(device_.from_x, g.ratio) : 0;
+  strips_.ratio = r != 0 && UniformRatio(device_.from_y, g.ratio) == r ? r : 0;
+  // Long enough for the longest edge from any dash phase.
+  const int length = std::max(width(), height()) + 6;
+  for (int down = 0; down < 2; ++down) {
+    strips_.forward[down] = strips_.ratio ? DashStrip(length, strips_.ratio, down, false) : QImage();
+    strips_.backward[down] = strips_.ratio ? DashStrip(length, strips_.ratio, down, true) : QImage();
+  }
+}
+
+bool SelectionMark::DrawStrips(QPainter& painter, const QRect& o) {
+  const int r = strips_.ratio;
+  if (r == 0) return false;
+  const int w = o.width(), h = o.height();
+  // The same dashes as the runs below: `along` from the top-left clockwise,
+  // each edge a piece of a strip starting at its first pixel's dash phase.
+  auto draw = [&](const QImage& strip, bool down, QPoint first, int start, int count) {
+    if (count <= 0) return;
+    const QRect from = down ? QRect(0, start * r, r, count * r) : QRect(start * r, 0, count * r, r);
+    painter.drawImage(first * r, strip, from);
+  };
+  draw(strips_.forward[0], false, o.topLeft(), 0, w);
+  draw(strips_.forward[1], true, {o.right(), o.top() + 1}, Mod6(w), h - 1);
+  // The bottom and left edges run backwards: from their left or top pixel,
+  // whose phase is the edge's last, the phase falls by one a pixel.
+  draw(strips_.backward[0], false, {o.left(), o.bottom()}, Mod6(-(2 * w + h - 3)), w - 1);
+  draw(strips_.backward[1], true, {o.left(), o.top() + 1}, Mod6(-(2 * w + 2 * h - 5)), h - 2);
+  return true;
+}
+
 void SelectionMark::paintEvent(QPaintEvent*) {
   if (!shown_) return;
   QPainter painter(this);
   FitDeviceCopy(device_, DeviceGridOf(painter), size(), size(), CanvasPixelAt.sources);
+  FitStrips();
   const DeviceGrid& grid = device_.grid;
   // In device pixels from here: each pixel of the outline takes the device
   // pixels the canvas shows that picture pixel on, no more and no fewer.
@@ -62,6 +132,7 @@ void SelectionMark::paintEvent(QPaintEvent*) {
   painter.scale(1 / grid.ratio, 1 / grid.ratio);
   painter.translate(grid.phase);
   const QRect o = Outline(*shown_);
+  if (DrawStrips(painter, o)) return;
   // Around the outline clockwise from its top-left: black dashes of three
   // pixels with white between, so the line reads on every colour. Each edge
   // is one white run with its black dashes over it, a rectangle per run.

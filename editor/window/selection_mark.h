@@ -36,4 +36,15 @@ class SelectionMark : public QWidget {
   // The device pixels the canvas shows each picture pixel on (its layout),
   // so that the outline lies on exactly the grid lines' device pixels.
   DeviceCopy device_;
+  // Where every picture pixel takes the same whole number of device pixels
+  // each way from the drawn origin: the dashes as strips of device pixels,
+  // made once for that number (0: not uniform, dashes drawn one by one).
+  struct Strips {
+    bool made = false;
+    DeviceGrid grid;
+    int ratio = 0;
+    QImage forward[2], backward[2];  // across and down
+  } strips_;
+  void FitStrips();
+  bool DrawStrips(QPainter& painter, const QRect& outline);
 };

@@ -22,6 +22,23 @@
 
 namespace {
 
+// Where picture pixel (x, y) lies along the outline `o` clockwise from its
+// top-left corner, or -1 off the outline.
+int AlongOutline(const QRect& o, int x, int y) {
+  const int w = o.width() - 1, h = o.height() - 1;
+  if (y == o.top() && x >= o.left() && x <= o.right()) return x - o.left();
+  if (x == o.right() && y > o.top() && y <= o.bottom()) return w + y - o.top();
+  if (y == o.bottom() && x >= o.left() && x < o.right()) return w + h + o.right() - x;
+  if (x == o.left() && y > o.top() && y < o.bottom()) return 2 * w + h + o.bottom() - y;
+  return -1;
+}
+
+// The grid lines around cells x1..x2, y1..y2.
+QRect OutlineOf(int x1, int y1, int x2, int y2) {
+  return QRect(QPoint(CellBoxStart(x1) - 1, CellBoxStart(y1) - 1),
+               QPoint(CellBoxStart(x2) + kCellBox, CellBoxStart(y2) + kCellBox));
+}
+
 class SelectionCommands : public EditorWindowTest {
  protected:
   void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -38,6 +55,30 @@ class SelectionCommands : public EditorWindowTest {
     Click(x, y);
   }
   SelectionMark* outline() { return Child<SelectionMark>(*window, "picSelection"); }
+  // The device pixels of `shot` (the canvas at `ratio`) that differ from
+  // `plain` (it without an outline) with `outline` dashed over it; `edges`
+  // counts the outline's device pixels on the top, right, bottom and left lines.
+  int WrongOutlinePixels(const QImage& shot, const QImage& plain, double ratio, const QRect& outline,
+                         std::array<int, 4>& edges) {
+    edges = {};
+    int wrong = 0;
+    for (int dy = 0; dy < shot.height(); ++dy)
+      for (int dxp = 0; dxp < shot.width(); ++dxp) {
+        // The picture pixel the canvas shows on this device pixel.
+        const QPointF at = picMain()->PointerPosition({(dxp + 0.5001) / ratio, (dy + 0.5001) / ratio});
+        const int x = static_cast<int>(at.x()), y = static_cast<int>(at.y());
+        const int along = AlongOutline(outline, x, y);
+        const QRgb shown = shot.pixel(dxp, dy) | 0xFF000000;
+        QRgb expected = plain.pixel(dxp, dy) | 0xFF000000;
+        if (along >= 0) {
+          // Black dashes of three pixels, white between, from the top-left clockwise.
+          expected = (along / 3) % 2 == 0 ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+          ++edges[y == outline.top() ? 0 : x == outline.right() ? 1 : y == outline.bottom() ? 2 : 3];
+        }
+        wrong += shown != expected;
+      }
+    return wrong;
+  }
 };
 
 TEST_F(SelectionCommands, MSelectsWithADragAndTheOutlineStaysOffTheCanvasPicture) {
@@ -69,17 +110,6 @@ TEST_F(SelectionCommands, MSelectsWithADragAndTheOutlineStaysOffTheCanvasPicture
   EXPECT_EQ(picPen(kToolBox)->border, 1);
 }
 
-// Where picture pixel (x, y) lies along the outline `o` clockwise from its
-// top-left corner, or -1 off the outline.
-int AlongOutline(const QRect& o, int x, int y) {
-  const int w = o.width() - 1, h = o.height() - 1;
-  if (y == o.top() && x >= o.left() && x <= o.right()) return x - o.left();
-  if (x == o.right() && y > o.top() && y <= o.bottom()) return w + y - o.top();
-  if (y == o.bottom() && x >= o.left() && x < o.right()) return w + h + o.right() - x;
-  if (x == o.left() && y > o.top() && y < o.bottom()) return 2 * w + h + o.bottom() - y;
-  return -1;
-}
-
 TEST_F(SelectionCommands, TheOutlineLiesExactlyOnTheGridLinesAtEveryScale) {
   StartActive();
   Dot(20, 20, 3);                                                 // a design the outline lies over
@@ -91,33 +121,44 @@ TEST_F(SelectionCommands, TheOutlineLiesExactlyOnTheGridLinesAtEveryScale) {
   for (const bool moved : {false, true}) {
     // The grid lines around cells 2..8, 3..8 (one cell right once moved).
     const int dx = moved ? 1 : 0;
-    const QRect outline(QPoint(CellBoxStart(2 + dx) - 1, CellBoxStart(3) - 1),
-                        QPoint(CellBoxStart(8 + dx) + kCellBox, CellBoxStart(8) + kCellBox));
+    const QRect outline = OutlineOf(2 + dx, 3, 8 + dx, 8);
     for (std::size_t i = 0; i < std::size(ratios); ++i) {
       const double ratio = ratios[i];
       SCOPED_TRACE(ratio);
-      const QImage shot = Grab(*picMain(), ratio);
       std::array<int, 4> edges{};  // device pixels drawn on the top, right, bottom and left lines
-      int wrong = 0;
-      for (int dy = 0; dy < shot.height(); ++dy)
-        for (int dxp = 0; dxp < shot.width(); ++dxp) {
-          // The picture pixel the canvas shows on this device pixel.
-          const QPointF at = picMain()->PointerPosition({(dxp + 0.5001) / ratio, (dy + 0.5001) / ratio});
-          const int x = static_cast<int>(at.x()), y = static_cast<int>(at.y());
-          const int along = AlongOutline(outline, x, y);
-          const QRgb shown = shot.pixel(dxp, dy) | 0xFF000000;
-          QRgb expected = plain[i].pixel(dxp, dy) | 0xFF000000;
-          if (along >= 0) {
-            // Black dashes of three pixels, white between, from the top-left clockwise.
-            expected = (along / 3) % 2 == 0 ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
-            ++edges[y == outline.top() ? 0 : x == outline.right() ? 1 : y == outline.bottom() ? 2 : 3];
-          }
-          wrong += shown != expected;
-        }
-      EXPECT_EQ(wrong, 0) << ratio << (moved ? " moved" : "");
+      EXPECT_EQ(WrongOutlinePixels(Grab(*picMain(), ratio), plain[i], ratio, outline, edges), 0)
+          << ratio << (moved ? " moved" : "");
       for (const int edge : edges) EXPECT_GE(edge, static_cast<int>(std::floor(ratio)) * 6 * kCellBox);
     }
     Key(Qt::Key_Right);  // the cells and the outline move a cell
+  }
+}
+
+TEST_F(SelectionCommands, EveryEdgeKeepsTheDashesAtEverySizeAndScale) {
+  // Sizes whose edges start at each dash phase (the pixels along an edge
+  // before it, mod 6), a single cell and the whole design among them.
+  StartActive();
+  const double ratios[] = {1.0, 1.5, 2.0, 3.0};
+  std::vector<QImage> plain;
+  for (const double ratio : ratios) plain.push_back(Grab(*picMain(), ratio));
+  // clang-format off
+  const CellRect rects[] = {{4, 4, 4, 4}, {0, 0, 31, 31}, {1, 2, 2, 6}, {5, 1, 7, 2}, {3, 3, 6, 9},
+                            {10, 12, 14, 13}, {20, 5, 25, 10}, {0, 30, 31, 31}};
+  // clang-format on
+  Key(Qt::Key_M);
+  for (const CellRect& r : rects) {
+    Drag(r.x1, r.y1, r.x2, r.y2);
+    ASSERT_TRUE(window->document().selection.selected);
+    ASSERT_EQ(window->document().selection.rect, r);
+    for (std::size_t i = 0; i < std::size(ratios); ++i) {
+      SCOPED_TRACE(testing::Message() << ratios[i] << " at " << r.x1 << "," << r.y1 << " to " << r.x2 << "," << r.y2);
+      std::array<int, 4> edges{};
+      EXPECT_EQ(WrongOutlinePixels(Grab(*picMain(), ratios[i]), plain[i], ratios[i], OutlineOf(r.x1, r.y1, r.x2, r.y2),
+                                   edges),
+                0);
+      EXPECT_GT(edges[3], 0);
+    }
+    Key(Qt::Key_Escape);
   }
 }
 
