@@ -31,14 +31,15 @@ QImage ReadPlainBmp(QIODevice& device) {
   if (offset < kHeaders || offset > size || (size - offset) / stride < rows) return {};
   QImage image(width, static_cast<int>(rows), QImage::Format_RGB32);
   if (image.isNull()) return {};
-  // A row at a time: the file's bytes are never held whole beside the image.
+  // A row at a time, in the file's order so that the reads need no seek: the
+  // file's bytes are never held whole beside the image.
+  if (!device.seek(offset)) return {};
   QByteArray row(stride, Qt::Uninitialized);
   for (qsizetype y = 0; y < rows; ++y) {
-    // Bottom-up unless the height is negative.
-    if (!device.seek(offset + (height > 0 ? rows - 1 - y : y) * stride) || device.read(row.data(), stride) != stride)
-      return {};
+    if (device.read(row.data(), stride) != stride) return {};
     const char* from = row.constData();
-    auto* to = reinterpret_cast<QRgb*>(image.scanLine(static_cast<int>(y)));
+    // Bottom-up unless the height is negative.
+    auto* to = reinterpret_cast<QRgb*>(image.scanLine(static_cast<int>(height > 0 ? rows - 1 - y : y)));
     // Blue, green, red, read as one little-endian word, is the pixel's
     // 0xRRGGBB; the last pixel of a row is read by bytes, not past the row.
     for (int x = 0; x + 1 < width; ++x, from += 3) {
