@@ -21,19 +21,11 @@ inline const QString kPngFilter = QStringLiteral(QT_TRANSLATE_NOOP("FileFilter",
 // picture when the user chose to make a new one (the cells are in it).
 using ImportApply = std::function<void(const DesignCells& cells, const std::optional<Palette>& new_palette)>;
 
-// The import is the window's long work (toolkit/long_work.h): its progress
-// dialog (the object name), its worker thread, the time before the dialog
-// shows and how often its bar follows the work, in milliseconds.
-inline const QString kImportProgressName = kLongWorkProgressName;
-inline const QString kImportWorkerName = kLongWorkerName;  // a child of the application
-inline constexpr int kImportProgressDelay = kLongWorkDelay;
-inline constexpr int kImportPollInterval = kLongWorkPollInterval;
-
 // Reads the picture at `path` and offers it over `parent` in the import
 // dialog, in `palette`; an accepted import goes to `apply`. The decoding and
 // scaling run on a worker thread while the window goes on: a busy cursor
-// at once, and the cancellable progress dialog kImportProgressName over
-// `parent` once they have taken kImportProgressDelay. A cancel, or a picture
+// at once, and the cancellable progress dialog kLongWorkProgressName over
+// `parent` once they have taken kLongWorkDelay. A cancel, or a picture
 // that cannot be read (a warning then), changes nothing. While long work of
 // the window is under way (RunLongWork) no import is started. `diffuse`, when given, is the
 // dialog's first diffusion choice and takes the accepted one; it must

@@ -466,7 +466,7 @@ TEST_F(Pictures, ALongImportShowsItsProgressAndACancelChangesNothing) {
     QElapsedTimer clock;
     clock.start();
     Run(CommandId::kImportPicture);
-    const QPointer<QProgressDialog> progress = window->findChild<QProgressDialog*>(kImportProgressName);
+    const QPointer<QProgressDialog> progress = window->findChild<QProgressDialog*>(kLongWorkProgressName);
     ASSERT_NO_FATAL_FAILURE(
         AwaitProgressShown(progress, *picMain(), painted, clock, "画像を取り込む", "画像を読み込んでいます…"));
     ASSERT_NO_FATAL_FAILURE(CancelProgress(progress, by_key));
@@ -505,7 +505,7 @@ TEST_F(Pictures, ALongPasteShowsItsProgressAndACancelPastesNothing) {
     QElapsedTimer clock;
     clock.start();
     QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
-    const QPointer<QProgressDialog> progress = window->findChild<QProgressDialog*>(kImportProgressName);
+    const QPointer<QProgressDialog> progress = window->findChild<QProgressDialog*>(kLongWorkProgressName);
     dialog.answers = {path};
     Run(CommandId::kImportPicture);  // asks for its file, and starts no second work
     EXPECT_EQ(window->findChildren<QProgressDialog*>().size(), 1);

@@ -80,7 +80,7 @@ class EditorWindowTest : public ::testing::Test {
   }
   // Waits until the picture import or paste under way has read its picture (its progress dialog is gone).
   void AwaitImport() {
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->findChild<QProgressDialog*>(kImportProgressName); }, 30000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->findChild<QProgressDialog*>(kLongWorkProgressName); }, 30000));
   }
 
   // The middle pixel of a cell's box on the canvas, along one axis.
