@@ -388,6 +388,7 @@ PictureRead ReadPicture(const QString& path, ColorValue paper, const std::functi
     const qint64 read = file.read(&first, 1);
     if (read < 0) return Fail(PictureReadErrorText(0));
     if (read == 0) return Fail(PictureFailure::kEmptyFile);
+    if (!file.seek(0)) return Fail(PictureReadErrorText(0));  // the decode reads from the first byte
   }
   return DecodePicture(file, paper, go_on);
 }
