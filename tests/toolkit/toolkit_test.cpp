@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -399,6 +401,33 @@ TEST(WindowFrameLook, FixedClientSizeWithoutMaximise) {
   EXPECT_FALSE(frame.windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(frame.windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_EQ(frame.windowTitle(), QString("テッシモ"));
+}
+
+// The labels' font is the one Qt picks from the whole list of families, and
+// draws the labels' texts with the same pixels.
+TEST(LabelFontChoice, IsWhatQtPicksFromTheWholeList) {
+  QFont listed;
+  listed.setFamilies({"Tahoma", "Verdana", "DejaVu Sans", "IPAGothic"});
+  listed.setPointSizeF(9.75);
+  listed.setBold(true);
+  const QFont font = LabelFont();
+  const QFontInfo expected(listed), got(font);
+  EXPECT_EQ(got.family(), expected.family());
+  EXPECT_EQ(got.styleName(), expected.styleName());
+  EXPECT_EQ(got.pixelSize(), expected.pixelSize());
+  EXPECT_TRUE(got.bold());
+  const auto draw = [](const QFont& f) {
+    QImage image(120, 24, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    painter.setFont(f);
+    painter.setPen(Qt::white);
+    painter.drawText(image.rect(), Qt::AlignCenter, "0 , 0 / 16");
+    return image;
+  };
+  const QImage shown = draw(font);
+  EXPECT_NE(shown, draw(QFont()));
+  EXPECT_EQ(shown, draw(listed));
 }
 
 // Program changes run the change handler at once, nested; equal ones run nothing.
