@@ -32,8 +32,16 @@ void WindowFrame::paintEvent(QPaintEvent* e) {
   QPainter painter(this);
   // A rectangle of the region at a time: under the region left between the
   // child widgets as the clip, the raster engine would first lay out spans
-  // for every rectangle on every line (about a megabyte at start-up).
+  // for every rectangle on every line of a drawing of the whole picture.
+  // Where the picture's pixels are the device's, each rectangle's part is
+  // copied; elsewhere the picture is drawn under each rectangle as the clip
+  // (each clip a pass over all the region's rectangles).
+  const bool copied = painter.deviceTransform().type() <= QTransform::TxTranslate;
   for (const QRect& r : e->region()) {
+    if (copied) {
+      painter.drawImage(r.topLeft(), background, r);
+      continue;
+    }
     painter.setClipRect(r);
     painter.drawImage(QPoint(0, 0), background);
   }

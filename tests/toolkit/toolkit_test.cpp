@@ -403,6 +403,40 @@ TEST(WindowFrameLook, FixedClientSizeWithoutMaximise) {
   EXPECT_EQ(frame.windowTitle(), QString("テッシモ"));
 }
 
+// Around opaque children, on the screen, the frame shows its picture pixel
+// for pixel.
+TEST(WindowFrameLook, ShowsItsPictureAroundItsChildren) {
+  QImage picture(90, 60, QImage::Format_RGB32);
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x)
+      picture.setPixel(x, y, qRgb(x * 11 % 256, y * 17 % 256, (x ^ y) * 5 % 256));
+  WindowFrame frame(90, 60, "t");
+  frame.SetBackgroundPicture(picture);
+  const QRect children[] = {QRect(10, 7, 21, 13), QRect(40, 3, 9, 41), QRect(13, 31, 17, 5), QRect(60, 20, 25, 29)};
+  for (const QRect& place : children) {
+    auto* child = new QWidget(&frame);
+    child->setGeometry(place);
+    child->setAutoFillBackground(true);
+    QPalette red = child->palette();
+    red.setColor(QPalette::Window, Qt::red);
+    child->setPalette(red);
+  }
+  PaintLog log;
+  frame.installEventFilter(&log);
+  frame.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !log.regions.empty(); }));
+  EXPECT_GT(log.regions.back().rectCount(), 4);  // the children cut the region up
+  const QImage shown = frame.screen()->grabWindow(frame.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(shown.size(), picture.size());
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x) {
+      bool under = false;
+      for (const QRect& place : children) under = under || place.contains(x, y);
+      ASSERT_EQ(shown.pixel(x, y), under ? qRgb(255, 0, 0) : picture.pixel(x, y)) << x << ", " << y;
+    }
+}
+
 // The labels' font is the one Qt picks from the whole list of families, and
 // draws the labels' texts with the same pixels.
 TEST(LabelFontChoice, IsWhatQtPicksFromTheWholeList) {
