@@ -21,24 +21,21 @@ std::uint16_t U16(const QByteArray& b, qsizetype at) {
 // The most bytes of rows read at once.
 constexpr qsizetype kChunkBytes = 64 * 1024;
 
-// Two pixels 0xffRRGGBB, as one little-endian word, from the six bytes blue,
-// green, red, blue, green, red at the bottom of `q`.
-std::uint64_t PixelPair(std::uint64_t q) {
-  return 0xff000000ff000000u | (q & 0x00ffffffu) | ((q << 8) & 0x00ffffff00000000u);
-}
+// Two words of two pixels 0xffRRGGBB each (little-endian), from two words
+// that hold blue, green, red, blue, green, red in their six low bytes.
+using WordPair = std::uint64_t __attribute__((vector_size(16)));
+WordPair PixelPairs(WordPair q) { return (q & 0x00ffffffu) | ((q << 8) & 0x00ffffff00000000u) | 0xff000000ff000000u; }
 
 // A row of blue, green, red bytes as 0xffRRGGBB pixels: four pixels at a time
 // from twelve bytes, the rest by bytes, never reading past the row's pixels.
 void PutRow(const unsigned char* from, QRgb* to, int width) {
   int x = 0;
   for (; x + 4 <= width; x += 4, from += 12) {
-    std::uint64_t low, pairs[2];
-    std::uint32_t high;
+    std::uint64_t low, high;
     std::memcpy(&low, from, sizeof low);
-    std::memcpy(&high, from + 8, sizeof high);
-    pairs[0] = PixelPair(low);
-    pairs[1] = PixelPair(low >> 48 | std::uint64_t{high} << 16);
-    std::memcpy(to + x, pairs, sizeof pairs);
+    std::memcpy(&high, from + 4, sizeof high);
+    const WordPair pairs = PixelPairs(WordPair{low, high >> 16});
+    std::memcpy(to + x, &pairs, sizeof pairs);
   }
   for (; x < width; ++x, from += 3) to[x] = qRgb(from[2], from[1], from[0]);
 }
