@@ -450,18 +450,22 @@ TEST(LabelFontChoice, IsWhatQtPicksFromTheWholeList) {
   EXPECT_EQ(got.styleName(), expected.styleName());
   EXPECT_EQ(got.pixelSize(), expected.pixelSize());
   EXPECT_TRUE(got.bold());
-  const auto draw = [](const QFont& f) {
-    QImage image(120, 24, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::black);
-    QPainter painter(&image);
-    painter.setFont(f);
-    painter.setPen(Qt::white);
-    painter.drawText(image.rect(), Qt::AlignCenter, "0 , 0 / 16");
-    return image;
-  };
-  const QImage shown = draw(font);
-  EXPECT_NE(shown, draw(QFont()));
-  EXPECT_EQ(shown, draw(listed));
+  // The labels' texts: positions, sizes, the selection's word, palette numbers.
+  for (const char* text : {"0 , 0", "12 × 7", "選択", "3 / 16"}) {
+    SCOPED_TRACE(text);
+    const auto draw = [text](const QFont& f) {
+      QImage image(120, 24, QImage::Format_ARGB32_Premultiplied);
+      image.fill(Qt::black);
+      QPainter painter(&image);
+      painter.setFont(f);
+      painter.setPen(Qt::white);
+      painter.drawText(image.rect(), Qt::AlignCenter, QString::fromUtf8(text));
+      return image;
+    };
+    const QImage shown = draw(font);
+    EXPECT_NE(shown, draw(QFont()));
+    EXPECT_EQ(shown, draw(listed));
+  }
 }
 
 // Program changes run the change handler at once, nested; equal ones run nothing.
