@@ -1,6 +1,7 @@
 #include "toolkit/bmp_read.h"
 
 #include <QBuffer>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +18,28 @@ std::uint16_t U16(const QByteArray& b, qsizetype at) {
   return static_cast<std::uint16_t>(p[0] | p[1] << 8);
 }
 
+// The most bytes of rows read at once.
+constexpr qsizetype kChunkBytes = 64 * 1024;
+
+// Two words of two pixels 0xffRRGGBB each (little-endian), from two words
+// that hold blue, green, red, blue, green, red in their six low bytes.
+using WordPair = std::uint64_t __attribute__((vector_size(16)));
+WordPair PixelPairs(WordPair q) { return (q & 0x00ffffffu) | ((q << 8) & 0x00ffffff00000000u) | 0xff000000ff000000u; }
+
+// A row of blue, green, red bytes as 0xffRRGGBB pixels: four pixels at a time
+// from twelve bytes, the rest by bytes, never reading past the row's pixels.
+void PutRow(const unsigned char* from, QRgb* to, int width) {
+  int x = 0;
+  for (; x + 4 <= width; x += 4, from += 12) {
+    std::uint64_t low, high;
+    std::memcpy(&low, from, sizeof low);
+    std::memcpy(&high, from + 4, sizeof high);
+    const WordPair pairs = PixelPairs(WordPair{low, high >> 16});
+    std::memcpy(to + x, &pairs, sizeof pairs);
+  }
+  for (; x < width; ++x, from += 3) to[x] = qRgb(from[2], from[1], from[0]);
+}
+
 }  // namespace
 
 QImage ReadPlainBmp(QIODevice& device) {
@@ -31,24 +54,19 @@ QImage ReadPlainBmp(QIODevice& device) {
   if (offset < kHeaders || offset > size || (size - offset) / stride < rows) return {};
   QImage image(width, static_cast<int>(rows), QImage::Format_RGB32);
   if (image.isNull()) return {};
-  // A row at a time, in the file's order so that the reads need no seek: the
-  // file's bytes are never held whole beside the image.
+  // Whole rows, up to kChunkBytes of them a read, in the file's order so that
+  // the reads need no seek: the file's bytes are never held whole beside the image.
   if (!device.seek(offset)) return {};
-  QByteArray row(stride, Qt::Uninitialized);
-  for (qsizetype y = 0; y < rows; ++y) {
-    if (device.read(row.data(), stride) != stride) return {};
-    const char* from = row.constData();
-    // Bottom-up unless the height is negative.
-    auto* to = reinterpret_cast<QRgb*>(image.scanLine(static_cast<int>(height > 0 ? rows - 1 - y : y)));
-    // Blue, green, red, read as one little-endian word, is the pixel's
-    // 0xRRGGBB; the last pixel of a row is read by bytes, not past the row.
-    for (int x = 0; x + 1 < width; ++x, from += 3) {
-      std::uint32_t word;
-      std::memcpy(&word, from, sizeof word);
-      to[x] = 0xff000000u | (word & 0x00ffffffu);
+  const qsizetype rows_a_read = std::max<qsizetype>(1, kChunkBytes / stride);
+  QByteArray chunk(std::min(rows, rows_a_read) * stride, Qt::Uninitialized);
+  for (qsizetype y = 0; y < rows;) {
+    const qsizetype n = std::min(rows - y, rows_a_read);
+    if (device.read(chunk.data(), n * stride) != n * stride) return {};
+    for (qsizetype i = 0; i < n; ++i, ++y) {
+      // Bottom-up unless the height is negative.
+      auto* to = reinterpret_cast<QRgb*>(image.scanLine(static_cast<int>(height > 0 ? rows - 1 - y : y)));
+      PutRow(reinterpret_cast<const unsigned char*>(chunk.constData()) + i * stride, to, width);
     }
-    const auto* last = reinterpret_cast<const unsigned char*>(from);
-    to[width - 1] = qRgb(last[2], last[1], last[0]);
   }
   if (const auto dpm = static_cast<std::int32_t>(U32(head, 38)); dpm > 0) image.setDotsPerMeterX(dpm);
   if (const auto dpm = static_cast<std::int32_t>(U32(head, 42)); dpm > 0) image.setDotsPerMeterY(dpm);

@@ -10,5 +10,5 @@
 // bottom-up or top-down), as QImage reads it (Format_RGB32, its resolution);
 // a null image for any other form or a file too short for its pixels.
 QImage ReadPlainBmp(const QByteArray& bytes);
-// The same, read from `device` (a row at a time, seeking as it goes).
+// The same, read from `device` (whole rows at a time, in the file's order).
 QImage ReadPlainBmp(QIODevice& device);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <QFontDatabase>
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
@@ -141,8 +142,16 @@ void TextLabel::PaintText(QPainter& painter, const QTextLayout& layout) const {
 }
 
 QFont LabelFont() {
+  // The first of the families the font database has, found once: Qt looks for
+  // a missing first family through the system's fallbacks on every load.
+  static const QStringList families = [] {
+    const QStringList wanted{"Tahoma", "Verdana", "DejaVu Sans", "IPAGothic"};
+    for (const QString& family : wanted)
+      if (!QFontDatabase::styles(family).isEmpty()) return QStringList{family};
+    return wanted;
+  }();
   QFont font;
-  font.setFamilies({"Tahoma", "Verdana", "DejaVu Sans", "IPAGothic"});
+  font.setFamilies(families);
   font.setPointSizeF(9.75);
   font.setBold(true);
   return font;

@@ -30,10 +30,17 @@ void WindowFrame::CenterOnScreen() {
 void WindowFrame::paintEvent(QPaintEvent* e) {
   if (background.isNull()) return;
   QPainter painter(this);
-  // A rectangle of the region at a time: under the region left between the
-  // child widgets as the clip, the raster engine would first lay out spans
-  // for every rectangle on every line (about a megabyte at start-up).
+  // A rectangle of the region (the part left between the child widgets) at
+  // a time. Where the picture's pixels are the device's, each rectangle's
+  // part is copied under the region as it is; elsewhere the whole picture is
+  // drawn under each rectangle as the clip, which costs a pass over all the
+  // region's rectangles for each of them (150 at start-up).
+  const bool copied = painter.deviceTransform().type() <= QTransform::TxTranslate;
   for (const QRect& r : e->region()) {
+    if (copied) {
+      painter.drawImage(r.topLeft(), background, r);
+      continue;
+    }
     painter.setClipRect(r);
     painter.drawImage(QPoint(0, 0), background);
   }

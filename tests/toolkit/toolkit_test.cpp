@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -399,6 +401,71 @@ TEST(WindowFrameLook, FixedClientSizeWithoutMaximise) {
   EXPECT_FALSE(frame.windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(frame.windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_EQ(frame.windowTitle(), QString("テッシモ"));
+}
+
+// Around opaque children, on the screen, the frame shows its picture pixel
+// for pixel.
+TEST(WindowFrameLook, ShowsItsPictureAroundItsChildren) {
+  QImage picture(90, 60, QImage::Format_RGB32);
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x)
+      picture.setPixel(x, y, qRgb(x * 11 % 256, y * 17 % 256, (x ^ y) * 5 % 256));
+  WindowFrame frame(90, 60, "t");
+  frame.SetBackgroundPicture(picture);
+  const QRect children[] = {QRect(10, 7, 21, 13), QRect(40, 3, 9, 41), QRect(13, 31, 17, 5), QRect(60, 20, 25, 29)};
+  for (const QRect& place : children) {
+    auto* child = new QWidget(&frame);
+    child->setGeometry(place);
+    child->setAutoFillBackground(true);
+    QPalette red = child->palette();
+    red.setColor(QPalette::Window, Qt::red);
+    child->setPalette(red);
+  }
+  PaintLog log;
+  frame.installEventFilter(&log);
+  frame.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !log.regions.empty(); }));
+  EXPECT_GT(log.regions.back().rectCount(), 4);  // the children cut the region up
+  const QImage shown = frame.screen()->grabWindow(frame.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(shown.size(), picture.size());
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x) {
+      bool under = false;
+      for (const QRect& place : children) under = under || place.contains(x, y);
+      ASSERT_EQ(shown.pixel(x, y), under ? qRgb(255, 0, 0) : picture.pixel(x, y)) << x << ", " << y;
+    }
+}
+
+// The labels' font is the one Qt picks from the whole list of families, and
+// draws the labels' texts with the same pixels.
+TEST(LabelFontChoice, IsWhatQtPicksFromTheWholeList) {
+  QFont listed;
+  listed.setFamilies({"Tahoma", "Verdana", "DejaVu Sans", "IPAGothic"});
+  listed.setPointSizeF(9.75);
+  listed.setBold(true);
+  const QFont font = LabelFont();
+  const QFontInfo expected(listed), got(font);
+  EXPECT_EQ(got.family(), expected.family());
+  EXPECT_EQ(got.styleName(), expected.styleName());
+  EXPECT_EQ(got.pixelSize(), expected.pixelSize());
+  EXPECT_TRUE(got.bold());
+  // The labels' texts: positions, sizes, the selection's word, palette numbers.
+  for (const char* text : {"0 , 0", "12 × 7", "選択", "3 / 16"}) {
+    SCOPED_TRACE(text);
+    const auto draw = [text](const QFont& f) {
+      QImage image(120, 24, QImage::Format_ARGB32_Premultiplied);
+      image.fill(Qt::black);
+      QPainter painter(&image);
+      painter.setFont(f);
+      painter.setPen(Qt::white);
+      painter.drawText(image.rect(), Qt::AlignCenter, QString::fromUtf8(text));
+      return image;
+    };
+    const QImage shown = draw(font);
+    EXPECT_NE(shown, draw(QFont()));
+    EXPECT_EQ(shown, draw(listed));
+  }
 }
 
 // Program changes run the change handler at once, nested; equal ones run nothing.
