@@ -83,6 +83,33 @@ QImage DashStrip(int length, int r, bool down, bool backward) {
 // n mod 6 in 0..5.
 int Mod6(int n) { return ((n % 6) + 6) % 6; }
 
+// Draws one edge of the outline, the picture pixels of `line` (one pixel
+// high, or wide where `down`), on the device pixels `copy` shows them on:
+// picture pixel p of the line (from its first) black where (along + p, or
+// along - p where `backward`) mod 6 is 0..2, else white.
+void DrawEdge(QPainter& painter, const DeviceCopy& copy, const QRect& line, bool down, int along, bool backward) {
+  if (line.isEmpty()) return;
+  const QRect device = DeviceRectOfImage(copy, line);
+  if (device.isEmpty()) return;
+  QImage edge(device.size(), QImage::Format_RGB32);
+  const std::vector<int>& from = down ? copy.from_y : copy.from_x;
+  const int first = down ? line.top() : line.left();
+  const int start = down ? device.top() : device.left(), count = down ? device.height() : device.width();
+  auto* row = reinterpret_cast<QRgb*>(edge.scanLine(0));
+  for (int i = 0; i < count; ++i) {
+    const int p = At(from, start + i) - first;
+    const QRgb color = Mod6(backward ? along - p : along + p) < 3 ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+    if (down)
+      std::fill_n(reinterpret_cast<QRgb*>(edge.scanLine(i)), device.width(), color);
+    else
+      row[i] = color;
+  }
+  if (!down)
+    for (int y = 1; y < device.height(); ++y)
+      std::copy_n(row, device.width(), reinterpret_cast<QRgb*>(edge.scanLine(y)));
+  painter.drawImage(device.topLeft(), edge);
+}
+
 }  // namespace
 
 void SelectionMark::FitStrips() {
@@ -134,27 +161,14 @@ void SelectionMark::paintEvent(QPaintEvent*) {
   const QRect o = Outline(*shown_);
   if (DrawStrips(painter, o)) return;
   // Around the outline clockwise from its top-left: black dashes of three
-  // pixels with white between, so the line reads on every colour. Each edge
-  // is one white run with its black dashes over it, a rectangle per run.
-  int along = 0;
-  auto edge = [&](QPoint from, QPoint step, int count) {
-    auto run = [&](int first, int n) {
-      const QPoint a = from + step * first, b = from + step * (first + n - 1);
-      return DeviceRectOfImage(device_, QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
-                                              QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y()))));
-    };
-    if (count <= 0) return;
-    painter.fillRect(run(0, count), Qt::white);
-    for (int i = 0; i < count;) {
-      const int phase = (along + i) % 6;  // 0..2: a black pixel
-      const int n = phase < 3 ? std::min(3 - phase, count - i) : 6 - phase;
-      if (phase < 3) painter.fillRect(run(i, n), Qt::black);
-      i += n;
-    }
-    along += count;
-  };
-  edge(o.topLeft(), {1, 0}, o.width());
-  edge({o.right(), o.top() + 1}, {0, 1}, o.height() - 1);
-  edge({o.right() - 1, o.bottom()}, {-1, 0}, o.width() - 1);
-  edge({o.left(), o.bottom() - 1}, {0, -1}, o.height() - 2);
+  // pixels with white between, so the line reads on every colour. Where the
+  // picture pixels take differing numbers of device pixels, each edge is an
+  // image made for this paint, every device pixel in its picture pixel's colour.
+  const int w = o.width(), h = o.height();
+  DrawEdge(painter, device_, QRect(o.left(), o.top(), w, 1), false, 0, false);
+  DrawEdge(painter, device_, QRect(o.right(), o.top() + 1, 1, h - 1), true, w, false);
+  // The bottom and left edges run backwards: from their left or top pixel,
+  // whose phase is the edge's last, the phase falls by one a pixel.
+  DrawEdge(painter, device_, QRect(o.left(), o.bottom(), w - 1, 1), false, 2 * w + h - 3, true);
+  DrawEdge(painter, device_, QRect(o.left(), o.top() + 1, 1, h - 2), true, 2 * w + 2 * h - 5, true);
 }

@@ -38,7 +38,8 @@ class SelectionMark : public QWidget {
   DeviceCopy device_;
   // Where every picture pixel takes the same whole number of device pixels
   // each way from the drawn origin: the dashes as strips of device pixels,
-  // made once for that number (0: not uniform, dashes drawn one by one).
+  // made once for that number (0: not uniform, each edge then drawn from an
+  // image made for the paint).
   struct Strips {
     bool made = false;
     DeviceGrid grid;
