@@ -47,5 +47,7 @@ class SelectionMark : public QWidget {
     QImage forward[2], backward[2];  // across and down
   } strips_;
   void FitStrips();
-  bool DrawStrips(QPainter& painter, const QRect& outline);
+  // Draws `from` of an image with its top-left at a device pixel (from the drawn origin).
+  using PutImage = std::function<void(QPoint at, const QImage& image, const QRect& from)>;
+  bool DrawStrips(const PutImage& put, const QRect& outline);
 };

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPainter>
 #include <array>
 #include <cmath>
 
@@ -159,6 +160,48 @@ TEST_F(SelectionCommands, EveryEdgeKeepsTheDashesAtEverySizeAndScale) {
       EXPECT_GT(edges[3], 0);
     }
     Key(Qt::Key_Escape);
+  }
+}
+
+TEST_F(SelectionCommands, APartOfTheOutlineRepaintsOnlyThereAndAnyPainterDrawsTheSame) {
+  StartActive();
+  Dot(5, 5, 3);
+  Key(Qt::Key_M);
+  Drag(2, 3, 12, 9);
+  // A piece across the top edge and the right one, and one inside touching no edge.
+  const QRect across(QPoint(CellBoxStart(6), CellBoxStart(1)), QPoint(CellBoxStart(15), CellBoxStart(6)));
+  const QRect inside(CellBoxStart(5), CellBoxStart(5), 20, 20);
+  for (const double ratio : {1.0, 1.5, 2.0}) {
+    SCOPED_TRACE(ratio);
+    const QImage whole = Grab(*picMain(), ratio);
+    for (const QRect& piece : {across, inside}) {
+      QImage part(whole.size(), QImage::Format_RGB32);
+      part.setDevicePixelRatio(ratio);
+      part.fill(Qt::magenta);
+      picMain()->render(&part, piece.topLeft(), QRegion(piece));
+      // Device pixels wholly inside the piece show what the whole shows, those
+      // wholly outside it are left alone (the ones across its border either way).
+      int outside = 0, wrong = 0;
+      for (int y = 0; y < part.height(); ++y)
+        for (int x = 0; x < part.width(); ++x) {
+          const QRectF pixel(x / ratio, y / ratio, 1 / ratio, 1 / ratio);
+          if (QRectF(piece).contains(pixel))
+            wrong += part.pixel(x, y) != whole.pixel(x, y);
+          else if (!QRectF(piece).intersects(pixel))
+            outside += part.pixel(x, y) != QColor(Qt::magenta).rgb();
+        }
+      EXPECT_EQ(outside, 0);
+      EXPECT_EQ(wrong, 0);
+    }
+    // Through a painter with a clip of its own, which leaves the pixels to it.
+    QImage painted(whole.size(), QImage::Format_RGB32);
+    painted.setDevicePixelRatio(ratio);
+    painted.fill(Qt::magenta);
+    QPainter painter(&painted);
+    painter.setClipRect(QRect(QPoint(), picMain()->size()));
+    picMain()->render(&painter);
+    painter.end();
+    EXPECT_EQ(painted, whole);
   }
 }
 
