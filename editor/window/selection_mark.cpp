@@ -42,16 +42,18 @@ QRect SelectionMark::Repainted(const CellRect& rect) const {
 void SelectionMark::Show() {
   const std::optional<CellRect> now = outline_();
   if (now == shown_) return;
-  // Only the old and the new outline repaint. The mark is hidden while there
-  // is no outline, so that a canvas repaint then paints no mark.
-  if (shown_ && now) update(Repainted(*shown_));
+  const std::optional<CellRect> before = shown_;
   shown_ = now;
-  if (!now)
-    hide();
-  else if (isHidden())
-    show();
-  else
-    update(Repainted(*now));
+  // Only the old and the new outline repaint, as the rectangle around them
+  // where they overlap. The mark is hidden while there is no outline, so
+  // that a canvas repaint then paints no mark.
+  if (!now) return hide();
+  if (isHidden()) return show();
+  const QRect area = Repainted(*now);
+  const QRect was = before ? Repainted(*before) : QRect();
+  if (was.intersects(area)) return update(was | area);
+  if (!was.isEmpty()) update(was);
+  update(area);
 }
 
 namespace {
