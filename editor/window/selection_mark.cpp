@@ -13,7 +13,9 @@
 SelectionMark::SelectionMark(QWidget* canvas, const Selection& selection)
     : SelectionMark(
           canvas, [&selection] { return selection.selected ? std::optional(selection.rect) : std::nullopt; },
-          "picSelection") {}
+          "picSelection") {
+  lines_only_ = [&selection] { return !selection.floating; };
+}
 
 SelectionMark::SelectionMark(QWidget* canvas, std::function<std::optional<CellRect>()> outline, const QString& name)
     : QWidget(canvas), outline_(std::move(outline)) {
@@ -29,14 +31,23 @@ QRect SelectionMark::Outline(const CellRect& r) {
                QPoint(CellBoxStart(r.x2) + kCellBox, CellBoxStart(r.y2) + kCellBox));
 }
 
-QRect SelectionMark::Repainted(const CellRect& rect) const {
-  // A logical pixel around it covers any rounding to device pixels; the
-  // device pixels the canvas shows it on, once known, are covered too.
-  const QRect outline = Outline(rect);
-  QRect repainted = outline.adjusted(-1, -1, 1, 1);
+QRect SelectionMark::Repainted(const QRect& lines) const {
+  // A logical pixel around them covers any rounding to device pixels; the
+  // device pixels the canvas shows them on, once known, are covered too.
+  QRect repainted = lines.adjusted(-1, -1, 1, 1);
   if (!device_.from_x.empty())
-    repainted |= LogicalRectOf(DeviceRectOfImage(device_, outline), device_.grid).adjusted(-1, -1, 1, 1);
+    repainted |= LogicalRectOf(DeviceRectOfImage(device_, lines), device_.grid).adjusted(-1, -1, 1, 1);
   return repainted;
+}
+
+QRegion SelectionMark::RepaintedLines(const CellRect& rect) const {
+  const QRect o = Outline(rect);
+  QRegion lines;
+  lines += Repainted(QRect(o.left(), o.top(), o.width(), 1));
+  lines += Repainted(QRect(o.left(), o.bottom(), o.width(), 1));
+  lines += Repainted(QRect(o.left(), o.top(), 1, o.height()));
+  lines += Repainted(QRect(o.right(), o.top(), 1, o.height()));
+  return lines;
 }
 
 void SelectionMark::Show() {
@@ -44,13 +55,20 @@ void SelectionMark::Show() {
   if (now == shown_) return;
   const std::optional<CellRect> before = shown_;
   shown_ = now;
-  // Only the old and the new outline repaint, as the rectangle around them
-  // where they overlap. The mark is hidden while there is no outline, so
-  // that a canvas repaint then paints no mark.
+  // Only the old and the new outline repaint. The mark is hidden while there
+  // is no outline, so that a canvas repaint then paints no mark.
   if (!now) return hide();
   if (isHidden()) return show();
-  const QRect area = Repainted(*now);
-  const QRect was = before ? Repainted(*before) : QRect();
+  if (lines_only_ && lines_only_()) {
+    // Nothing changes inside a selection being drawn: its old and new lines repaint.
+    QRegion lines = RepaintedLines(*now);
+    if (before) lines += RepaintedLines(*before);
+    return update(lines);
+  }
+  // Floating cells repaint where they were and are anyway: the rectangles
+  // whole, as the rectangle around both where they overlap (one piece).
+  const QRect area = Repainted(Outline(*now));
+  const QRect was = before ? Repainted(Outline(*before)) : QRect();
   if (was.intersects(area)) return update(was | area);
   if (!was.isEmpty()) update(was);
   update(area);

@@ -28,10 +28,15 @@ class SelectionMark : public QWidget {
   // The outline in canvas picture pixels: the grid lines around the rectangle.
   static QRect Outline(const CellRect& rect);
   // The logical pixels to repaint so that every device pixel showing the
-  // outline of `rect` is painted again, at any scale.
-  QRect Repainted(const CellRect& rect) const;
+  // canvas picture pixels `lines` is painted again, at any scale.
+  QRect Repainted(const QRect& lines) const;
+  // The same for the four lines of the outline of `rect`.
+  QRegion RepaintedLines(const CellRect& rect) const;
 
   std::function<std::optional<CellRect>()> outline_;
+  // Whether the cells inside the outline stay as shown while it changes (a
+  // selection drawn, not floating cells moved): then only its lines repaint.
+  std::function<bool()> lines_only_;
   std::optional<CellRect> shown_;
   // The device pixels the canvas shows each picture pixel on (its layout),
   // so that the outline lies on exactly the grid lines' device pixels.

@@ -205,6 +205,31 @@ TEST_F(SelectionCommands, APartOfTheOutlineRepaintsOnlyThereAndAnyPainterDrawsTh
   }
 }
 
+TEST_F(SelectionCommands, ASelectionBeingDrawnRepaintsItsLinesOnly) {
+  StartActive();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  Key(Qt::Key_M);
+  QTest::mousePress(picMain(), Qt::LeftButton, Qt::NoModifier, QPoint(Pixel(2), Pixel(3)));
+  MovePixel(Pixel(20), Pixel(18));
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  PaintLog canvas;
+  picMain()->installEventFilter(&canvas);
+  MovePixel(Pixel(21), Pixel(19));
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(canvas.regions.empty());
+  QRegion painted;
+  for (const QRegion& r : canvas.regions) painted += r;
+  // The old and the new lines, and nothing well inside the rectangle or outside both.
+  for (const QPoint on :
+       {QPoint(CellBoxStart(2) - 1, Pixel(10)), QPoint(CellBoxStart(21) + kCellBox, Pixel(10)),
+        QPoint(CellBoxStart(20) + kCellBox, Pixel(10)), QPoint(Pixel(10), CellBoxStart(19) + kCellBox)})
+    EXPECT_TRUE(painted.contains(on)) << on.x() << ", " << on.y();
+  for (const QPoint off : {QPoint(Pixel(10), Pixel(10)), QPoint(Pixel(15), Pixel(8)), QPoint(Pixel(26), Pixel(26))})
+    EXPECT_FALSE(painted.contains(off)) << off.x() << ", " << off.y();
+  QTest::mouseRelease(picMain(), Qt::LeftButton, Qt::NoModifier, QPoint(Pixel(21), Pixel(19)));
+  EXPECT_EQ(window->document().selection.rect, (CellRect{2, 3, 21, 19}));
+}
+
 TEST_F(SelectionCommands, TheRegionToolIsMarkedByTheLabelAndTheMenusCheck) {
   StartActive();
   QAction* entry = nullptr;
