@@ -1,6 +1,7 @@
 #include "editor/document/selection.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "common/texts.h"
 #include "editor/draw/transforms.h"
@@ -23,9 +24,22 @@ CellPatch BlockOf(const EditorState& s, const CellRect& rect) {
 }
 
 void PutBlock(CellStore& cells, const CellPatch& block, int x, int y) {
-  for (int i = 0; i < block.width; ++i)
-    for (int j = 0; j < block.height; ++j)
-      if (At(block.shown, i, j) && InDesign(x + i, y + j)) Cell(cells, x + i, y + j) = Cell(block.cells, i, j);
+  // The block's columns and rows inside the design; a column piece with
+  // every cell shown is copied whole.
+  const int i1 = std::max(0, -x), i2 = std::min(block.width, kDesignSize - x);
+  const int j1 = std::max(0, -y), j2 = std::min(block.height, kDesignSize - y);
+  if (j1 >= j2) return;
+  for (int i = i1; i < i2; ++i) {
+    const bool* shown = &At(block.shown, i, j1);
+    const Int16* from = &Cell(block.cells, i, j1);
+    Int16* to = &Cell(cells, x + i, y + j1);
+    const std::size_t n = static_cast<std::size_t>(j2 - j1);
+    if (std::memchr(shown, false, n) == nullptr)
+      std::copy_n(from, n, to);
+    else
+      for (std::size_t j = 0; j < n; ++j)
+        if (shown[j]) to[j] = from[j];
+  }
 }
 
 void ClearRect(EditorState& s, const CellRect& rect) {

@@ -92,9 +92,15 @@ void EditorWindow::ShowRegionTool() {
   const Selection& sel = document_.selection;
   if (mnuRegionTool) mnuRegionTool->setChecked(sel.tool);
   if (sel.tool) {
+    // A move that keeps the selection's size writes nothing.
+    const std::array<int, 2> size =
+        sel.selected ? std::array<int, 2>{sel.rect.Width(), sel.rect.Height()} : std::array<int, 2>{0, 0};
+    if (shownRegionSize_ == size) return;
+    shownRegionSize_ = size;
     lblPos->setText(QString::fromStdString(RegionToolText(sel)));
     shownPosition_ = {-1, -1};
   } else if (shownPosition_[0] < 0) {
+    shownRegionSize_.reset();
     // The drawing tools give the pointer's cell again from its next move.
     shownPosition_ = {0, 0};
     lblPos->setText(QString::fromStdString(PositionText(0, 0)));

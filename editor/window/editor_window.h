@@ -182,6 +182,8 @@ class EditorWindow : public WindowFrame {
   std::optional<ShownPreview> shownStroke_;  // the same for a move's render of a stroke
   unsigned long long renders_ = 0;
   std::array<Int16, 2> shownPosition_{0, 0};  // the cell lblPos shows
+  // While lblPos shows the region tool's mark: the size it gives ({0, 0}: none selected).
+  std::optional<std::array<int, 2>> shownRegionSize_;
 
   QString folder_;
   QString userFolder_;

@@ -398,6 +398,48 @@ TEST_F(SelectionTest, EveryChangeThatEndsTheSelectionAsksForTheOutline) {
   }
 }
 
+TEST(PutBlock, WritesTheShownCellsInsideTheDesignAndNothingElse) {
+  // A 32 x 32 block numbered by place, its diagonal hidden; a 3 x 2 block of
+  // 1..6 with its middle column hidden. Placed across every edge and corner.
+  CellPatch big;
+  big.width = big.height = kDesignSize;
+  for (int x = 0; x < kDesignSize; ++x)
+    for (int y = 0; y < kDesignSize; ++y) {
+      Cell(big.cells, x, y) = static_cast<Int16>((x + 3 * y) % 15);
+      ::At(big.shown, x, y) = x != y;
+    }
+  CellPatch small;
+  small.width = 3;
+  small.height = 2;
+  for (int x = 0; x < 3; ++x)
+    for (int y = 0; y < 2; ++y) {
+      Cell(small.cells, x, y) = static_cast<Int16>(1 + x + 3 * y);
+      ::At(small.shown, x, y) = x != 1;
+    }
+  struct Case {
+    const CellPatch& block;
+    int x, y;
+  };
+  const std::vector<Case> cases = {
+      {small, 4, 5},   {small, -2, 7},  {small, 30, 3}, {small, 9, -1}, {small, 12, 31},
+      {small, -2, -1}, {small, 31, 31}, {small, -3, 4}, {small, 32, 4}, {big, 0, 0},
+      {big, 5, 7},     {big, -31, -31}, {big, 31, 0},   {big, -4, 12},  {big, 0, 32},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.block.width << " x " << c.block.height << " at " << c.x << ", " << c.y);
+    CellStore cells;
+    for (auto& column : cells) column.fill(7);
+    PutBlock(cells, c.block, c.x, c.y);
+    for (int x = 0; x < kCellStorage; ++x)
+      for (int y = 0; y < kCellStorage; ++y) {
+        const int i = x - c.x, j = y - c.y;
+        const bool in_block = i >= 0 && i < c.block.width && j >= 0 && j < c.block.height;
+        const bool written = InDesign(x, y) && in_block && ::At(c.block.shown, i, j);
+        ASSERT_EQ(Cell(cells, x, y), written ? Cell(c.block.cells, i, j) : 7) << x << ", " << y;
+      }
+  }
+}
+
 TEST(CellsClipboard, TheOwnFormRoundTripsExactlyAndRefusesAnythingElse) {
   ClipboardCells c;
   c.patch.width = 3;

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPainter>
 #include <array>
 #include <cmath>
 
@@ -160,6 +161,73 @@ TEST_F(SelectionCommands, EveryEdgeKeepsTheDashesAtEverySizeAndScale) {
     }
     Key(Qt::Key_Escape);
   }
+}
+
+TEST_F(SelectionCommands, APartOfTheOutlineRepaintsOnlyThereAndAnyPainterDrawsTheSame) {
+  StartActive();
+  Dot(5, 5, 3);
+  Key(Qt::Key_M);
+  Drag(2, 3, 12, 9);
+  // A piece across the top edge and the right one, and one inside touching no edge.
+  const QRect across(QPoint(CellBoxStart(6), CellBoxStart(1)), QPoint(CellBoxStart(15), CellBoxStart(6)));
+  const QRect inside(CellBoxStart(5), CellBoxStart(5), 20, 20);
+  for (const double ratio : {1.0, 1.5, 2.0}) {
+    SCOPED_TRACE(ratio);
+    const QImage whole = Grab(*picMain(), ratio);
+    for (const QRect& piece : {across, inside}) {
+      QImage part(whole.size(), QImage::Format_RGB32);
+      part.setDevicePixelRatio(ratio);
+      part.fill(Qt::magenta);
+      picMain()->render(&part, piece.topLeft(), QRegion(piece));
+      // Device pixels wholly inside the piece show what the whole shows, those
+      // wholly outside it are left alone (the ones across its border either way).
+      int outside = 0, wrong = 0;
+      for (int y = 0; y < part.height(); ++y)
+        for (int x = 0; x < part.width(); ++x) {
+          const QRectF pixel(x / ratio, y / ratio, 1 / ratio, 1 / ratio);
+          if (QRectF(piece).contains(pixel))
+            wrong += part.pixel(x, y) != whole.pixel(x, y);
+          else if (!QRectF(piece).intersects(pixel))
+            outside += part.pixel(x, y) != QColor(Qt::magenta).rgb();
+        }
+      EXPECT_EQ(outside, 0);
+      EXPECT_EQ(wrong, 0);
+    }
+    // Through a painter with a clip of its own, which leaves the pixels to it.
+    QImage painted(whole.size(), QImage::Format_RGB32);
+    painted.setDevicePixelRatio(ratio);
+    painted.fill(Qt::magenta);
+    QPainter painter(&painted);
+    painter.setClipRect(QRect(QPoint(), picMain()->size()));
+    picMain()->render(&painter);
+    painter.end();
+    EXPECT_EQ(painted, whole);
+  }
+}
+
+TEST_F(SelectionCommands, ASelectionBeingDrawnRepaintsItsLinesOnly) {
+  StartActive();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  Key(Qt::Key_M);
+  QTest::mousePress(picMain(), Qt::LeftButton, Qt::NoModifier, QPoint(Pixel(2), Pixel(3)));
+  MovePixel(Pixel(20), Pixel(18));
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  PaintLog canvas;
+  picMain()->installEventFilter(&canvas);
+  MovePixel(Pixel(21), Pixel(19));
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(canvas.regions.empty());
+  QRegion painted;
+  for (const QRegion& r : canvas.regions) painted += r;
+  // The old and the new lines, and nothing well inside the rectangle or outside both.
+  for (const QPoint on :
+       {QPoint(CellBoxStart(2) - 1, Pixel(10)), QPoint(CellBoxStart(21) + kCellBox, Pixel(10)),
+        QPoint(CellBoxStart(20) + kCellBox, Pixel(10)), QPoint(Pixel(10), CellBoxStart(19) + kCellBox)})
+    EXPECT_TRUE(painted.contains(on)) << on.x() << ", " << on.y();
+  for (const QPoint off : {QPoint(Pixel(10), Pixel(10)), QPoint(Pixel(15), Pixel(8)), QPoint(Pixel(26), Pixel(26))})
+    EXPECT_FALSE(painted.contains(off)) << off.x() << ", " << off.y();
+  QTest::mouseRelease(picMain(), Qt::LeftButton, Qt::NoModifier, QPoint(Pixel(21), Pixel(19)));
+  EXPECT_EQ(window->document().selection.rect, (CellRect{2, 3, 21, 19}));
 }
 
 TEST_F(SelectionCommands, TheRegionToolIsMarkedByTheLabelAndTheMenusCheck) {
