@@ -13,11 +13,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "editor/document/document.h"
 #include "editor/window/side_controls.h"
 #include "toolkit/command_menu.h"
 #include "toolkit/controls.h"
+#include "toolkit/direct_pixels.h"
 #include "toolkit/qt_colors.h"
 
 namespace {
@@ -173,6 +175,12 @@ void TileSurface::paintEvent(QPaintEvent* event) {
     }
   }
   SampleDevicePixels(device_, tile.image, needed);
+  // Straight into the image the painter paints on where that shows the same.
+  if (const std::optional<DirectPixels> direct = DirectPixelsOf(painter)) {
+    const QImage& from = device_.one_to_one ? tile.image : device_.pixels;
+    for (const Part& part : parts) CopyPixels(*direct, from, part.from, part.at);
+    return;
+  }
   for (const Part& part : parts) DrawDevicePixels(painter, device_, tile.image, part.from, part.at);
 }
 
