@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
 
 #include "editor/document/document.h"
 #include "editor/window/side_controls.h"
@@ -39,8 +40,9 @@ QRect AvailableArea(const QWidget& w) {
 }
 
 QString CountLabel(int index, int count) {
-  return QString::number(index + 1) + ": " + QString::number(count) + " (" + QString::fromStdString(ShareText(count)) +
-         ")";
+  // Made as one plain string and taken in one step: a count changes it at every move.
+  const std::string text = std::to_string(index + 1) + ": " + std::to_string(count) + " (" + ShareText(count) + ")";
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // The tiles' layout at `cell` pixels per cell: the cell a logical position
@@ -159,9 +161,11 @@ void TileSurface::paintEvent(QPaintEvent* event) {
   };
   std::vector<Part> parts;
   QRect needed;
+  const auto repeat_of = [&](int at) { return std::clamp(at / span, 0, repeats - 1); };
   for (const QRect& piece : event->region()) {
-    for (int ty = 0; ty < repeats; ++ty) {
-      for (int tx = 0; tx < repeats; ++tx) {
+    // Only the repeats the piece reaches.
+    for (int ty = repeat_of(piece.top()); ty <= repeat_of(piece.bottom()); ++ty) {
+      for (int tx = repeat_of(piece.left()); tx <= repeat_of(piece.right()); ++tx) {
         const QRect local = (piece & QRect(tx * span, ty * span, span, span)).translated(-tx * span, -ty * span);
         if (local.isEmpty()) continue;
         // A repeat's device pixels end where the next one's begin; the last takes the copy's edge.
