@@ -27,14 +27,18 @@ std::optional<DirectPixels> DirectPixelsOf(QPainter& painter) {
 void CopyPixels(const DirectPixels& to, const QImage& source, const QRect& rect, QPoint at) {
   const QPoint shift = to.origin + at - rect.topLeft();  // from a source pixel to its image pixel
   const QRect target = (rect & source.rect()).translated(shift);
+  if (target.isEmpty()) return;
   uchar* const bits = to.image->bits();
   const qsizetype stride = to.image->bytesPerLine(), source_stride = source.bytesPerLine();
+  const uchar* const source_bits = source.constBits();
   for (const QRect& piece : to.clip) {
-    const QRect r = piece & target;
-    if (r.isEmpty()) continue;
-    const std::size_t bytes = 4 * static_cast<std::size_t>(r.width());
-    uchar* row = bits + stride * r.top() + 4 * r.left();
-    const uchar* from = source.constScanLine(r.top() - shift.y()) + 4 * (r.left() - shift.x());
-    for (int y = r.top(); y <= r.bottom(); ++y, row += stride, from += source_stride) std::memcpy(row, from, bytes);
+    // The piece's part of the target, met cheaply: most pieces miss it.
+    const int left = std::max(piece.left(), target.left()), right = std::min(piece.right(), target.right());
+    const int top = std::max(piece.top(), target.top()), bottom = std::min(piece.bottom(), target.bottom());
+    if (left > right || top > bottom) continue;
+    const std::size_t bytes = 4 * static_cast<std::size_t>(right - left + 1);
+    uchar* row = bits + stride * top + 4 * left;
+    const uchar* from = source_bits + source_stride * (top - shift.y()) + 4 * (left - shift.x());
+    for (int y = top; y <= bottom; ++y, row += stride, from += source_stride) std::memcpy(row, from, bytes);
   }
 }
