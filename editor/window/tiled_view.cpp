@@ -56,6 +56,12 @@ PixelLayout TileLayout(int cell) {
   };
 }
 
+// Whether no two entries of `colors` are the same colour.
+bool EachColorOnce(Palette colors) {
+  std::sort(colors.begin(), colors.end());
+  return std::adjacent_find(colors.begin(), colors.end()) == colors.end();
+}
+
 // The view's own keys, each row a shortcut of the view's window: its keys
 // (the platform's for a standard key, else one or two texts) and what it does.
 struct ViewKey {
@@ -427,13 +433,30 @@ void TiledView::Render(const CellStore& shown) {
 
 bool TiledView::ShowRendered() {
   if (!isVisible()) return false;
+  // Where each colour shows once in the palette and the palette stays, the
+  // cells whose colour changed are those whose index did: the counts move by
+  // them alone.
+  const bool by_changes =
+      tileCountsKnown_ && shownTiles_.valid && shownTiles_.colors == renderedColors_ && EachColorOnce(renderedColors_);
+  if (by_changes) indicesBefore_ = shownTiles_.index;
   const std::vector<CellAt> changed = TakeChangedCells(shownTiles_, renderedCells_, renderedColors_);
+  if (by_changes) {
+    for (const CellAt c : changed) {
+      --At(tileCounts_, Cell(indicesBefore_, c.x, c.y));
+      ++At(tileCounts_, Cell(renderedCells_, c.x, c.y));
+    }
+  }
+  tileCountsKnown_ = by_changes;
   // A repaint: the next one waits for the end of this frame.
   if (!changed.empty()) ShowChangedCells(changed);
   // The counts change only with the cells, the swatches with the palette.
   const bool due = counts_.Pending();
   if (changed.empty() && listShown_ && renderedColors_ == (due ? duePalette_ : listPalette_)) return false;
-  dueCounts_ = CountColors(renderedCells_);
+  if (!tileCountsKnown_) {
+    tileCounts_ = CountColors(renderedCells_);
+    tileCountsKnown_ = true;
+  }
+  dueCounts_ = tileCounts_;
   duePalette_ = renderedColors_;
   if (!due && !(listShown_ && dueCounts_ == listCounts_ && duePalette_ == listPalette_)) counts_.Request();
   return !changed.empty();

@@ -575,6 +575,25 @@ TEST_F(TiledViewTest, CountsEveryColourBelowTheTiles) {
   EXPECT_EQ(view().picSwatch[9]->toolTip(), QString::fromStdString(ColorHex(0x123456)));
 }
 
+// Two indices of one colour: a cell turning from one to the other changes
+// no tile, yet the list counts it.
+TEST_F(TiledViewTest, TheListCountsIndicesOfOneColourApart) {
+  Start();
+  Open();
+  WaitForList();
+  auto& colors = s().PalColor[static_cast<std::size_t>(s().NowPalette)];
+  colors[5] = colors[15];
+  window->DrawPic();
+  WaitForList();
+  for (int x = 0; x < 10; ++x) s().CellMap[x][0] = 5;
+  s().CellMap[5][5] = 3;
+  window->DrawPic();
+  WaitForList();
+  EXPECT_EQ(view().lblCount[5]->text(), "6: 10 (1.0%)");
+  EXPECT_EQ(view().lblCount[3]->text(), "4: 1 (0.1%)");
+  EXPECT_EQ(view().lblCount[15]->text(), "16: 1013 (98.9%)");
+}
+
 TEST_F(TiledViewTest, CopyPutsTheCountOfTheDesignOnTheClipboard) {
   Start();
   Open();
