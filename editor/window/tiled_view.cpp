@@ -13,11 +13,14 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "editor/document/document.h"
 #include "editor/window/side_controls.h"
 #include "toolkit/command_menu.h"
 #include "toolkit/controls.h"
+#include "toolkit/direct_pixels.h"
 #include "toolkit/qt_colors.h"
 
 namespace {
@@ -37,8 +40,9 @@ QRect AvailableArea(const QWidget& w) {
 }
 
 QString CountLabel(int index, int count) {
-  return QString::number(index + 1) + ": " + QString::number(count) + " (" + QString::fromStdString(ShareText(count)) +
-         ")";
+  // Made as one plain string and taken in one step: a count changes it at every move.
+  const std::string text = std::to_string(index + 1) + ": " + std::to_string(count) + " (" + ShareText(count) + ")";
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // The tiles' layout at `cell` pixels per cell: the cell a logical position
@@ -50,6 +54,12 @@ PixelLayout TileLayout(int cell) {
       return std::clamp(static_cast<int>(std::floor(at / cell)), 0, cells - 1) % kDesignSize;
     });
   };
+}
+
+// Whether no two entries of `colors` are the same colour.
+bool EachColorOnce(Palette colors) {
+  std::sort(colors.begin(), colors.end());
+  return std::adjacent_find(colors.begin(), colors.end()) == colors.end();
 }
 
 // The view's own keys, each row a shortcut of the view's window: its keys
@@ -157,9 +167,11 @@ void TileSurface::paintEvent(QPaintEvent* event) {
   };
   std::vector<Part> parts;
   QRect needed;
+  const auto repeat_of = [&](int at) { return std::clamp(at / span, 0, repeats - 1); };
   for (const QRect& piece : event->region()) {
-    for (int ty = 0; ty < repeats; ++ty) {
-      for (int tx = 0; tx < repeats; ++tx) {
+    // Only the repeats the piece reaches.
+    for (int ty = repeat_of(piece.top()); ty <= repeat_of(piece.bottom()); ++ty) {
+      for (int tx = repeat_of(piece.left()); tx <= repeat_of(piece.right()); ++tx) {
         const QRect local = (piece & QRect(tx * span, ty * span, span, span)).translated(-tx * span, -ty * span);
         if (local.isEmpty()) continue;
         // A repeat's device pixels end where the next one's begin; the last takes the copy's edge.
@@ -173,6 +185,12 @@ void TileSurface::paintEvent(QPaintEvent* event) {
     }
   }
   SampleDevicePixels(device_, tile.image, needed);
+  // Straight into the image the painter paints on where that shows the same.
+  if (const std::optional<DirectPixels> direct = DirectPixelsOf(painter)) {
+    const QImage& from = device_.one_to_one ? tile.image : device_.pixels;
+    for (const Part& part : parts) CopyPixels(*direct, from, part.from, part.at);
+    return;
+  }
   for (const Part& part : parts) DrawDevicePixels(painter, device_, tile.image, part.from, part.at);
 }
 
@@ -415,13 +433,30 @@ void TiledView::Render(const CellStore& shown) {
 
 bool TiledView::ShowRendered() {
   if (!isVisible()) return false;
+  // Where each colour shows once in the palette and the palette stays, the
+  // cells whose colour changed are those whose index did: the counts move by
+  // them alone.
+  const bool by_changes =
+      tileCountsKnown_ && shownTiles_.valid && shownTiles_.colors == renderedColors_ && EachColorOnce(renderedColors_);
+  if (by_changes) indicesBefore_ = shownTiles_.index;
   const std::vector<CellAt> changed = TakeChangedCells(shownTiles_, renderedCells_, renderedColors_);
+  if (by_changes) {
+    for (const CellAt c : changed) {
+      --At(tileCounts_, Cell(indicesBefore_, c.x, c.y));
+      ++At(tileCounts_, Cell(renderedCells_, c.x, c.y));
+    }
+  }
+  tileCountsKnown_ = by_changes;
   // A repaint: the next one waits for the end of this frame.
   if (!changed.empty()) ShowChangedCells(changed);
   // The counts change only with the cells, the swatches with the palette.
   const bool due = counts_.Pending();
   if (changed.empty() && listShown_ && renderedColors_ == (due ? duePalette_ : listPalette_)) return false;
-  dueCounts_ = CountColors(renderedCells_);
+  if (!tileCountsKnown_) {
+    tileCounts_ = CountColors(renderedCells_);
+    tileCountsKnown_ = true;
+  }
+  dueCounts_ = tileCounts_;
   duePalette_ = renderedColors_;
   if (!due && !(listShown_ && dueCounts_ == listCounts_ && duePalette_ == listPalette_)) counts_.Request();
   return !changed.empty();

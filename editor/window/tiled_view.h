@@ -143,6 +143,11 @@ class TiledView : public QWidget {
   CellStore renderedCells_{};
   Palette renderedColors_{};
   ShownCells shownTiles_;  // what the tiles show
+  // The colour count of the cells the tiles show, when known; and their
+  // indices before a render, kept to move the count by the changed cells.
+  ColorCounts tileCounts_{};
+  bool tileCountsKnown_ = false;
+  DesignCells indicesBefore_{};
   FrameCoalescer tiles_;   // the tiles take the renders at most once a frame
   // The count list: what its labels show, and the counts and colours of the
   // last render, which they take kCountListDelayMs after the first render

@@ -402,6 +402,48 @@ TEST_F(TiledViewTest, ARepaintOfChangedCellsLeavesWhatAWholeOneDrawsAtEveryScale
   }
 }
 
+// The tiles paint straight into a 32-bit image they are rendered into (as
+// into a window's backing store); into a 24-bit one they draw through the
+// painter. Both
+// show the same pixels, whole and where a repaint of changed cells lands on
+// an old picture (nothing outside the cells' areas changes), at every scale
+// and on opaque and premultiplied images.
+TEST_F(TiledViewTest, PaintingStraightIntoTheImageShowsWhatThePainterDraws) {
+  Start();
+  Vary();
+  Open();
+  view().SetCellSize(4);
+  TileSurface& tiles = *view().picTiles;
+  for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+    for (double ratio : kTileRatios) {
+      const QSize device(static_cast<int>(tiles.width() * ratio), static_cast<int>(tiles.height() * ratio));
+      QImage direct(device, format);
+      direct.setDevicePixelRatio(ratio);
+      direct.fill(Qt::magenta);
+      QImage drawn(device, QImage::Format_RGB888);
+      drawn.setDevicePixelRatio(ratio);
+      drawn.fill(Qt::magenta);
+      tiles.render(&direct);
+      tiles.render(&drawn);
+      const QImage old = direct.convertToFormat(QImage::Format_RGB32);
+      // The cells around each area change too but are not repainted: the old picture stays there.
+      const int blue = static_cast<int>(ratio * 40) + (format == QImage::Format_RGB32 ? 0 : 120);
+      QRegion region;
+      for (const QRect& c : {QRect(1, 1, 3, 2), QRect(29, 5, 2, 6), QRect(9, 14, 7, 3)}) {
+        for (int x = c.left() - 1; x <= c.right() + 1; ++x)
+          for (int y = c.top() - 1; y <= c.bottom() + 1; ++y)
+            tiles.tile.image.setPixel(x, y, qRgb(x * 8, 255 - y * 8, blue));
+        region += Repeats(c, 4);
+      }
+      tiles.render(&direct, QPoint(), region);
+      tiles.render(&drawn, QPoint(), region);
+      const QImage shown = direct.convertToFormat(QImage::Format_RGB32);
+      EXPECT_EQ(shown, drawn.convertToFormat(QImage::Format_RGB32)) << ratio << " format " << format;
+      EXPECT_NE(shown, old) << ratio;
+    }
+  }
+}
+
 TEST_F(TiledViewTest, FollowsDrawingPreviewsAndPaletteSwitches) {
   Start();
   Vary();
@@ -531,6 +573,25 @@ TEST_F(TiledViewTest, CountsEveryColourBelowTheTiles) {
   window->DrawPic();
   WaitForList();
   EXPECT_EQ(view().picSwatch[9]->toolTip(), QString::fromStdString(ColorHex(0x123456)));
+}
+
+// Two indices of one colour: a cell turning from one to the other changes
+// no tile, yet the list counts it.
+TEST_F(TiledViewTest, TheListCountsIndicesOfOneColourApart) {
+  Start();
+  Open();
+  WaitForList();
+  auto& colors = s().PalColor[static_cast<std::size_t>(s().NowPalette)];
+  colors[5] = colors[15];
+  window->DrawPic();
+  WaitForList();
+  for (int x = 0; x < 10; ++x) s().CellMap[x][0] = 5;
+  s().CellMap[5][5] = 3;
+  window->DrawPic();
+  WaitForList();
+  EXPECT_EQ(view().lblCount[5]->text(), "6: 10 (1.0%)");
+  EXPECT_EQ(view().lblCount[3]->text(), "4: 1 (0.1%)");
+  EXPECT_EQ(view().lblCount[15]->text(), "16: 1013 (98.9%)");
 }
 
 TEST_F(TiledViewTest, CopyPutsTheCountOfTheDesignOnTheClipboard) {
