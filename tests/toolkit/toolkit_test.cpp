@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollBar>
@@ -448,6 +449,38 @@ TEST(LabelLook, EveryCountShowsAQLabelsPixels) {
     l->setGeometry(3, 2, 103, 19);
   }
   ExpectQLabelsPixels(ours, *label, theirs, *reference, texts);
+}
+
+// In a font that kerns a pair of the characters numbers are written with,
+// texts with that pair show as a QLabel shows them.
+TEST(LabelLook, NumbersInAFontThatKernsThemShowAQLabelsPixels) {
+  const QString characters = "0123456789 ,:().%-";
+  QFont kerning;
+  QString pair;
+  for (const QString& family : QFontDatabase::families()) {
+    QFont font(family);
+    font.setPixelSize(40);
+    const QFontMetricsF metrics(font);
+    for (QChar a : characters)
+      for (QChar b : characters)
+        if (pair.isEmpty() &&
+            metrics.horizontalAdvance(QString(a) + b) != metrics.horizontalAdvance(a) + metrics.horizontalAdvance(b)) {
+          kerning = font;
+          pair = QString(a) + b;
+        }
+    if (!pair.isEmpty()) break;
+  }
+  if (pair.isEmpty()) GTEST_SKIP() << "no font here kerns those characters";
+  SCOPED_TRACE(kerning.family().toStdString() + ": " + pair.toStdString());
+  QWidget ours, theirs;
+  for (QWidget* w : {&ours, &theirs}) w->setFixedSize(200, 60);
+  auto* label = new TextLabel(&ours, true);
+  auto* reference = new QLabel(&theirs);
+  for (QLabel* l : {static_cast<QLabel*>(label), reference}) {
+    l->setFont(kerning);
+    l->setGeometry(5, 5, 190, 50);
+  }
+  ExpectQLabelsPixels(ours, *label, theirs, *reference, {pair, "1" + pair + "2", "3 " + pair + pair});
 }
 
 // A new text repaints the label's own rectangle, not the frame beneath it.
