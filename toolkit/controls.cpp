@@ -214,8 +214,9 @@ void TextLabel::paintEvent(QPaintEvent* event) {
     return;
   }
   const auto* frame = qobject_cast<const WindowFrame*>(parentWidget());
+  const auto* image = static_cast<const QImage*>(target);
   const LookKey key{to_device.m11(),
-                    static_cast<const QImage*>(target)->format(),
+                    image->format(),
                     frame != nullptr ? frame->background.cacheKey() : 0,
                     parentWidget()->palette().cacheKey(),
                     palette().cacheKey(),
@@ -231,15 +232,20 @@ void TextLabel::paintEvent(QPaintEvent* event) {
     lookKey_ = key;
     lookBytes_ = 0;
   }
-  if (shown.look.isNull()) {
-    shown.look = QImage(device, key.format);
-    lookBytes_ += shown.look.sizeInBytes();
-    shown.look.setDevicePixelRatio(ratio);
-    QPainter look(&shown.look);
-    PaintBackground(look);
-    PaintText(look, shown, shown_text);
+  if (!shown.look.isNull()) {
+    painter.drawImage(QPointF(0, 0), shown.look);
+    return;
   }
-  painter.drawImage(QPointF(0, 0), shown.look);
+  PaintBackground(painter);
+  PaintText(painter, shown, shown_text);
+  // With the whole label painted, its pixels as they now lie on the image are its look.
+  const QRegion& region = event->region();
+  if (region.rectCount() == 1 && region.boundingRect().contains(rect())) {
+    shown.look = image->copy(QRect(
+        QPoint(static_cast<int>(std::round(to_device.dx())), static_cast<int>(std::round(to_device.dy()))), device));
+    shown.look.setDevicePixelRatio(ratio);
+    lookBytes_ += shown.look.sizeInBytes();
+  }
 }
 
 void TextLabel::PaintBackground(QPainter& painter) const {
@@ -288,12 +294,13 @@ void TextLabel::PaintText(QPainter& painter, const Shown& shown, const QString& 
   else if (align & Qt::AlignVCenter)
     y = (box.height() - height) / 2;
   const QRectF bounds(box.x() + x, box.y() + y, natural, height);
-  painter.save();
-  if (!box.contains(bounds)) painter.setClipRect(box, Qt::IntersectClip);
+  // The painter ends after the text, so its clip and pen are left as set. A
+  // painter on the label is clipped to the label's device pixels already, the
+  // ones the contents would clip to when they fill it.
+  if (!box.contains(bounds) && box != QRectF(rect())) painter.setClipRect(box, Qt::IntersectClip);
   painter.setPen(QPen(palette().brush(foregroundRole()), painter.pen().widthF()));
   if (!shown.composed) {
     line.draw(&painter, QPointF(box.x() + x, box.y() + y));
-    painter.restore();
     return;
   }
   // The line draws its glyphs from its origin in 64ths, on its baseline.
@@ -301,7 +308,6 @@ void TextLabel::PaintText(QPainter& painter, const Shown& shown, const QString& 
   run.setRawFont(glyphs_->raw);
   run.setRawData(glyphs.data(), at.data(), static_cast<int>(text.size()));
   painter.drawGlyphRun(QPointF(ToFixed(box.x() + x) / 64.0, (ToFixed(box.y() + y) + ToFixed(ascent)) / 64.0), run);
-  painter.restore();
 }
 
 QFont LabelFont() {

@@ -42,6 +42,7 @@ class TextLabel : public QLabel {
     QImage look;                          // the label's pixels, for lookKey_
   };
   void PaintBackground(QPainter& painter) const;
+  // Leaves the painter's clip and pen set for the text.
   void PaintText(QPainter& painter, const Shown& shown, const QString& text) const;
 
   // What the kept pixels depend on besides the text and the font.
