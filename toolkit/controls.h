@@ -16,8 +16,13 @@
 
 #include "common/color_value.h"
 
+// What TextLabel composes texts of numbers from, shared by the labels of a font.
+struct TextLabelGlyphs;
+
 // A QLabel that keeps each plain text's laid-out line, drawn as
-// QPainter::drawText draws it, so a text shown before is not shaped again.
+// QPainter::drawText draws it, so a text shown before is not shaped again. A
+// text of numbers in a font that shapes their characters alike in any company
+// is not shaped at all: its glyphs are put together from ones shaped once.
 // Opaque over a background it paints itself (a WindowFrame's, or a window's
 // plain background when made with `over_window_background`), it repaints
 // alone on a new text and, on whole device pixels, keeps each text's pixels
@@ -31,13 +36,15 @@ class TextLabel : public QLabel {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void PaintBackground(QPainter& painter) const;
-  void PaintText(QPainter& painter, const QTextLayout& layout) const;
-
   struct Shown {
     std::unique_ptr<QTextLayout> layout;  // in laidOutFont_ at laidOutDpi_
+    bool composed = false;                // drawn from glyphs_ instead
     QImage look;                          // the label's pixels, for lookKey_
   };
+  void PaintBackground(QPainter& painter) const;
+  // Leaves the painter's clip and pen set for the text.
+  void PaintText(QPainter& painter, const Shown& shown, const QString& text) const;
+
   // What the kept pixels depend on besides the text and the font.
   struct LookKey {
     qreal ratio = 0;
@@ -50,6 +57,9 @@ class TextLabel : public QLabel {
   std::map<QString, Shown> laidOut_;
   QFont laidOutFont_;
   int laidOutDpi_ = 0;
+  Qt::LayoutDirection laidOutDirection_ = Qt::LeftToRight;
+  // The glyphs of texts of numbers in laidOutFont_, once one is shown.
+  std::shared_ptr<TextLabelGlyphs> glyphs_;
   LookKey lookKey_;
   qsizetype lookBytes_ = 0;  // of the kept pixels
 };

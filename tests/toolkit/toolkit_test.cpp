@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QPainter>
@@ -371,6 +372,117 @@ TEST(LabelLook, ShowsAQLabelsPixelsOverAPlainWindow) {
         ASSERT_NE(expected, Grab(bare, ratio)) << "the text shows";
         ASSERT_EQ(Grab(ours, ratio), expected);
       }
+}
+
+// A text larger than its label is cut at the label's edges as a QLabel's is,
+// on whole device pixels at 1.5 and across them.
+TEST(LabelLook, ATextLargerThanItsLabelIsCutAsAQLabelsIs) {
+  for (const QRect& place : {QRect(40, 16, 20, 6), QRect(41, 17, 21, 7)}) {
+    QWidget ours, theirs, bare;
+    for (QWidget* w : {&ours, &theirs, &bare}) w->setFixedSize(100, 40);
+    auto* label = new TextLabel(&ours, true);
+    auto* reference = new QLabel(&theirs);
+    for (QLabel* l : {static_cast<QLabel*>(label), reference}) {
+      l->setAlignment(Qt::AlignCenter);
+      l->setGeometry(place);
+    }
+    for (double ratio : {1.0, 1.5, 2.0})
+      for (int pass = 0; pass < 2; ++pass)
+        for (const QString text : {"16: 1024 (100%)", "888 , 888", "選択 12 × 7"}) {
+          SCOPED_TRACE(text.toStdString() + " at " + std::to_string(ratio) + ", pass " + std::to_string(pass));
+          label->setText(text);
+          reference->setText(text);
+          const QImage expected = Grab(theirs, ratio);
+          ASSERT_NE(expected, Grab(bare, ratio)) << "the text shows";
+          ASSERT_EQ(Grab(ours, ratio), expected);
+        }
+  }
+}
+
+// Shows each text in `label` and `reference` in turn and expects the windows
+// they lie on to show the same pixels at each scale, each text drawn the first
+// time at that scale.
+void ExpectQLabelsPixels(QWidget& ours, QLabel& label, QWidget& theirs, QLabel& reference,
+                         const std::vector<QString>& texts) {
+  for (double ratio : {1.0, 1.5, 2.0})
+    for (const QString& text : texts) {
+      label.setText(text);
+      reference.setText(text);
+      ASSERT_EQ(Grab(ours, ratio), Grab(theirs, ratio)) << text.toStdString() << " at " << ratio;
+    }
+}
+
+// Every cell position the canvas shows ("x , y"), on whole device pixels at
+// 1.5 and across them, as a light QLabel shows it over the frame's picture.
+TEST(LabelLook, EveryPositionShowsAQLabelsPixels) {
+  std::vector<QString> texts;
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) texts.push_back(QString("%1 , %2").arg(x).arg(y));
+  QImage picture(66, 30, QImage::Format_RGB32);
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(x * 3 % 90, y * 5 % 80, 40));
+  for (const QRect& place : {QRect(8, 10, 49, 13), QRect(9, 11, 49, 13)}) {
+    WindowFrame ours(66, 30, "t"), theirs(66, 30, "t");
+    ours.SetBackgroundPicture(picture);
+    theirs.SetBackgroundPicture(picture);
+    auto* label = new Label(&ours, place, "");
+    auto* reference = new QLabel(&theirs);
+    reference->setGeometry(place);
+    StyleLightLabel(*label);
+    StyleLightLabel(*reference);
+    ExpectQLabelsPixels(ours, *label, theirs, *reference, texts);
+  }
+}
+
+// Every count the tiled view's list shows ("index: count (share%)", each
+// count of the 1024 cells once), as a plain QLabel shows it over a window.
+TEST(LabelLook, EveryCountShowsAQLabelsPixels) {
+  std::vector<QString> texts;
+  for (int count = 0; count <= 1024; ++count) {
+    const int tenths = static_cast<int>(std::nearbyint(count * 1000.0 / 1024));
+    texts.push_back(QString("%1: %2 (%3.%4%)").arg(count % 16 + 1).arg(count).arg(tenths / 10).arg(tenths % 10));
+  }
+  QWidget ours, theirs;
+  for (QWidget* w : {&ours, &theirs}) w->setFixedSize(112, 24);
+  auto* label = new TextLabel(&ours, true);
+  auto* reference = new QLabel(&theirs);
+  for (QLabel* l : {static_cast<QLabel*>(label), reference}) {
+    l->setTextFormat(Qt::PlainText);
+    l->setGeometry(3, 2, 103, 19);
+  }
+  ExpectQLabelsPixels(ours, *label, theirs, *reference, texts);
+}
+
+// In a font that kerns a pair of the characters numbers are written with,
+// texts with that pair show as a QLabel shows them.
+TEST(LabelLook, NumbersInAFontThatKernsThemShowAQLabelsPixels) {
+  const QString characters = "0123456789 ,:().%-";
+  QFont kerning;
+  QString pair;
+  for (const QString& family : QFontDatabase::families()) {
+    QFont font(family);
+    font.setPixelSize(40);
+    const QFontMetricsF metrics(font);
+    for (QChar a : characters)
+      for (QChar b : characters)
+        if (pair.isEmpty() &&
+            metrics.horizontalAdvance(QString(a) + b) != metrics.horizontalAdvance(a) + metrics.horizontalAdvance(b)) {
+          kerning = font;
+          pair = QString(a) + b;
+        }
+    if (!pair.isEmpty()) break;
+  }
+  if (pair.isEmpty()) GTEST_SKIP() << "no font here kerns those characters";
+  SCOPED_TRACE(kerning.family().toStdString() + ": " + pair.toStdString());
+  QWidget ours, theirs;
+  for (QWidget* w : {&ours, &theirs}) w->setFixedSize(200, 60);
+  auto* label = new TextLabel(&ours, true);
+  auto* reference = new QLabel(&theirs);
+  for (QLabel* l : {static_cast<QLabel*>(label), reference}) {
+    l->setFont(kerning);
+    l->setGeometry(5, 5, 190, 50);
+  }
+  ExpectQLabelsPixels(ours, *label, theirs, *reference, {pair, "1" + pair + "2", "3 " + pair + pair});
 }
 
 // A new text repaints the label's own rectangle, not the frame beneath it.
