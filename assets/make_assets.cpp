@@ -192,6 +192,18 @@ QImage Background() {
   return image;
 }
 
+// The picture with a colour table of its own colours, written as an 8-bit
+// BMP: the program keeps it in a quarter of the memory of 32-bit pixels.
+QImage Indexed(const QImage& image) {
+  QImage indexed = image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+  if (indexed.colorCount() > 256 ||
+      indexed.convertToFormat(QImage::Format_RGB32) != image.convertToFormat(QImage::Format_RGB32))
+    throw Failure("the background has more than 256 colours");
+  // A full table, so that every index the file can hold is a colour of it.
+  indexed.setColorCount(256);
+  return indexed;
+}
+
 QImage Doubled(const QImage& image, int scale) {
   return image.scaled(image.width() * scale, image.height() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
@@ -331,7 +343,7 @@ int Run(const std::vector<QString>& args) {
   } else if (mode == "icons" && args.size() == 4) {
     WriteIcons(args[1], args[2], args[3]);
   } else if (mode == "background" && args.size() == 2) {
-    Save(Background(), args[1], "BMP");
+    Save(Indexed(Background()), args[1], "BMP");
   } else if (mode == "palettes" && args.size() == 4) {
     bool ok = false;
     const int count = args[3].toInt(&ok);

@@ -47,13 +47,29 @@ QImage ReadPlainBmp(QIODevice& device) {
   const QByteArray head = device.read(kHeaders);
   if (head.size() < kHeaders || head[0] != 'B' || head[1] != 'M' || U32(head, 14) != 40) return {};
   const auto width = static_cast<std::int32_t>(U32(head, 18)), height = static_cast<std::int32_t>(U32(head, 22));
-  if (U16(head, 26) != 1 || U16(head, 28) != 24 || U32(head, 30) != 0) return {};
+  const int bits = U16(head, 28);
+  if (U16(head, 26) != 1 || (bits != 24 && bits != 8) || U32(head, 30) != 0) return {};
   if (width <= 0 || width > 32768 || height == 0 || height < -32768 || height > 32768) return {};
-  const qsizetype rows = std::abs(height), stride = (static_cast<qsizetype>(width) * 3 + 3) / 4 * 4;
+  const qsizetype rows = std::abs(height), stride = (static_cast<qsizetype>(width) * (bits / 8) + 3) / 4 * 4;
   const qsizetype offset = U32(head, 10), size = device.size();
-  if (offset < kHeaders || offset > size || (size - offset) / stride < rows) return {};
-  QImage image(width, static_cast<int>(rows), QImage::Format_RGB32);
+  // An 8-bit picture's colour table follows the header: blue, green, red and
+  // a spare byte for each colour.
+  const std::uint32_t colours = bits == 8 ? (U32(head, 46) == 0 ? 256 : U32(head, 46)) : 0;
+  if (colours > 256 || offset < kHeaders + 4 * static_cast<qsizetype>(colours) || offset > size ||
+      (size - offset) / stride < rows)
+    return {};
+  QList<QRgb> table;
+  if (bits == 8) {
+    const QByteArray entries = device.read(4 * static_cast<qsizetype>(colours));
+    if (entries.size() != 4 * static_cast<qsizetype>(colours)) return {};
+    table.reserve(colours);
+    for (qsizetype i = 0; i < entries.size(); i += 4)
+      table.append(qRgb(static_cast<uchar>(entries[i + 2]), static_cast<uchar>(entries[i + 1]),
+                        static_cast<uchar>(entries[i])));
+  }
+  QImage image(width, static_cast<int>(rows), bits == 8 ? QImage::Format_Indexed8 : QImage::Format_RGB32);
   if (image.isNull()) return {};
+  image.setColorTable(table);
   // Whole rows, up to kChunkBytes of them a read, in the file's order so that
   // the reads need no seek: the file's bytes are never held whole beside the image.
   if (!device.seek(offset)) return {};
@@ -64,8 +80,15 @@ QImage ReadPlainBmp(QIODevice& device) {
     if (device.read(chunk.data(), n * stride) != n * stride) return {};
     for (qsizetype i = 0; i < n; ++i, ++y) {
       // Bottom-up unless the height is negative.
-      auto* to = reinterpret_cast<QRgb*>(image.scanLine(static_cast<int>(height > 0 ? rows - 1 - y : y)));
-      PutRow(reinterpret_cast<const unsigned char*>(chunk.constData()) + i * stride, to, width);
+      uchar* to = image.scanLine(static_cast<int>(height > 0 ? rows - 1 - y : y));
+      const auto* from = reinterpret_cast<const unsigned char*>(chunk.constData()) + i * stride;
+      if (bits == 24) {
+        PutRow(from, reinterpret_cast<QRgb*>(to), width);
+        continue;
+      }
+      // An index past the colour table is left to the image reader.
+      if (colours < 256 && *std::max_element(from, from + width) >= colours) return {};
+      std::memcpy(to, from, static_cast<std::size_t>(width));
     }
   }
   if (const auto dpm = static_cast<std::int32_t>(U32(head, 38)); dpm > 0) image.setDotsPerMeterX(dpm);

@@ -6,9 +6,11 @@
 #include <QIODevice>
 #include <QImage>
 
-// The picture of an uncompressed 24-bit BMP with the 40-byte header (rows
-// bottom-up or top-down), as QImage reads it (Format_RGB32, its resolution);
-// a null image for any other form or a file too short for its pixels.
+// The picture of an uncompressed 24-bit or 8-bit BMP with the 40-byte header
+// (rows bottom-up or top-down), as QImage reads it (Format_RGB32, or
+// Format_Indexed8 with the file's colour table; its resolution); a null image
+// for any other form, a file too short for its pixels or an index past its
+// colour table.
 QImage ReadPlainBmp(const QByteArray& bytes);
 // The same, read from `device` (whole rows at a time, in the file's order).
 QImage ReadPlainBmp(QIODevice& device);

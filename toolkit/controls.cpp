@@ -253,8 +253,8 @@ void TextLabel::PaintBackground(QPainter& painter) const {
   // What lies beneath: the window's background, and a frame's picture, as they are painted.
   const QWidget& under = *parentWidget();
   painter.fillRect(rect(), under.palette().brush(under.backgroundRole()));
-  if (const auto* frame = qobject_cast<const WindowFrame*>(&under); frame != nullptr && !frame->background.isNull())
-    painter.drawImage(-pos(), frame->background);
+  if (const auto* frame = qobject_cast<const WindowFrame*>(&under); frame != nullptr)
+    frame->DrawBackground(painter, -pos(), geometry());
 }
 
 void TextLabel::PaintText(QPainter& painter, const Shown& shown, const QString& text) const {

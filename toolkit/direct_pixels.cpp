@@ -31,13 +31,29 @@ void CopyPixels(const DirectPixels& to, const QImage& source, const QRect& rect,
   uchar* const bits = to.image->bits();
   const qsizetype stride = to.image->bytesPerLine(), source_stride = source.bytesPerLine();
   const uchar* const source_bits = source.constBits();
+  // A full table, so that no index reads past it.
+  QList<QRgb> colours;
+  if (source.format() == QImage::Format_Indexed8) {
+    colours = source.colorTable();
+    if (colours.size() < 256) colours.resize(256, qRgb(0, 0, 0));
+  }
   for (const QRect& piece : to.clip) {
     // The piece's part of the target, met cheaply: most pieces miss it.
     const int left = std::max(piece.left(), target.left()), right = std::min(piece.right(), target.right());
     const int top = std::max(piece.top(), target.top()), bottom = std::min(piece.bottom(), target.bottom());
     if (left > right || top > bottom) continue;
-    const std::size_t bytes = 4 * static_cast<std::size_t>(right - left + 1);
     uchar* row = bits + stride * top + 4 * left;
+    if (source.format() == QImage::Format_Indexed8) {
+      // Each index through the colour table.
+      const QRgb* const table = colours.data();
+      const uchar* from = source_bits + source_stride * (top - shift.y()) + (left - shift.x());
+      for (int y = top; y <= bottom; ++y, row += stride, from += source_stride) {
+        auto* to = reinterpret_cast<QRgb*>(row);
+        for (int x = 0; x <= right - left; ++x) to[x] = table[from[x]];
+      }
+      continue;
+    }
+    const std::size_t bytes = 4 * static_cast<std::size_t>(right - left + 1);
     const uchar* from = source_bits + source_stride * (top - shift.y()) + 4 * (left - shift.x());
     for (int y = top; y <= bottom; ++y, row += stride, from += source_stride) std::memcpy(row, from, bytes);
   }

@@ -26,7 +26,8 @@ struct DirectPixels {
 // that image; else none, and the caller draws through the painter.
 std::optional<DirectPixels> DirectPixelsOf(QPainter& painter);
 
-// Copies `rect` of `source` (opaque 32-bit RGB) with its top-left pixel at
+// Copies `rect` of `source` (opaque 32-bit RGB, or 8-bit indexed with an
+// opaque colour table) with its top-left pixel at
 // device pixel `at` from the origin, inside the clip only: what drawing that
 // rectangle there does.
 void CopyPixels(const DirectPixels& to, const QImage& source, const QRect& rect, QPoint at);

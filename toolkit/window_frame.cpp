@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "toolkit/direct_pixels.h"
 #include "toolkit/picture_surface.h"
 
 WindowFrame::WindowFrame(int width, int height, const QString& caption)
@@ -36,14 +37,59 @@ void WindowFrame::paintEvent(QPaintEvent* e) {
   // drawn under each rectangle as the clip, which costs a pass over all the
   // region's rectangles for each of them (150 at start-up).
   const bool copied = painter.deviceTransform().type() <= QTransform::TxTranslate;
+  // An 8-bit picture goes straight into the painted image in one pass over
+  // the region, when it can.
+  if (copied && DirectIndexed())
+    if (const std::optional<DirectPixels> direct = DirectPixelsOf(painter)) {
+      CopyPixels(*direct, background, background.rect(), QPoint(0, 0));
+      return;
+    }
   for (const QRect& r : e->region()) {
     if (copied) {
-      painter.drawImage(r.topLeft(), background, r);
+      DrawBackground(painter, QPoint(0, 0), r);
       continue;
     }
     painter.setClipRect(r);
-    painter.drawImage(QPoint(0, 0), background);
+    painter.drawImage(QPoint(0, 0), FullColour());
   }
+}
+
+void WindowFrame::DrawBackground(QPainter& painter, QPoint origin, const QRect& part) const {
+  if (background.isNull()) return;
+  if (painter.deviceTransform().type() > QTransform::TxTranslate) {
+    painter.save();
+    painter.setClipRect(part.translated(origin), Qt::IntersectClip);
+    painter.drawImage(origin, FullColour());
+    painter.restore();
+    return;
+  }
+  const QRect shown = part & background.rect();
+  if (shown.isEmpty()) return;
+  if (background.depth() == 32) {
+    painter.drawImage(shown.topLeft() + origin, background, shown);
+    return;
+  }
+  // An opaque 8-bit picture through its colour table straight into the
+  // painted image where that shows the same pixels.
+  if (DirectIndexed())
+    if (const std::optional<DirectPixels> direct = DirectPixelsOf(painter)) {
+      CopyPixels(*direct, background, shown, shown.topLeft() + origin);
+      return;
+    }
+  painter.drawImage(shown.topLeft() + origin, background.copy(shown).convertToFormat(QImage::Format_RGB32));
+}
+
+bool WindowFrame::DirectIndexed() const {
+  return background.format() == QImage::Format_Indexed8 && !background.hasAlphaChannel();
+}
+
+const QImage& WindowFrame::FullColour() const {
+  if (background.depth() == 32) return background;
+  if (fullColourOf_ != background.cacheKey()) {
+    fullColour_ = background.convertToFormat(QImage::Format_RGB32);
+    fullColourOf_ = background.cacheKey();
+  }
+  return fullColour_;
 }
 
 void WindowFrame::mousePressEvent(QMouseEvent* e) { e->accept(); }

@@ -67,20 +67,22 @@ double Contrast(QRgb a, QRgb b) {
 
 QRgb FromColorValue(ColorValue v) { return qRgb(RedOf(v), GreenOf(v), BlueOf(v)); }
 
-TEST(AssetPictures, EveryPictureIsA24BitBmpOfItsOwnSize) {
+// The button pictures are 24-bit; the background, of few colours, is 8-bit
+// so that the program keeps it small.
+TEST(AssetPictures, EveryPictureIsABmpOfItsOwnSizeAndDepth) {
   struct Case {
     QString name;
-    int width, height;
+    int width, height, bits;
   };
   std::vector<Case> cases;
-  for (const QString& name : ButtonPictures()) cases.push_back({name, 32, 32});
-  cases.push_back({"bg", 677, 379});
+  for (const QString& name : ButtonPictures()) cases.push_back({name, 32, 32, 24});
+  cases.push_back({"bg", 677, 379, 8});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name.toStdString());
     const QByteArray bytes = ReadBytes(Picture(c.name));
     ASSERT_GE(bytes.size(), 30);
     EXPECT_EQ(bytes.left(2), QByteArray("BM"));
-    EXPECT_EQ(static_cast<unsigned char>(bytes[28]) | static_cast<unsigned char>(bytes[29]) << 8, 24)
+    EXPECT_EQ(static_cast<unsigned char>(bytes[28]) | static_cast<unsigned char>(bytes[29]) << 8, c.bits)
         << "bits per pixel";
     QImageReader reader(Picture(c.name), "BMP");
     const QImage image = reader.read();

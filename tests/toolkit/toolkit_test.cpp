@@ -311,19 +311,35 @@ TEST(LabelEvents, ALabelTakesItsOwnRelease) {
   EXPECT_EQ(background, 0);
 }
 
+// A picture of 256 colours, 8-bit as the program's own background is.
+QImage EightBitPicture(int width, int height) {
+  QImage picture(width, height, QImage::Format_Indexed8);
+  QList<QRgb> table;
+  for (int i = 0; i < 256; ++i) table.append(qRgb(i * 7 % 90, i * 5 % 80, i * 3 % 70));
+  picture.setColorTable(table);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) picture.setPixel(x, y, static_cast<uint>((x * 7 + y * 13) % 256));
+  return picture;
+}
+
 // A label over a frame's picture shows exactly what a light QLabel shows
 // there, painting that picture beneath its text itself, at every scale the
-// screens use, for texts drawn the first time and again.
+// screens use, for texts drawn the first time and again; over a 32-bit
+// picture and over the same colours in an 8-bit one.
 TEST(LabelLook, ShowsAQLabelsPixelsOverItsFrame) {
   QImage picture(320, 360, QImage::Format_RGB32);
   for (int y = 0; y < picture.height(); ++y)
     for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(x * 7 % 90, y * 5 % 80, (x + y) % 70));
+  const QImage eight_bit = EightBitPicture(320, 360);
   // The last place lies across device pixels at 1.5.
   const QRect places[] = {QRect(244, 336, 49, 13), QRect(14, 8, 49, 21), QRect(15, 41, 49, 13)};
   const QString texts[] = {"0 , 0", "-3 , -3", "31 , 17", "12 × 7", "選択", "1 / 3"};
+  for (const bool indexed : {false, true})
   for (const QRect& place : places) {
+    SCOPED_TRACE(indexed ? "8-bit picture" : "32-bit picture");
+    if (indexed) picture = eight_bit.convertToFormat(QImage::Format_RGB32);
     WindowFrame ours(320, 360, "t"), theirs(320, 360, "t"), bare(320, 360, "t");
-    ours.SetBackgroundPicture(picture);
+    ours.SetBackgroundPicture(indexed ? eight_bit : picture);
     theirs.SetBackgroundPicture(picture);
     bare.SetBackgroundPicture(picture);
     auto* label = new Label(&ours, place, "");
@@ -516,14 +532,17 @@ TEST(WindowFrameLook, FixedClientSizeWithoutMaximise) {
 }
 
 // Around opaque children, on the screen, the frame shows its picture pixel
-// for pixel.
+// for pixel, a 32-bit one and an 8-bit one.
 TEST(WindowFrameLook, ShowsItsPictureAroundItsChildren) {
-  QImage picture(90, 60, QImage::Format_RGB32);
-  for (int y = 0; y < picture.height(); ++y)
-    for (int x = 0; x < picture.width(); ++x)
-      picture.setPixel(x, y, qRgb(x * 11 % 256, y * 17 % 256, (x ^ y) * 5 % 256));
+  QImage full(90, 60, QImage::Format_RGB32);
+  for (int y = 0; y < full.height(); ++y)
+    for (int x = 0; x < full.width(); ++x) full.setPixel(x, y, qRgb(x * 11 % 256, y * 17 % 256, (x ^ y) * 5 % 256));
+  const QImage eight_bit = EightBitPicture(90, 60);
+  for (const QImage& given : {full, eight_bit}) {
+  SCOPED_TRACE(given.depth());
+  const QImage picture = given.convertToFormat(QImage::Format_RGB32);
   WindowFrame frame(90, 60, "t");
-  frame.SetBackgroundPicture(picture);
+  frame.SetBackgroundPicture(given);
   const QRect children[] = {QRect(10, 7, 21, 13), QRect(40, 3, 9, 41), QRect(13, 31, 17, 5), QRect(60, 20, 25, 29)};
   for (const QRect& place : children) {
     auto* child = new QWidget(&frame);
@@ -547,6 +566,7 @@ TEST(WindowFrameLook, ShowsItsPictureAroundItsChildren) {
       for (const QRect& place : children) under = under || place.contains(x, y);
       ASSERT_EQ(shown.pixel(x, y), under ? qRgb(255, 0, 0) : picture.pixel(x, y)) << x << ", " << y;
     }
+  }
 }
 
 // The labels' font is the one Qt picks from the whole list of families, and
@@ -629,9 +649,10 @@ TEST(Filters, DescriptionsAsWrittenAndStarDotStarListsEverything) {
   EXPECT_EQ(combo->itemText(1), "全てのﾌｧｲﾙ(*.*)");
 }
 
-// The plain 24-bit form read straight gives what Qt's reader gives, rows
-// bottom-up and top-down, at widths with and without row padding; other
-// forms and short files are left to Qt's reader.
+// The plain 24-bit and 8-bit forms read straight give what Qt's reader
+// gives, rows bottom-up and top-down, at widths with and without row padding;
+// other forms, short files and indices past the colour table are left to
+// Qt's reader.
 TEST(PlainBmp, ReadsWhatQtsReaderReads) {
   auto encoded = [](const QImage& picture, const char* format) {
     QByteArray bytes;
@@ -640,49 +661,66 @@ TEST(PlainBmp, ReadsWhatQtsReaderReads) {
     EXPECT_TRUE(picture.save(&buffer, format));
     return bytes;
   };
-  for (int width : {1, 2, 3, 4, 5, 32, 677})
-    for (int height : {1, 3, 32}) {
-      SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
-      QImage picture(width, height, QImage::Format_RGB888);
-      for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) picture.setPixel(x, y, qRgb(x * 37 % 256, y * 91 % 256, (x ^ y) * 13 % 256));
-      picture.setDotsPerMeterX(2835);
-      picture.setDotsPerMeterY(3780);
-      QByteArray bytes = encoded(picture, "BMP");
-      const QImage qt = QImage::fromData(bytes, "BMP");
-      const QImage ours = ReadPlainBmp(bytes);
-      ASSERT_FALSE(ours.isNull());
-      EXPECT_EQ(ours, qt);
-      EXPECT_EQ(ours.format(), qt.format());
-      EXPECT_EQ(ours.dotsPerMeterX(), qt.dotsPerMeterX());
-      EXPECT_EQ(ours.dotsPerMeterY(), qt.dotsPerMeterY());
-      // The same rows top-down, told by a negative height.
-      const qsizetype stride = (width * 3 + 3) / 4 * 4, offset = 54;
-      QByteArray top_down = bytes;
-      for (int y = 0; y < height; ++y)
-        top_down.replace(offset + y * stride, stride, bytes.mid(offset + (height - 1 - y) * stride, stride));
-      const qint32 negative = -height;
-      top_down.replace(22, 4, QByteArray(reinterpret_cast<const char*>(&negative), 4));
-      EXPECT_EQ(ReadPlainBmp(top_down), qt);
-      EXPECT_TRUE(ReadPlainBmp(bytes.left(bytes.size() - 1)).isNull()) << "short of its pixels";
-    }
-  QImage indexed(8, 8, QImage::Format_Indexed8);
-  indexed.setColorTable({qRgb(1, 2, 3), qRgb(200, 100, 0)});
-  indexed.fill(1);
-  EXPECT_TRUE(ReadPlainBmp(encoded(indexed, "BMP")).isNull());
+  for (int colours : {0, 17, 195, 256})  // 0: 24-bit pixels (Qt writes 16 or fewer in 4 bits)
+    for (int width : {1, 2, 3, 4, 5, 32, 677})
+      for (int height : {1, 3, 32}) {
+        SCOPED_TRACE(std::to_string(colours) + " colours, " + std::to_string(width) + " x " + std::to_string(height));
+        QImage picture(width, height, colours == 0 ? QImage::Format_RGB888 : QImage::Format_Indexed8);
+        QList<QRgb> table;
+        for (int i = 0; i < colours; ++i) table.append(qRgb(i * 53 % 256, 255 - i, i * 7 % 256));
+        if (colours != 0) picture.setColorTable(table);
+        for (int y = 0; y < height; ++y)
+          for (int x = 0; x < width; ++x)
+            if (colours == 0)
+              picture.setPixel(x, y, qRgb(x * 37 % 256, y * 91 % 256, (x ^ y) * 13 % 256));
+            else
+              picture.setPixel(x, y, static_cast<uint>((x * 7 + y * 3) % colours));
+        picture.setDotsPerMeterX(2835);
+        picture.setDotsPerMeterY(3780);
+        QByteArray bytes = encoded(picture, "BMP");
+        ASSERT_EQ(static_cast<uchar>(bytes[28]), colours == 0 ? 24 : 8);
+        const QImage qt = QImage::fromData(bytes, "BMP");
+        const QImage ours = ReadPlainBmp(bytes);
+        ASSERT_FALSE(ours.isNull());
+        EXPECT_EQ(ours, qt);
+        EXPECT_EQ(ours.format(), qt.format());
+        EXPECT_EQ(ours.colorTable(), qt.colorTable());
+        EXPECT_EQ(ours.dotsPerMeterX(), qt.dotsPerMeterX());
+        EXPECT_EQ(ours.dotsPerMeterY(), qt.dotsPerMeterY());
+        // The same rows top-down, told by a negative height.
+        const qsizetype stride = (width * (colours == 0 ? 3 : 1) + 3) / 4 * 4, offset = 54 + 4 * colours;
+        ASSERT_EQ(bytes.size(), offset + stride * height);
+        QByteArray top_down = bytes;
+        for (int y = 0; y < height; ++y)
+          top_down.replace(offset + y * stride, stride, bytes.mid(offset + (height - 1 - y) * stride, stride));
+        const qint32 negative = -height;
+        top_down.replace(22, 4, QByteArray(reinterpret_cast<const char*>(&negative), 4));
+        EXPECT_EQ(ReadPlainBmp(top_down), qt);
+        EXPECT_TRUE(ReadPlainBmp(bytes.left(bytes.size() - 1)).isNull()) << "short of its pixels";
+      }
   const QByteArray plain = encoded(QImage(4, 4, QImage::Format_RGB32), "BMP");
-  for (const auto& [at, value] : {std::pair{28, 32}, {30, 1}, {14, 108}, {26, 2}}) {
+  for (const auto& [at, value] : {std::pair{28, 32}, {28, 4}, {30, 1}, {14, 108}, {26, 2}}) {
     QByteArray other = plain;
     other[at] = static_cast<char>(value);
     EXPECT_TRUE(ReadPlainBmp(other).isNull()) << "byte " << at << " " << value;
   }
   EXPECT_TRUE(ReadPlainBmp(encoded(QImage(4, 4, QImage::Format_RGB32), "PNG")).isNull());
   EXPECT_TRUE(ReadPlainBmp(QByteArray("BM")).isNull());
-  // LoadBmp reads both, the 8-bit one through Qt's reader.
+  // An index past a 17-colour table: LoadBmp reads it through Qt's reader.
+  QImage indexed(8, 8, QImage::Format_Indexed8);
+  QList<QRgb> seventeen(17, qRgb(1, 2, 3));
+  seventeen[1] = qRgb(200, 100, 0);
+  indexed.setColorTable(seventeen);
+  indexed.fill(1);
+  QByteArray past = encoded(indexed, "BMP");
+  ASSERT_EQ(past.size(), 54 + 17 * 4 + 8 * 8);
+  past[54 + 17 * 4 + 5] = 17;
+  EXPECT_TRUE(ReadPlainBmp(past).isNull());
+  EXPECT_FALSE(ReadPlainBmp(encoded(indexed, "BMP")).isNull());
   QTemporaryDir folder;
   QFile file(folder.filePath("indexed.bmp"));
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(encoded(indexed, "BMP"));
+  file.write(past);
   file.close();
   EXPECT_EQ(LoadBmp(file.fileName()).pixel(3, 3), qRgb(200, 100, 0));
 }
