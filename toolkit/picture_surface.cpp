@@ -180,6 +180,19 @@ PictureSurface::PictureSurface(QWidget* parent, int width, int height)
 
 void PictureSurface::ShowAll() { update(); }
 
+namespace {
+
+// Roughly what painting a piece of `device` pixels costs, in instructions:
+// its clip and image call, its rows, and its pixels (sampled first unless
+// the copy is 1:1).
+double PieceCost(const QRect& device, bool one_to_one) {
+  constexpr double kPiece = 5000, kRow = 40, kPixel = 0.25, kSampledPixel = 2;
+  const double pixels = static_cast<double>(device.width()) * device.height();
+  return kPiece + kRow * device.height() + (one_to_one ? kPixel : kPixel + kSampledPixel) * pixels;
+}
+
+}  // namespace
+
 void PictureSurface::ShowImageRect(const QRect& image_rect) {
   const QRect changed = image_rect & surface.image.rect();
   if (changed.isEmpty()) return;
@@ -189,6 +202,26 @@ void PictureSurface::ShowImageRect(const QRect& image_rect) {
     return;
   }
   update(LogicalRectOf(DeviceRectOfImage(device_, changed), device_.grid));
+}
+
+void PictureSurface::ShowImageRects(std::span<const QRect> image_rects) {
+  QRect around;
+  for (const QRect& r : image_rects) around |= r;
+  around &= surface.image.rect();
+  if (around.isEmpty()) return;
+  // Not shown yet, the first paint draws it all anyway.
+  const bool one_to_one = device_.from_x.empty() || device_.one_to_one;
+  const auto cost = [&](const QRect& r) {
+    return PieceCost(one_to_one ? r : DeviceRectOfImage(device_, r), one_to_one);
+  };
+  const double as_one = cost(around);
+  double apart = 0;
+  for (const QRect& r : image_rects) {
+    const QRect changed = r & surface.image.rect();
+    if (!changed.isEmpty()) apart += cost(changed);
+    if (apart >= as_one) return ShowImageRect(around);
+  }
+  for (const QRect& r : image_rects) ShowImageRect(r);
 }
 
 QPointF PictureSurface::PointerPosition(QPointF at) const {

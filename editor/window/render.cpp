@@ -37,9 +37,6 @@ QRgb CellColor(const CellStore& cells, const Palette& colors, int x, int y) {
 QRect CanvasBox(CellAt c) { return {CellBoxStart(c.x), CellBoxStart(c.y), kCellBox, kCellBox}; }
 QRect ThumbnailBox(CellAt c) { return {kThumbnailCell * c.x, kThumbnailCell * c.y, kThumbnailCell, kThumbnailCell}; }
 
-// More separate pieces than this repaint as one: the box around all of them.
-constexpr std::size_t kManyPieces = 8;
-
 // Redraws the `changed` cells (in `blocks`) on one surface, or all of it when `whole`.
 void Render(const CellStore& cells, const Palette& colors, PictureSurface& surface, bool whole,
             const std::vector<CellAt>& changed, const std::vector<CellBlock>& blocks,
@@ -54,15 +51,12 @@ void Render(const CellStore& cells, const Palette& colors, PictureSurface& surfa
     const QRect r = box(c);
     FillRows(rows, r.x(), r.y(), r.width(), r.height(), CellColor(cells, colors, c.x, c.y));
   }
-  // Neighbouring boxes repaint as one piece, the grid lines between them included;
-  // a scatter of pieces (a stamp or shape moved by a cell) as the box around them.
-  QRect around;
-  for (const CellBlock& b : blocks) {
-    const QRect piece = box({b.x1, b.y1}).united(box({b.x2, b.y2}));
-    if (blocks.size() <= kManyPieces) surface.ShowImageRect(piece);
-    around = around.united(piece);
-  }
-  if (blocks.size() > kManyPieces) surface.ShowImageRect(around);
+  // Neighbouring boxes repaint as one piece, the grid lines between them
+  // included; the surface repaints the pieces or the box around them.
+  std::vector<QRect> pieces;
+  pieces.reserve(blocks.size());
+  for (const CellBlock& b : blocks) pieces.push_back(box({b.x1, b.y1}).united(box({b.x2, b.y2})));
+  surface.ShowImageRects(pieces);
 }
 
 }  // namespace
