@@ -1,8 +1,11 @@
 #include "toolkit/picture_surface.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -250,23 +253,110 @@ int ShiftState(Qt::KeyboardModifiers modifiers) {
          (modifiers & Qt::AltModifier ? kAltKey : 0);
 }
 
-SurfaceMouse PictureSurface::Mouse(const QMouseEvent* e, Qt::MouseButton button) const {
-  const QPointF at = PointerPosition(e->position());
-  return {ButtonCode(button), ShiftState(e->modifiers()), at.x(), at.y()};
+// Qt sends every move of a drag to the widget its first button was pressed
+// on, wherever the pointer goes, until the last button is released. So while
+// a press on a surface is held, the route, a filter on the surface's window
+// (QWindow), hands each move with a button held straight to the surface, at
+// the position the widget dispatch gives, and spares that dispatch (its
+// search for the widget under the pointer, the event's copies). Moves
+// without a button, and any move while a popup, a modal window or a mouse
+// grab is about, go the usual way.
+class DragRoute : public QObject {
+ public:
+  explicit DragRoute(PictureSurface& surface) : QObject(&surface), surface_(surface) {}
+
+  // The press being dispatched, while the surface may get it: the first button
+  // (the drag starts), or another while the first is held.
+  enum class Press { kNone, kFirst, kMore };
+  Press pressing = Press::kNone;
+  bool held = false;  // a drag started on the surface through the window goes on
+  QPointer<QWindow> window;
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove &&
+        type != QEvent::MouseButtonRelease)
+      return QObject::eventFilter(watched, event);
+    auto& e = static_cast<QMouseEvent&>(*event);
+    pressing = Press::kNone;
+    switch (type) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+        pressing = e.buttons() == e.button() ? Press::kFirst : Press::kMore;
+        // A first press elsewhere ends what this surface held; one here starts it again.
+        if (pressing == Press::kFirst && type == QEvent::MouseButtonPress) held = false;
+        return false;
+      case QEvent::MouseButtonRelease:
+        if (e.buttons() == Qt::NoButton) held = false;
+        return false;
+      default: break;
+    }
+    if (!held || e.buttons() == Qt::NoButton || QApplication::activePopupWidget() ||
+        QApplication::activeModalWidget() || QWidget::mouseGrabber() || !surface_.isVisible() || !surface_.isEnabled())
+      return false;
+    surface_.MoveFromWindow(e);
+    return true;
+  }
+
+ private:
+  PictureSurface& surface_;
+};
+
+SurfaceMouse PictureSurface::Mouse(QPointF at, Qt::KeyboardModifiers modifiers, Qt::MouseButton button) const {
+  const QPointF p = PointerPosition(at);
+  return {ButtonCode(button), ShiftState(modifiers), p.x(), p.y()};
 }
+
+namespace {
+
+// The button a move reports: the secondary one while it is held, else the primary.
+Qt::MouseButton HeldButton(Qt::MouseButtons buttons) {
+  return buttons & Qt::RightButton ? Qt::RightButton : Qt::LeftButton;
+}
+
+}  // namespace
 
 void PictureSurface::mousePressEvent(QMouseEvent* e) {
   e->accept();
-  if (onMouseDown) onMouseDown(Mouse(e, e->button()));
+  // A first press that came through the window (not one sent to the widget
+  // alone) starts a drag the route follows.
+  RouteDrags();
+  if (route_) {
+    if (route_->pressing == DragRoute::Press::kFirst) route_->held = true;
+    route_->pressing = DragRoute::Press::kNone;
+  }
+  if (onMouseDown) onMouseDown(Mouse(e->position(), e->modifiers(), e->button()));
+}
+
+void PictureSurface::RouteDrags() {
+  QWindow* window = this->window()->windowHandle();
+  if (!window) return;
+  if (!route_) route_ = new DragRoute(*this);
+  if (route_->window == window) return;
+  if (route_->window) route_->window->removeEventFilter(route_);
+  route_->window = window;
+  route_->held = false;
+  window->installEventFilter(route_);
+}
+
+void PictureSurface::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  RouteDrags();
 }
 
 void PictureSurface::mouseMoveEvent(QMouseEvent* e) {
   e->accept();
-  const Qt::MouseButton held = e->buttons() & Qt::RightButton ? Qt::RightButton : Qt::LeftButton;
-  if (onMouseMove) onMouseMove(Mouse(e, held));
+  if (onMouseMove) onMouseMove(Mouse(e->position(), e->modifiers(), HeldButton(e->buttons())));
+}
+
+void PictureSurface::MoveFromWindow(QMouseEvent& e) {
+  e.accept();
+  // As the dispatch maps it: from the window's whole position through the screen.
+  const QPoint at = mapFromGlobal(window()->mapToGlobal(e.scenePosition().toPoint()));
+  if (onMouseMove) onMouseMove(Mouse(at, e.modifiers(), HeldButton(e.buttons())));
 }
 
 void PictureSurface::mouseReleaseEvent(QMouseEvent* e) {
   e->accept();
-  if (onMouseUp) onMouseUp(Mouse(e, e->button()));
+  if (onMouseUp) onMouseUp(Mouse(e->position(), e->modifiers(), e->button()));
 }

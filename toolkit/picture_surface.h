@@ -15,6 +15,7 @@
 
 #include "common/color_value.h"
 
+class DragRoute;
 class QPainter;
 
 struct SurfaceImage {
@@ -133,6 +134,8 @@ class PictureSurface : public QWidget {
   // A position over the surface is reported as the image pixel shown under
   // it (whole numbers; SurfaceLayout), so that the pointer meets what the
   // screen shows at any scale; elsewhere (a drag beyond the edges) as it is.
+  // While a button pressed on the surface is held, the moves come to it
+  // straight from its window (the drag route in the .cpp).
   std::function<void(const SurfaceMouse&)> onMouseDown, onMouseMove, onMouseUp;
 
   // Any pixel may have changed: repaints the whole surface.
@@ -153,11 +156,18 @@ class PictureSurface : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
-  SurfaceMouse Mouse(const QMouseEvent* e, Qt::MouseButton button) const;
+  SurfaceMouse Mouse(QPointF at, Qt::KeyboardModifiers modifiers, Qt::MouseButton button) const;
+  // A move of a held drag as the window got it (the drag route).
+  void MoveFromWindow(QMouseEvent& e);
+  // Puts the drag route on the surface's window, if it has one and the route is not there yet.
+  void RouteDrags();
+  friend class DragRoute;
 
   DeviceCopy device_;
+  DragRoute* route_ = nullptr;  // made at the first press through the window
 };
 
 // The button code and shift state of a Qt mouse event.

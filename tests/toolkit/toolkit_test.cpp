@@ -182,6 +182,62 @@ TEST(Surface, ChangedPiecesRepaintAsOneWhereThatIsLessDrawing) {
   }
 }
 
+// A widget beside the surface that counts the moves it gets.
+struct MoveCounter : QWidget {
+  using QWidget::QWidget;
+  int moves = 0;
+  void mouseMoveEvent(QMouseEvent*) override { ++moves; }
+  void mousePressEvent(QMouseEvent* e) override { e->accept(); }
+};
+
+TEST(Surface, ADragPressedOnItReportsEveryMoveUntilTheRelease) {
+  // Events through the window, as the window system sends them.
+  QWidget window;
+  window.resize(200, 120);
+  PictureSurface surface(&window, 60, 40);
+  surface.move(30, 20);
+  auto* other = new MoveCounter(&window);
+  other->setGeometry(120, 20, 50, 50);
+  other->setMouseTracking(true);
+  std::vector<std::string> log;
+  auto record = [&log](char kind) {
+    return [&log, kind](const SurfaceMouse& m) {
+      log.push_back(std::string(1, kind) + std::to_string(m.button) + " " + std::to_string(int(m.x)) + "," +
+                    std::to_string(int(m.y)));
+    };
+  };
+  surface.onMouseDown = record('d');
+  surface.onMouseMove = record('m');
+  surface.onMouseUp = record('u');
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QWindow* w = window.windowHandle();
+  const auto drag = [w](Qt::MouseButton button, std::initializer_list<QPoint> points) {
+    const QPoint* p = points.begin();
+    QTest::mousePress(w, button, {}, *p);
+    for (++p; p != points.end(); ++p) QTest::mouseMove(w, *p);
+    QTest::mouseRelease(w, button, {}, points.end()[-1]);
+  };
+  // Over the surface, over the other widget and beyond the surface's edges:
+  // every move goes to the surface, none to the other widget. (A press first
+  // moves the pointer to its place, without a button.)
+  drag(Qt::LeftButton, {{40, 30}, {41, 30}, {130, 30}, {195, 115}, {2, 2}});
+  drag(Qt::RightButton, {{89, 59}, {90, 59}});
+  EXPECT_EQ(log, (std::vector<std::string>{"m1 10,10", "d1 10,10", "m1 11,10", "m1 100,10", "m1 165,95", "m1 -28,-18",
+                                           "u1 -28,-18", "m1 59,39", "d2 59,39", "m2 60,39", "u2 60,39"}));
+  EXPECT_EQ(other->moves, 0);
+  // A drag pressed on the other widget stays its own over the surface.
+  log.clear();
+  drag(Qt::LeftButton, {{130, 30}, {40, 30}, {45, 31}});
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(other->moves, 3);
+  // With no button held, moves go to the widget under the pointer.
+  QTest::mouseMove(w, QPoint(50, 35));
+  QTest::mouseMove(w, QPoint(140, 35));
+  EXPECT_EQ(log, (std::vector<std::string>{"m1 20,15"}));
+  EXPECT_EQ(other->moves, 4);
+}
+
 TEST(Surface, ReportsThePixelItShowsUnderThePointerAtEveryScale) {
   PictureSurface surface(nullptr, 29, 13);
   for (int y = 0; y < 13; ++y)
