@@ -1,6 +1,7 @@
 #include "toolkit/picture_surface.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -351,8 +352,12 @@ void PictureSurface::mouseMoveEvent(QMouseEvent* e) {
 
 void PictureSurface::MoveFromWindow(QMouseEvent& e) {
   e.accept();
-  // As the dispatch maps it: from the window's whole position through the screen.
-  const QPoint at = mapFromGlobal(window()->mapToGlobal(e.scenePosition().toPoint()));
+  // As the dispatch maps it: from the window's whole position through the
+  // screen and back. With one screen that comes to the plain offset in the
+  // window; across screens of other scales it need not.
+  const QPoint in_window = e.scenePosition().toPoint();
+  const QPoint at = QGuiApplication::screens().size() == 1 ? in_window - mapTo(window(), QPoint(0, 0))
+                                                           : mapFromGlobal(window()->mapToGlobal(in_window));
   if (onMouseMove) onMouseMove(Mouse(at, e.modifiers(), HeldButton(e.buttons())));
 }
 
