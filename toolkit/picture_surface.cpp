@@ -209,10 +209,23 @@ void PictureSurface::ShowImageRect(const QRect& image_rect) {
 }
 
 void PictureSurface::ShowImageRects(std::span<const QRect> image_rects) {
-  QRect around;
-  for (const QRect& r : image_rects) around |= r;
-  around &= surface.image.rect();
-  if (around.isEmpty()) return;
+  // The pieces cut to the image, and the box around them, by their edges.
+  const QRect image = surface.image.rect();
+  const auto cut = [&image](const QRect& r) {
+    return QRect(QPoint(std::max(r.left(), image.left()), std::max(r.top(), image.top())),
+                 QPoint(std::min(r.right(), image.right()), std::min(r.bottom(), image.bottom())));
+  };
+  int left = image.right() + 1, top = image.bottom() + 1, right = -1, bottom = -1;
+  for (const QRect& r : image_rects) {
+    const QRect c = cut(r);
+    if (c.isEmpty()) continue;
+    left = std::min(left, c.left());
+    top = std::min(top, c.top());
+    right = std::max(right, c.right());
+    bottom = std::max(bottom, c.bottom());
+  }
+  if (right < left || bottom < top) return;
+  const QRect around(QPoint(left, top), QPoint(right, bottom));
   // Not shown yet, the first paint draws it all anyway.
   const bool one_to_one = device_.from_x.empty() || device_.one_to_one;
   const auto cost = [&](const QRect& r) {
@@ -221,8 +234,8 @@ void PictureSurface::ShowImageRects(std::span<const QRect> image_rects) {
   const double as_one = cost(around);
   double apart = 0;
   for (const QRect& r : image_rects) {
-    const QRect changed = r & surface.image.rect();
-    if (!changed.isEmpty()) apart += cost(changed);
+    const QRect c = cut(r);
+    if (!c.isEmpty()) apart += cost(c);
     if (apart >= as_one) return ShowImageRect(around);
   }
   for (const QRect& r : image_rects) ShowImageRect(r);
@@ -239,9 +252,10 @@ void PictureSurface::paintEvent(QPaintEvent* event) {
   // so the picture stays crisp and fills the whole surface at any scale.
   QPainter painter(this);
   FitDeviceCopy(device_, DeviceGridOf(painter), size(), surface.image.size(), layout.sources);
-  // One transform for the whole paint; a clip per piece only where the
+  // One transform for the whole paint (none at scale 1, where a fresh
+  // painter is in device pixels already); a clip per piece only where the
   // paint's own clip (its region) is more than one rectangle.
-  ToDevicePixels(painter, device_.grid);
+  if (device_.grid.ratio != 1) ToDevicePixels(painter, device_.grid);
   const QRegion& region = event->region();
   const bool clip = region.rectCount() > 1;
   for (const QRect& piece : region) PaintInDevicePixels(painter, device_, surface.image, piece, clip);
