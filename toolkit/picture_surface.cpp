@@ -243,8 +243,28 @@ void PictureSurface::ShowImageRects(std::span<const QRect> image_rects) {
 
 QPointF PictureSurface::PointerPosition(QPointF at) const {
   const DeviceGrid& g = device_.grid;
-  return {PointerPixelAt(device_.from_x, at.x(), g.ratio, g.phase.x(), layout),
-          PointerPixelAt(device_.from_y, at.y(), g.ratio, g.phase.y(), layout)};
+  // A whole position over the surface (as the dispatch gives) is looked up.
+  const bool fresh = pointerGrid_ == g;
+  const auto listed = [fresh](const std::vector<double>& table, double v) {
+    return fresh && v >= 0 && v < static_cast<double>(table.size()) && v == std::floor(v);
+  };
+  return {listed(pointerX_, at.x()) ? At(pointerX_, static_cast<std::ptrdiff_t>(at.x()))
+                                    : PointerPixelAt(device_.from_x, at.x(), g.ratio, g.phase.x(), layout),
+          listed(pointerY_, at.y()) ? At(pointerY_, static_cast<std::ptrdiff_t>(at.y()))
+                                    : PointerPixelAt(device_.from_y, at.y(), g.ratio, g.phase.y(), layout)};
+}
+
+void PictureSurface::FitPointerTables() {
+  const DeviceGrid& g = device_.grid;
+  if (pointerGrid_ == g && std::ssize(pointerX_) == width() && std::ssize(pointerY_) == height()) return;
+  const auto table = [&](const std::vector<int>& from, int size, double phase) {
+    std::vector<double> t(static_cast<std::size_t>(size));
+    for (int v = 0; v < size; ++v) At(t, v) = PointerPixelAt(from, v, g.ratio, phase, layout);
+    return t;
+  };
+  pointerX_ = table(device_.from_x, width(), g.phase.x());
+  pointerY_ = table(device_.from_y, height(), g.phase.y());
+  pointerGrid_ = g;
 }
 
 void PictureSurface::paintEvent(QPaintEvent* event) {
@@ -252,6 +272,7 @@ void PictureSurface::paintEvent(QPaintEvent* event) {
   // so the picture stays crisp and fills the whole surface at any scale.
   QPainter painter(this);
   FitDeviceCopy(device_, DeviceGridOf(painter), size(), surface.image.size(), layout.sources);
+  FitPointerTables();
   // One transform for the whole paint (none at scale 1, where a fresh
   // painter is in device pixels already); a clip per piece only where the
   // paint's own clip (its region) is more than one rectangle.

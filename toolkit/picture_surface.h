@@ -162,11 +162,17 @@ class PictureSurface : public QWidget {
   SurfaceMouse Mouse(QPointF at, Qt::KeyboardModifiers modifiers, Qt::MouseButton button) const;
   // A move of a held drag as the window got it (the drag route).
   void MoveFromWindow(QMouseEvent& e);
+  // Makes the pointer tables for the grid the surface is painted on.
+  void FitPointerTables();
   // Puts the drag route on the surface's window, if it has one and the route is not there yet.
   void RouteDrags();
   friend class DragRoute;
 
   DeviceCopy device_;
+  // The position reported for each whole logical position along each axis,
+  // for the grid it was made for (PointerPixelAt, looked up).
+  DeviceGrid pointerGrid_;
+  std::vector<double> pointerX_, pointerY_;
   DragRoute* route_ = nullptr;  // made at the first press through the window
 };
 
