@@ -101,12 +101,16 @@ void RenderDesign(const CellStore& cells, const Palette& colors, PictureSurface&
   for (std::size_t i = 0; i < rgb.size(); ++i) rgb[i] = ToRgb(colors[i]);
   const Rows on_canvas = RowsOf(canvas.surface, kCanvasSize);
   const Rows on_thumbnail = RowsOf(thumbnail.surface, kThumbnailSize);
+  CellBlock around{kDesignSize, kDesignSize, -1, -1};
   for (const CellAt c : changed) {
     const QRgb color = At(rgb, Cell(cells, c.x, c.y));
     FillBox<kCellBox>(on_canvas, CellBoxStart(c.x), CellBoxStart(c.y), color);
     FillBox<kThumbnailCell>(on_thumbnail, kThumbnailCell * c.x, kThumbnailCell * c.y, color);
+    around = {std::min(around.x1, c.x), std::min(around.y1, c.y), std::max(around.x2, c.x), std::max(around.y2, c.y)};
   }
-  const std::vector<CellBlock> blocks = CellBlocks(changed);
+  // Cells that fill the box around them (a pen's cell, say) are one block.
+  const bool one_block = std::ssize(changed) == (around.x2 - around.x1 + 1) * (around.y2 - around.y1 + 1);
+  const std::vector<CellBlock> blocks = one_block ? std::vector<CellBlock>{around} : CellBlocks(changed);
   ShowBlocks(canvas, blocks, CanvasBox);
   ShowBlocks(thumbnail, blocks, ThumbnailBox);
 }
