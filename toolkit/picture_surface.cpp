@@ -226,19 +226,20 @@ void PictureSurface::ShowImageRects(std::span<const QRect> image_rects) {
   }
   if (right < left || bottom < top) return;
   const QRect around(QPoint(left, top), QPoint(right, bottom));
-  // Not shown yet, the first paint draws it all anyway.
-  const bool one_to_one = device_.from_x.empty() || device_.one_to_one;
-  const auto cost = [&](const QRect& r) {
-    return PieceCost(one_to_one ? r : DeviceRectOfImage(device_, r), one_to_one);
-  };
-  const double as_one = cost(around);
+  const double as_one = RepaintCost(around);
   double apart = 0;
   for (const QRect& r : image_rects) {
     const QRect c = cut(r);
-    if (!c.isEmpty()) apart += cost(c);
+    if (!c.isEmpty()) apart += RepaintCost(c);
     if (apart >= as_one) return ShowImageRect(around);
   }
   for (const QRect& r : image_rects) ShowImageRect(r);
+}
+
+double PictureSurface::RepaintCost(const QRect& image_rect) const {
+  // Not shown yet, the first paint draws it all anyway.
+  const bool one_to_one = device_.from_x.empty() || device_.one_to_one;
+  return PieceCost(one_to_one ? image_rect : DeviceRectOfImage(device_, image_rect), one_to_one);
 }
 
 QPointF PictureSurface::PointerPosition(QPointF at) const {

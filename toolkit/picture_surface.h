@@ -148,6 +148,9 @@ class PictureSurface : public QWidget {
   // whichever is the less drawing (each piece costs a clip and a copy of its
   // own, the rectangle around them its extra pixels).
   void ShowImageRects(std::span<const QRect> image_rects);
+  // Roughly what repainting the screen area showing `image_rect` (inside the
+  // image) costs as a piece of its own: what ShowImageRects weighs.
+  double RepaintCost(const QRect& image_rect) const;
   // The position a pointer at logical position `at` is reported at.
   QPointF PointerPosition(QPointF at) const;
 

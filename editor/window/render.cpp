@@ -42,14 +42,21 @@ void FillBox(const Rows& rows, int x, int y, QRgb color) {
   }
 }
 
-// Shows the changed `blocks` of cells on one surface: neighbouring boxes as
-// one piece, the grid lines between them included; the surface repaints the
-// pieces or the box around them.
-void ShowBlocks(PictureSurface& surface, const std::vector<CellBlock>& blocks, QRect (*box)(int x, int y)) {
-  std::vector<QRect> pieces;
-  pieces.reserve(blocks.size());
-  for (const CellBlock& b : blocks) pieces.push_back(box(b.x1, b.y1).united(box(b.x2, b.y2)));
-  surface.ShowImageRects(pieces);
+// Shows the changed `blocks` of cells, `around` the box around them, on one
+// surface: neighbouring boxes as one piece, the grid lines between them
+// included; the blocks as pieces of their own or the box around them,
+// whichever the surface repaints at less cost (as ShowImageRects weighs).
+void ShowBlocks(PictureSurface& surface, const std::vector<CellBlock>& blocks, const CellBlock& around,
+                QRect (*box)(int x, int y)) {
+  const auto piece = [box](const CellBlock& b) { return box(b.x1, b.y1).united(box(b.x2, b.y2)); };
+  const QRect whole = piece(around);
+  const double as_one = surface.RepaintCost(whole);
+  double apart = 0;
+  for (const CellBlock& b : blocks) {
+    apart += surface.RepaintCost(piece(b));
+    if (apart >= as_one) return surface.ShowImageRect(whole);
+  }
+  for (const CellBlock& b : blocks) surface.ShowImageRect(piece(b));
 }
 
 }  // namespace
@@ -111,8 +118,8 @@ void RenderDesign(const CellStore& cells, const Palette& colors, PictureSurface&
   // Cells that fill the box around them (a pen's cell, say) are one block.
   const bool one_block = std::ssize(changed) == (around.x2 - around.x1 + 1) * (around.y2 - around.y1 + 1);
   const std::vector<CellBlock> blocks = one_block ? std::vector<CellBlock>{around} : CellBlocks(changed);
-  ShowBlocks(canvas, blocks, CanvasBox);
-  ShowBlocks(thumbnail, blocks, ThumbnailBox);
+  ShowBlocks(canvas, blocks, around, CanvasBox);
+  ShowBlocks(thumbnail, blocks, around, ThumbnailBox);
 }
 
 std::vector<int> CanvasPixelSources(int image_size, int logical_size, double ratio, double phase) {
