@@ -71,7 +71,7 @@ std::vector<CellBlock> CellBlocks(const std::vector<CellAt>& cells) {
         blocks[joined].y2 = y;
       here[here_count++] = joined;
     }
-    above = here;
+    std::copy_n(here.begin(), here_count, above.begin());
     above_count = here_count;
   }
   return blocks;
