@@ -1,8 +1,12 @@
 #include "toolkit/picture_surface.h"
 
+#include <QApplication>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -180,6 +184,19 @@ PictureSurface::PictureSurface(QWidget* parent, int width, int height)
 
 void PictureSurface::ShowAll() { update(); }
 
+namespace {
+
+// Roughly what painting a piece of `device` pixels costs, in instructions:
+// its clip and image call, its rows, and its pixels (sampled first unless
+// the copy is 1:1).
+double PieceCost(const QRect& device, bool one_to_one) {
+  constexpr double kPiece = 5000, kRow = 40, kPixel = 0.25, kSampledPixel = 2;
+  const double pixels = static_cast<double>(device.width()) * device.height();
+  return kPiece + kRow * device.height() + (one_to_one ? kPixel : kPixel + kSampledPixel) * pixels;
+}
+
+}  // namespace
+
 void PictureSurface::ShowImageRect(const QRect& image_rect) {
   const QRect changed = image_rect & surface.image.rect();
   if (changed.isEmpty()) return;
@@ -191,10 +208,64 @@ void PictureSurface::ShowImageRect(const QRect& image_rect) {
   update(LogicalRectOf(DeviceRectOfImage(device_, changed), device_.grid));
 }
 
+void PictureSurface::ShowImageRects(std::span<const QRect> image_rects) {
+  // The pieces cut to the image, and the box around them, by their edges.
+  const QRect image = surface.image.rect();
+  const auto cut = [&image](const QRect& r) {
+    return QRect(QPoint(std::max(r.left(), image.left()), std::max(r.top(), image.top())),
+                 QPoint(std::min(r.right(), image.right()), std::min(r.bottom(), image.bottom())));
+  };
+  int left = image.right() + 1, top = image.bottom() + 1, right = -1, bottom = -1;
+  for (const QRect& r : image_rects) {
+    const QRect c = cut(r);
+    if (c.isEmpty()) continue;
+    left = std::min(left, c.left());
+    top = std::min(top, c.top());
+    right = std::max(right, c.right());
+    bottom = std::max(bottom, c.bottom());
+  }
+  if (right < left || bottom < top) return;
+  const QRect around(QPoint(left, top), QPoint(right, bottom));
+  const double as_one = RepaintCost(around);
+  double apart = 0;
+  for (const QRect& r : image_rects) {
+    const QRect c = cut(r);
+    if (!c.isEmpty()) apart += RepaintCost(c);
+    if (apart >= as_one) return ShowImageRect(around);
+  }
+  for (const QRect& r : image_rects) ShowImageRect(r);
+}
+
+double PictureSurface::RepaintCost(const QRect& image_rect) const {
+  // Not shown yet, the first paint draws it all anyway.
+  const bool one_to_one = device_.from_x.empty() || device_.one_to_one;
+  return PieceCost(one_to_one ? image_rect : DeviceRectOfImage(device_, image_rect), one_to_one);
+}
+
 QPointF PictureSurface::PointerPosition(QPointF at) const {
   const DeviceGrid& g = device_.grid;
-  return {PointerPixelAt(device_.from_x, at.x(), g.ratio, g.phase.x(), layout),
-          PointerPixelAt(device_.from_y, at.y(), g.ratio, g.phase.y(), layout)};
+  // A whole position over the surface (as the dispatch gives) is looked up.
+  const bool fresh = pointerGrid_ == g;
+  const auto listed = [fresh](const std::vector<double>& table, double v) {
+    return fresh && v >= 0 && v < static_cast<double>(table.size()) && v == std::floor(v);
+  };
+  return {listed(pointerX_, at.x()) ? At(pointerX_, static_cast<std::ptrdiff_t>(at.x()))
+                                    : PointerPixelAt(device_.from_x, at.x(), g.ratio, g.phase.x(), layout),
+          listed(pointerY_, at.y()) ? At(pointerY_, static_cast<std::ptrdiff_t>(at.y()))
+                                    : PointerPixelAt(device_.from_y, at.y(), g.ratio, g.phase.y(), layout)};
+}
+
+void PictureSurface::FitPointerTables() {
+  const DeviceGrid& g = device_.grid;
+  if (pointerGrid_ == g && std::ssize(pointerX_) == width() && std::ssize(pointerY_) == height()) return;
+  const auto table = [&](const std::vector<int>& from, int size, double phase) {
+    std::vector<double> t(static_cast<std::size_t>(size));
+    for (int v = 0; v < size; ++v) At(t, v) = PointerPixelAt(from, v, g.ratio, phase, layout);
+    return t;
+  };
+  pointerX_ = table(device_.from_x, width(), g.phase.x());
+  pointerY_ = table(device_.from_y, height(), g.phase.y());
+  pointerGrid_ = g;
 }
 
 void PictureSurface::paintEvent(QPaintEvent* event) {
@@ -202,9 +273,11 @@ void PictureSurface::paintEvent(QPaintEvent* event) {
   // so the picture stays crisp and fills the whole surface at any scale.
   QPainter painter(this);
   FitDeviceCopy(device_, DeviceGridOf(painter), size(), surface.image.size(), layout.sources);
-  // One transform for the whole paint; a clip per piece only where the
+  FitPointerTables();
+  // One transform for the whole paint (none at scale 1, where a fresh
+  // painter is in device pixels already); a clip per piece only where the
   // paint's own clip (its region) is more than one rectangle.
-  ToDevicePixels(painter, device_.grid);
+  if (device_.grid.ratio != 1) ToDevicePixels(painter, device_.grid);
   const QRegion& region = event->region();
   const bool clip = region.rectCount() > 1;
   for (const QRect& piece : region) PaintInDevicePixels(painter, device_, surface.image, piece, clip);
@@ -217,23 +290,114 @@ int ShiftState(Qt::KeyboardModifiers modifiers) {
          (modifiers & Qt::AltModifier ? kAltKey : 0);
 }
 
-SurfaceMouse PictureSurface::Mouse(const QMouseEvent* e, Qt::MouseButton button) const {
-  const QPointF at = PointerPosition(e->position());
-  return {ButtonCode(button), ShiftState(e->modifiers()), at.x(), at.y()};
+// Qt sends every move of a drag to the widget its first button was pressed
+// on, wherever the pointer goes, until the last button is released. So while
+// a press on a surface is held, the route, a filter on the surface's window
+// (QWindow), hands each move with a button held straight to the surface, at
+// the position the widget dispatch gives, and spares that dispatch (its
+// search for the widget under the pointer, the event's copies). Moves
+// without a button, and any move while a popup, a modal window or a mouse
+// grab is about, go the usual way.
+class DragRoute : public QObject {
+ public:
+  explicit DragRoute(PictureSurface& surface) : QObject(&surface), surface_(surface) {}
+
+  // The press being dispatched, while the surface may get it: the first button
+  // (the drag starts), or another while the first is held.
+  enum class Press { kNone, kFirst, kMore };
+  Press pressing = Press::kNone;
+  bool held = false;  // a drag started on the surface through the window goes on
+  QPointer<QWindow> window;
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove &&
+        type != QEvent::MouseButtonRelease)
+      return QObject::eventFilter(watched, event);
+    auto& e = static_cast<QMouseEvent&>(*event);
+    pressing = Press::kNone;
+    switch (type) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+        pressing = e.buttons() == e.button() ? Press::kFirst : Press::kMore;
+        // A first press elsewhere ends what this surface held; one here starts it again.
+        if (pressing == Press::kFirst && type == QEvent::MouseButtonPress) held = false;
+        return false;
+      case QEvent::MouseButtonRelease:
+        if (e.buttons() == Qt::NoButton) held = false;
+        return false;
+      default: break;
+    }
+    if (!held || e.buttons() == Qt::NoButton || QApplication::activePopupWidget() ||
+        QApplication::activeModalWidget() || QWidget::mouseGrabber() || !surface_.isVisible() || !surface_.isEnabled())
+      return false;
+    surface_.MoveFromWindow(e);
+    return true;
+  }
+
+ private:
+  PictureSurface& surface_;
+};
+
+SurfaceMouse PictureSurface::Mouse(QPointF at, Qt::KeyboardModifiers modifiers, Qt::MouseButton button) const {
+  const QPointF p = PointerPosition(at);
+  return {ButtonCode(button), ShiftState(modifiers), p.x(), p.y()};
 }
+
+namespace {
+
+// The button a move reports: the secondary one while it is held, else the primary.
+Qt::MouseButton HeldButton(Qt::MouseButtons buttons) {
+  return buttons & Qt::RightButton ? Qt::RightButton : Qt::LeftButton;
+}
+
+}  // namespace
 
 void PictureSurface::mousePressEvent(QMouseEvent* e) {
   e->accept();
-  if (onMouseDown) onMouseDown(Mouse(e, e->button()));
+  // A first press that came through the window (not one sent to the widget
+  // alone) starts a drag the route follows.
+  RouteDrags();
+  if (route_) {
+    if (route_->pressing == DragRoute::Press::kFirst) route_->held = true;
+    route_->pressing = DragRoute::Press::kNone;
+  }
+  if (onMouseDown) onMouseDown(Mouse(e->position(), e->modifiers(), e->button()));
+}
+
+void PictureSurface::RouteDrags() {
+  QWindow* window = this->window()->windowHandle();
+  if (!window) return;
+  if (!route_) route_ = new DragRoute(*this);
+  if (route_->window == window) return;
+  if (route_->window) route_->window->removeEventFilter(route_);
+  route_->window = window;
+  route_->held = false;
+  window->installEventFilter(route_);
+}
+
+void PictureSurface::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  RouteDrags();
 }
 
 void PictureSurface::mouseMoveEvent(QMouseEvent* e) {
   e->accept();
-  const Qt::MouseButton held = e->buttons() & Qt::RightButton ? Qt::RightButton : Qt::LeftButton;
-  if (onMouseMove) onMouseMove(Mouse(e, held));
+  if (onMouseMove) onMouseMove(Mouse(e->position(), e->modifiers(), HeldButton(e->buttons())));
+}
+
+void PictureSurface::MoveFromWindow(QMouseEvent& e) {
+  e.accept();
+  // As the dispatch maps it: from the window's whole position through the
+  // screen and back. With one screen that comes to the plain offset in the
+  // window; across screens of other scales it need not.
+  const QPoint in_window = e.scenePosition().toPoint();
+  const QPoint at = QGuiApplication::screens().size() == 1 ? in_window - mapTo(window(), QPoint(0, 0))
+                                                           : mapFromGlobal(window()->mapToGlobal(in_window));
+  if (onMouseMove) onMouseMove(Mouse(at, e.modifiers(), HeldButton(e.buttons())));
 }
 
 void PictureSurface::mouseReleaseEvent(QMouseEvent* e) {
   e->accept();
-  if (onMouseUp) onMouseUp(Mouse(e, e->button()));
+  if (onMouseUp) onMouseUp(Mouse(e->position(), e->modifiers(), e->button()));
 }

@@ -9,11 +9,13 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
 #include "common/color_value.h"
 
+class DragRoute;
 class QPainter;
 
 struct SurfaceImage {
@@ -132,6 +134,8 @@ class PictureSurface : public QWidget {
   // A position over the surface is reported as the image pixel shown under
   // it (whole numbers; SurfaceLayout), so that the pointer meets what the
   // screen shows at any scale; elsewhere (a drag beyond the edges) as it is.
+  // While a button pressed on the surface is held, the moves come to it
+  // straight from its window (the drag route in the .cpp).
   std::function<void(const SurfaceMouse&)> onMouseDown, onMouseMove, onMouseUp;
 
   // Any pixel may have changed: repaints the whole surface.
@@ -139,6 +143,14 @@ class PictureSurface : public QWidget {
   // Only the pixels in `image_rect` changed since the surface was last shown
   // (by ShowAll or ShowImageRect): repaints just the screen area showing them.
   void ShowImageRect(const QRect& image_rect);
+  // Only the pixels in `image_rects` changed: repaints the screen areas
+  // showing them, each on its own or all as the one rectangle around them,
+  // whichever is the less drawing (each piece costs a clip and a copy of its
+  // own, the rectangle around them its extra pixels).
+  void ShowImageRects(std::span<const QRect> image_rects);
+  // Roughly what repainting the screen area showing `image_rect` (inside the
+  // image) costs as a piece of its own: what ShowImageRects weighs.
+  double RepaintCost(const QRect& image_rect) const;
   // The position a pointer at logical position `at` is reported at.
   QPointF PointerPosition(QPointF at) const;
 
@@ -147,11 +159,24 @@ class PictureSurface : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
-  SurfaceMouse Mouse(const QMouseEvent* e, Qt::MouseButton button) const;
+  SurfaceMouse Mouse(QPointF at, Qt::KeyboardModifiers modifiers, Qt::MouseButton button) const;
+  // A move of a held drag as the window got it (the drag route).
+  void MoveFromWindow(QMouseEvent& e);
+  // Makes the pointer tables for the grid the surface is painted on.
+  void FitPointerTables();
+  // Puts the drag route on the surface's window, if it has one and the route is not there yet.
+  void RouteDrags();
+  friend class DragRoute;
 
   DeviceCopy device_;
+  // The position reported for each whole logical position along each axis,
+  // for the grid it was made for (PointerPixelAt, looked up).
+  DeviceGrid pointerGrid_;
+  std::vector<double> pointerX_, pointerY_;
+  DragRoute* route_ = nullptr;  // made at the first press through the window
 };
 
 // The button code and shift state of a Qt mouse event.

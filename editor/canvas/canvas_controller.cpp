@@ -34,12 +34,12 @@ std::string PositionText(Int16 x, Int16 y) { return std::to_string(x) + " , " + 
 
 void DrawToolShape(EditorState& s, Int16 x, Int16 y) { DrawToolMirrored(s, ToolOf(s.PenMode), x, y); }
 
-PreviewFrame::PreviewFrame(EditorState& state, Int16 x, Int16 y) : s(state) {
-  CopyDesign(s.CellMap, design);
+// The whole cell map is kept and put back as one block copy.
+PreviewFrame::PreviewFrame(EditorState& state, Int16 x, Int16 y) : s(state), saved(state.CellMap) {
   DrawToolShape(s, x, y);
 }
 
-PreviewFrame::~PreviewFrame() { CopyDesign(design, s.CellMap); }
+PreviewFrame::~PreviewFrame() { s.CellMap = saved; }
 
 void ExchangeUndo(EditorState& s) {
   for (std::size_t x = 0; x < kDesignSize; ++x)

@@ -74,7 +74,7 @@ struct PreviewFrame {
   PreviewFrame& operator=(const PreviewFrame&) = delete;
 
   EditorState& s;
-  DesignCells design;  // the design as it was before the preview
+  CellStore saved;  // the cells as they were before the preview
 };
 
 // The undo tool's exchange of the design cells and UndoMap.

@@ -9,7 +9,6 @@
 #include "common/color_value.h"
 #include "editor/draw/cells.h"
 #include "editor/draw/lines.h"
-#include "editor/draw/paint.h"
 #include "editor/draw/seamless.h"
 
 namespace {
@@ -107,24 +106,30 @@ void DrawFillCircle(EditorState& s, Int16 x1, Int16 y1, Int16 x2, Int16 y2) {
     return;
   }
 
-  // The outline and the cells it encloses are marked on a grid of their own,
-  // so the colours already present neither stop nor widen the fill.
-  std::array<std::array<bool, kDesignSize>, kDesignSize> shape{};
-  const auto take = [&](int x, int y) {
-    At(shape, x, y) = true;
-    Cell(s, x, y) = s.PenColor;
-  };
-  WalkOutline(x1, y1, width, height, [&](int x, int y) {
-    if (InDesign(x, y)) take(x, y);
+  // A centre outside the design leaves the clipped outline unfilled.
+  if (!InDesign(x1, y1)) {
+    WalkOutline(x1, y1, width, height, [&s](int x, int y) { Plot(s, x, y); });
+    return;
+  }
+  // The fill from the centre takes the cells the outline encloses, whatever
+  // the design holds. The outline walk is monotone in each quarter, so each
+  // row's outline cells are one run on either side of the centre and the
+  // fill reaches every cell between them (and no further, in a design that
+  // holds the centre): each row of the design is the cells up to its
+  // farthest outline cell. An outline too wide to walk misses the design
+  // and encloses all of it.
+  std::array<int, kDesignSize> reach;  // [row's distance from the centre]
+  reach.fill(width > kMaxWalkExtent || height > kMaxWalkExtent ? kDesignSize : -1);
+  WalkOutline(0, 0, width, height, [&](int x, int y) {
+    const int row = std::abs(y);
+    if (row < kDesignSize) At(reach, row) = std::max(At(reach, row), std::abs(x));
   });
-  // The fill from the centre, which the outline never holds; a centre outside
-  // the design leaves the clipped outline unfilled.
-  if (!InDesign(x1, y1)) return;
-  FloodFrom(x1, y1, [&](int x, int y) {
-    if (At(shape, x, y)) return false;
-    take(x, y);
-    return true;
-  });
+  for (int y = 0; y < kDesignSize; ++y) {
+    const int r = At(reach, std::abs(y - y1));
+    if (r < 0) continue;
+    const int from = std::max(x1 - r, 0), to = std::min(x1 + r, kDesignSize - 1);
+    for (int x = from; x <= to; ++x) Cell(s, x, y) = s.PenColor;
+  }
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "editor/window/render.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "toolkit/qt_colors.h"
@@ -20,11 +21,6 @@ Rows RowsOf(SurfaceImage& s, int side) {
   return {reinterpret_cast<QRgb*>(s.image.bits()), s.image.bytesPerLine() / qsizetype{sizeof(QRgb)}};
 }
 
-// Fills `height` rows of `width` pixels from (x, y).
-void FillRows(const Rows& rows, int x, int y, int width, int height, QRgb color) {
-  for (int row = y; row < y + height; ++row) std::fill_n(rows[row] + x, width, color);
-}
-
 // Copies row `from` (pixels 0..width-1) to the `count` rows below it.
 void RepeatRow(const Rows& rows, int from, int count, int width) {
   for (int row = from + 1; row <= from + count; ++row) std::copy_n(rows[from], width, rows[row]);
@@ -34,35 +30,33 @@ QRgb CellColor(const CellStore& cells, const Palette& colors, int x, int y) {
   return ToRgb(At(colors, Cell(cells, x, y)));
 }
 
-QRect CanvasBox(CellAt c) { return {CellBoxStart(c.x), CellBoxStart(c.y), kCellBox, kCellBox}; }
-QRect ThumbnailBox(CellAt c) { return {kThumbnailCell * c.x, kThumbnailCell * c.y, kThumbnailCell, kThumbnailCell}; }
+QRect CanvasBox(int x, int y) { return {CellBoxStart(x), CellBoxStart(y), kCellBox, kCellBox}; }
+QRect ThumbnailBox(int x, int y) { return {kThumbnailCell * x, kThumbnailCell * y, kThumbnailCell, kThumbnailCell}; }
 
-// More separate pieces than this repaint as one: the box around all of them.
-constexpr std::size_t kManyPieces = 8;
+// Fills the `side` x `side` pixels from (x, y); a fixed side makes it a few stores a row.
+template <int side>
+void FillBox(const Rows& rows, int x, int y, QRgb color) {
+  for (int row = y; row < y + side; ++row) {
+    QRgb* p = rows[row] + x;
+    for (int i = 0; i < side; ++i) p[i] = color;
+  }
+}
 
-// Redraws the `changed` cells (in `blocks`) on one surface, or all of it when `whole`.
-void Render(const CellStore& cells, const Palette& colors, PictureSurface& surface, bool whole,
-            const std::vector<CellAt>& changed, const std::vector<CellBlock>& blocks,
-            void (*draw_whole)(const CellStore&, const Palette&, SurfaceImage&), QRect (*box)(CellAt)) {
-  if (whole) {
-    draw_whole(cells, colors, surface.surface);
-    surface.ShowAll();
-    return;
-  }
-  const Rows rows = RowsOf(surface.surface, surface.surface.image.width());
-  for (const CellAt c : changed) {
-    const QRect r = box(c);
-    FillRows(rows, r.x(), r.y(), r.width(), r.height(), CellColor(cells, colors, c.x, c.y));
-  }
-  // Neighbouring boxes repaint as one piece, the grid lines between them included;
-  // a scatter of pieces (a stamp or shape moved by a cell) as the box around them.
-  QRect around;
+// Shows the changed `blocks` of cells, `around` the box around them, on one
+// surface: neighbouring boxes as one piece, the grid lines between them
+// included; the blocks as pieces of their own or the box around them,
+// whichever the surface repaints at less cost (as ShowImageRects weighs).
+void ShowBlocks(PictureSurface& surface, const std::vector<CellBlock>& blocks, const CellBlock& around,
+                QRect (*box)(int x, int y)) {
+  const auto piece = [box](const CellBlock& b) { return box(b.x1, b.y1).united(box(b.x2, b.y2)); };
+  const QRect whole = piece(around);
+  const double as_one = surface.RepaintCost(whole);
+  double apart = 0;
   for (const CellBlock& b : blocks) {
-    const QRect piece = box({b.x1, b.y1}).united(box({b.x2, b.y2}));
-    if (blocks.size() <= kManyPieces) surface.ShowImageRect(piece);
-    around = around.united(piece);
+    apart += surface.RepaintCost(piece(b));
+    if (apart >= as_one) return surface.ShowImageRect(whole);
   }
-  if (blocks.size() > kManyPieces) surface.ShowImageRect(around);
+  for (const CellBlock& b : blocks) surface.ShowImageRect(piece(b));
 }
 
 }  // namespace
@@ -102,9 +96,30 @@ void RenderDesign(const CellStore& cells, const Palette& colors, PictureSurface&
   const bool whole = !shown.valid;
   const std::vector<CellAt> changed = TakeChangedCells(shown, cells, colors);
   if (changed.empty()) return;
-  const std::vector<CellBlock> blocks = whole ? std::vector<CellBlock>() : CellBlocks(changed);
-  Render(cells, colors, canvas, whole, changed, blocks, DrawCanvas, CanvasBox);
-  Render(cells, colors, thumbnail, whole, changed, blocks, DrawThumbnail, ThumbnailBox);
+  if (whole) {
+    DrawCanvas(cells, colors, canvas.surface);
+    canvas.ShowAll();
+    DrawThumbnail(cells, colors, thumbnail.surface);
+    thumbnail.ShowAll();
+    return;
+  }
+  // Each colour converted once; each changed cell's box written on both surfaces.
+  std::array<QRgb, kPaletteSlots> rgb;
+  for (std::size_t i = 0; i < rgb.size(); ++i) rgb[i] = ToRgb(colors[i]);
+  const Rows on_canvas = RowsOf(canvas.surface, kCanvasSize);
+  const Rows on_thumbnail = RowsOf(thumbnail.surface, kThumbnailSize);
+  CellBlock around{kDesignSize, kDesignSize, -1, -1};
+  for (const CellAt c : changed) {
+    const QRgb color = At(rgb, Cell(cells, c.x, c.y));
+    FillBox<kCellBox>(on_canvas, CellBoxStart(c.x), CellBoxStart(c.y), color);
+    FillBox<kThumbnailCell>(on_thumbnail, kThumbnailCell * c.x, kThumbnailCell * c.y, color);
+    around = {std::min(around.x1, c.x), std::min(around.y1, c.y), std::max(around.x2, c.x), std::max(around.y2, c.y)};
+  }
+  // Cells that fill the box around them (a pen's cell, say) are one block.
+  const bool one_block = std::ssize(changed) == (around.x2 - around.x1 + 1) * (around.y2 - around.y1 + 1);
+  const std::vector<CellBlock> blocks = one_block ? std::vector<CellBlock>{around} : CellBlocks(changed);
+  ShowBlocks(canvas, blocks, around, CanvasBox);
+  ShowBlocks(thumbnail, blocks, around, ThumbnailBox);
 }
 
 std::vector<int> CanvasPixelSources(int image_size, int logical_size, double ratio, double phase) {

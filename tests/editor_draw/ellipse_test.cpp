@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/draw/paint.h"
 #include "tests/editor_draw/design_picture.h"
 
 namespace {
@@ -248,6 +249,48 @@ TEST(DrawFillCircle, CentreOutsideTheDesignDrawsTheOutlineOnly) {
     EXPECT_EQ(IndexPicture(filled), IndexPicture(outline));
     EXPECT_TRUE(SpareCellsClear(filled));
   }
+}
+
+// The filled ellipse as its definition gives it: the outline's cells, and
+// the cells the fill from the centre reaches without crossing them.
+EditorState OutlineAndFlood(const EditorState& before, int x1, int y1, int x2, int y2) {
+  EditorState outline = Filled(15, 4);
+  DrawCircle(outline, static_cast<Int16>(x1), static_cast<Int16>(y1), static_cast<Int16>(x2), static_cast<Int16>(y2));
+  EditorState s = before;
+  std::vector<bool> taken(kDesignSize * kDesignSize);
+  for (int x = 0; x < kDesignSize; ++x)
+    for (int y = 0; y < kDesignSize; ++y)
+      if (Cell(outline, x, y) == 4) {
+        taken[x * kDesignSize + y] = true;
+        Cell(s, x, y) = s.PenColor;
+      }
+  if (!InDesign(x1, y1)) return s;
+  FloodFrom(x1, y1, [&](int x, int y) {
+    if (taken[x * kDesignSize + y]) return false;
+    taken[x * kDesignSize + y] = true;
+    Cell(s, x, y) = s.PenColor;
+    return true;
+  });
+  return s;
+}
+
+TEST(DrawFillCircle, IsTheOutlineAndWhatTheFillFromTheCentreReaches) {
+  // Centres at and beside the edges and in the middle, and every extent cell
+  // in and around the design.
+  int compared = 0;
+  for (const int x1 : {-1, 0, 2, 16, 31})
+    for (const int y1 : {0, 13, 31, 32})
+      for (int x2 = -4; x2 <= 36; ++x2)
+        for (int y2 = -4; y2 <= 36; y2 += 2) {
+          const EditorState before = Mixed(4);
+          EditorState s = before;
+          DrawFillCircle(s, static_cast<Int16>(x1), static_cast<Int16>(y1), static_cast<Int16>(x2),
+                         static_cast<Int16>(y2));
+          ASSERT_EQ(IndexPicture(s), IndexPicture(OutlineAndFlood(before, x1, y1, x2, y2)))
+              << x1 << ", " << y1 << " to " << x2 << ", " << y2;
+          ++compared;
+        }
+  EXPECT_EQ(compared, 5 * 4 * 41 * 21);
 }
 
 TEST(DrawFillCircle, FarExtentsCoverTheWholeDesign) {

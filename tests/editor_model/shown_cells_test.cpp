@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -30,6 +32,17 @@ TEST_F(Shown, EveryCellAtFirstThenOnlyTheCellsWhoseColourChanged) {
   ASSERT_EQ(changed.size(), 1u);
   EXPECT_EQ(changed[0].x, 3);
   EXPECT_EQ(changed[0].y, 30);
+
+  // Neighbours, the ends of a column and a lone cell, in column order.
+  // Neighbours, the ends of a column and a lone cell, in column order; then
+  // the same cells back as they were.
+  for (const int shift : {1, 0}) {
+    for (const auto& [x, y] : {std::pair{7, 31}, {7, 0}, {7, 1}, {8, 17}, {7, 16}})
+      cells[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = static_cast<Int16>((x + y + shift) % 16);
+    std::vector<std::pair<int, int>> at;
+    for (const CellAt c : TakeChangedCells(shown, cells, colors)) at.emplace_back(c.x, c.y);
+    EXPECT_EQ(at, (std::vector<std::pair<int, int>>{{7, 0}, {7, 1}, {7, 16}, {7, 31}, {8, 17}})) << shift;
+  }
 
   // Other colours recolour the cells whose colour differs in them only.
   Palette other = colors;

@@ -283,6 +283,40 @@ TEST_F(ShownCanvas, AMoveThatChangesNoCellRepaintsNothing) {
   EXPECT_TRUE(thumb.regions.empty());
 }
 
+TEST_F(ShownCanvas, ARenderRepaintsFarPiecesApartAndNearOnesAsTheirBox) {
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  PaintLog canvas, thumb;
+  picMain()->installEventFilter(&canvas);
+  picSmall()->installEventFilter(&thumb);
+  auto recolour = [&](std::initializer_list<std::pair<int, int>> cells) {
+    QCoreApplication::processEvents();
+    canvas.regions.clear();
+    thumb.regions.clear();
+    for (const auto& [x, y] : cells) {
+      Int16& cell = s().CellMap[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+      cell = static_cast<Int16>((cell + 1) % 16);
+    }
+    window->DrawPic();
+    QCoreApplication::processEvents();
+  };
+  const auto boxes = [](int x1, int y1, int x2, int y2) {
+    return QRect(QPoint(CellBoxStart(x1), CellBoxStart(y1)),
+                 QPoint(CellBoxStart(x2) + kCellBox - 1, CellBoxStart(y2) + kCellBox - 1));
+  };
+  // Opposite corners: each box on its own.
+  recolour({{1, 1}, {30, 30}});
+  ASSERT_EQ(canvas.regions.size(), 1u);
+  EXPECT_EQ(canvas.regions[0], QRegion(boxes(1, 1, 1, 1)) + QRegion(boxes(30, 30, 30, 30)));
+  EXPECT_TRUE(SurfacesShowDesign());
+  // Neighbours across a corner: the box around them, the grid lines between included.
+  recolour({{5, 5}, {6, 6}});
+  ASSERT_EQ(canvas.regions.size(), 1u);
+  EXPECT_EQ(canvas.regions[0], QRegion(boxes(5, 5, 6, 6)));
+  ASSERT_EQ(thumb.regions.size(), 1u);
+  EXPECT_EQ(thumb.regions[0], QRegion(10, 10, 4, 4));
+  EXPECT_TRUE(SurfacesShowDesign());
+}
+
 TEST_F(ShownCanvas, ThePositionLabelRepaintsOnlyWhenItsTextChanges) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   PaintLog label, canvas;

@@ -148,6 +148,99 @@ TEST(Surface, ScatteredChangesReachTheWindowEachInItsPlace) {
   EXPECT_EQ(shown, s.image);
 }
 
+TEST(Surface, ChangedPiecesRepaintAsOneWhereThatIsLessDrawing) {
+  PictureSurface surface(nullptr, 290, 290);
+  SurfaceImage& s = surface.surface;
+  s.image.fill(qRgb(1, 2, 3));
+  PaintLog log;
+  surface.installEventFilter(&log);
+  surface.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&surface));
+  QCoreApplication::processEvents();
+  const struct {
+    const char* name;
+    std::vector<QRect> pieces;
+    QRegion repainted;
+  } cases[] = {
+      {"neighbours: the box around them", {{0, 0, 8, 8}, {9, 9, 8, 8}, {18, 0, 8, 8}}, QRegion(0, 0, 26, 17)},
+      {"far apart: each on its own", {{0, 0, 8, 8}, {282, 282, 8, 8}}, QRegion(0, 0, 8, 8) + QRegion(282, 282, 8, 8)},
+      {"cut at the edge, one left", {{285, 0, 9, 3}, {300, 300, 2, 2}}, QRegion(285, 0, 5, 3)},
+      {"all outside: nothing", {{300, 0, 5, 5}}, QRegion()},
+  };
+  int colour = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    log.regions.clear();
+    for (const QRect& r : c.pieces) Fill(s.image, r & s.image.rect(), qRgb(250, colour += 20, 9));
+    surface.ShowImageRects(c.pieces);
+    QCoreApplication::processEvents();
+    if (c.repainted.isEmpty()) {
+      EXPECT_TRUE(log.regions.empty());
+      continue;
+    }
+    ASSERT_EQ(log.regions.size(), 1u);
+    EXPECT_EQ(log.regions[0], c.repainted);
+    const QImage shown = surface.screen()->grabWindow(surface.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown, s.image);
+  }
+}
+
+// A widget beside the surface that counts the moves it gets.
+struct MoveCounter : QWidget {
+  using QWidget::QWidget;
+  int moves = 0;
+  void mouseMoveEvent(QMouseEvent*) override { ++moves; }
+  void mousePressEvent(QMouseEvent* e) override { e->accept(); }
+};
+
+TEST(Surface, ADragPressedOnItReportsEveryMoveUntilTheRelease) {
+  // Events through the window, as the window system sends them.
+  QWidget window;
+  window.resize(200, 120);
+  PictureSurface surface(&window, 60, 40);
+  surface.move(30, 20);
+  auto* other = new MoveCounter(&window);
+  other->setGeometry(120, 20, 50, 50);
+  other->setMouseTracking(true);
+  std::vector<std::string> log;
+  auto record = [&log](char kind) {
+    return [&log, kind](const SurfaceMouse& m) {
+      log.push_back(std::string(1, kind) + std::to_string(m.button) + " " + std::to_string(int(m.x)) + "," +
+                    std::to_string(int(m.y)));
+    };
+  };
+  surface.onMouseDown = record('d');
+  surface.onMouseMove = record('m');
+  surface.onMouseUp = record('u');
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QWindow* w = window.windowHandle();
+  const auto drag = [w](Qt::MouseButton button, std::initializer_list<QPoint> points) {
+    const QPoint* p = points.begin();
+    QTest::mousePress(w, button, {}, *p);
+    for (++p; p != points.end(); ++p) QTest::mouseMove(w, *p);
+    QTest::mouseRelease(w, button, {}, points.end()[-1]);
+  };
+  // Over the surface, over the other widget and beyond the surface's edges:
+  // every move goes to the surface, none to the other widget. (A press first
+  // moves the pointer to its place, without a button.)
+  drag(Qt::LeftButton, {{40, 30}, {41, 30}, {130, 30}, {195, 115}, {2, 2}});
+  drag(Qt::RightButton, {{89, 59}, {90, 59}});
+  EXPECT_EQ(log, (std::vector<std::string>{"m1 10,10", "d1 10,10", "m1 11,10", "m1 100,10", "m1 165,95", "m1 -28,-18",
+                                           "u1 -28,-18", "m1 59,39", "d2 59,39", "m2 60,39", "u2 60,39"}));
+  EXPECT_EQ(other->moves, 0);
+  // A drag pressed on the other widget stays its own over the surface.
+  log.clear();
+  drag(Qt::LeftButton, {{130, 30}, {40, 30}, {45, 31}});
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(other->moves, 3);
+  // With no button held, moves go to the widget under the pointer.
+  QTest::mouseMove(w, QPoint(50, 35));
+  QTest::mouseMove(w, QPoint(140, 35));
+  EXPECT_EQ(log, (std::vector<std::string>{"m1 20,15"}));
+  EXPECT_EQ(other->moves, 4);
+}
+
 TEST(Surface, ReportsThePixelItShowsUnderThePointerAtEveryScale) {
   PictureSurface surface(nullptr, 29, 13);
   for (int y = 0; y < 13; ++y)
