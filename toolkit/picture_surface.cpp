@@ -208,34 +208,6 @@ void PictureSurface::ShowImageRect(const QRect& image_rect) {
   update(LogicalRectOf(DeviceRectOfImage(device_, changed), device_.grid));
 }
 
-void PictureSurface::ShowImageRects(std::span<const QRect> image_rects) {
-  // The pieces cut to the image, and the box around them, by their edges.
-  const QRect image = surface.image.rect();
-  const auto cut = [&image](const QRect& r) {
-    return QRect(QPoint(std::max(r.left(), image.left()), std::max(r.top(), image.top())),
-                 QPoint(std::min(r.right(), image.right()), std::min(r.bottom(), image.bottom())));
-  };
-  int left = image.right() + 1, top = image.bottom() + 1, right = -1, bottom = -1;
-  for (const QRect& r : image_rects) {
-    const QRect c = cut(r);
-    if (c.isEmpty()) continue;
-    left = std::min(left, c.left());
-    top = std::min(top, c.top());
-    right = std::max(right, c.right());
-    bottom = std::max(bottom, c.bottom());
-  }
-  if (right < left || bottom < top) return;
-  const QRect around(QPoint(left, top), QPoint(right, bottom));
-  const double as_one = RepaintCost(around);
-  double apart = 0;
-  for (const QRect& r : image_rects) {
-    const QRect c = cut(r);
-    if (!c.isEmpty()) apart += RepaintCost(c);
-    if (apart >= as_one) return ShowImageRect(around);
-  }
-  for (const QRect& r : image_rects) ShowImageRect(r);
-}
-
 double PictureSurface::RepaintCost(const QRect& image_rect) const {
   // Not shown yet, the first paint draws it all anyway.
   const bool one_to_one = device_.from_x.empty() || device_.one_to_one;

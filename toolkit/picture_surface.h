@@ -9,7 +9,6 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
-#include <span>
 #include <utility>
 #include <vector>
 
@@ -143,13 +142,9 @@ class PictureSurface : public QWidget {
   // Only the pixels in `image_rect` changed since the surface was last shown
   // (by ShowAll or ShowImageRect): repaints just the screen area showing them.
   void ShowImageRect(const QRect& image_rect);
-  // Only the pixels in `image_rects` changed: repaints the screen areas
-  // showing them, each on its own or all as the one rectangle around them,
-  // whichever is the less drawing (each piece costs a clip and a copy of its
-  // own, the rectangle around them its extra pixels).
-  void ShowImageRects(std::span<const QRect> image_rects);
   // Roughly what repainting the screen area showing `image_rect` (inside the
-  // image) costs as a piece of its own: what ShowImageRects weighs.
+  // image) costs as a piece of its own (a clip and a copy of its own, and its
+  // pixels): what a caller weighs to repaint pieces apart or their box.
   double RepaintCost(const QRect& image_rect) const;
   // The position a pointer at logical position `at` is reported at.
   QPointF PointerPosition(QPointF at) const;

@@ -45,7 +45,7 @@ void FillBox(const Rows& rows, int x, int y, QRgb color) {
 // Shows the changed `blocks` of cells, `around` the box around them, on one
 // surface: neighbouring boxes as one piece, the grid lines between them
 // included; the blocks as pieces of their own or the box around them,
-// whichever the surface repaints at less cost (as ShowImageRects weighs).
+// whichever the surface repaints at less cost.
 void ShowBlocks(PictureSurface& surface, const std::vector<CellBlock>& blocks, const CellBlock& around,
                 QRect (*box)(int x, int y)) {
   const auto piece = [box](const CellBlock& b) { return box(b.x1, b.y1).united(box(b.x2, b.y2)); };

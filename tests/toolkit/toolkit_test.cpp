@@ -148,43 +148,6 @@ TEST(Surface, ScatteredChangesReachTheWindowEachInItsPlace) {
   EXPECT_EQ(shown, s.image);
 }
 
-TEST(Surface, ChangedPiecesRepaintAsOneWhereThatIsLessDrawing) {
-  PictureSurface surface(nullptr, 290, 290);
-  SurfaceImage& s = surface.surface;
-  s.image.fill(qRgb(1, 2, 3));
-  PaintLog log;
-  surface.installEventFilter(&log);
-  surface.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&surface));
-  QCoreApplication::processEvents();
-  const struct {
-    const char* name;
-    std::vector<QRect> pieces;
-    QRegion repainted;
-  } cases[] = {
-      {"neighbours: the box around them", {{0, 0, 8, 8}, {9, 9, 8, 8}, {18, 0, 8, 8}}, QRegion(0, 0, 26, 17)},
-      {"far apart: each on its own", {{0, 0, 8, 8}, {282, 282, 8, 8}}, QRegion(0, 0, 8, 8) + QRegion(282, 282, 8, 8)},
-      {"cut at the edge, one left", {{285, 0, 9, 3}, {300, 300, 2, 2}}, QRegion(285, 0, 5, 3)},
-      {"all outside: nothing", {{300, 0, 5, 5}}, QRegion()},
-  };
-  int colour = 0;
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    log.regions.clear();
-    for (const QRect& r : c.pieces) Fill(s.image, r & s.image.rect(), qRgb(250, colour += 20, 9));
-    surface.ShowImageRects(c.pieces);
-    QCoreApplication::processEvents();
-    if (c.repainted.isEmpty()) {
-      EXPECT_TRUE(log.regions.empty());
-      continue;
-    }
-    ASSERT_EQ(log.regions.size(), 1u);
-    EXPECT_EQ(log.regions[0], c.repainted);
-    const QImage shown = surface.screen()->grabWindow(surface.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(shown, s.image);
-  }
-}
-
 // A widget beside the surface that counts the moves it gets.
 struct MoveCounter : QWidget {
   using QWidget::QWidget;
