@@ -22,9 +22,10 @@ constexpr std::size_t kLaidOutTexts = 256;
 // And at most this many bytes of kept pixels; past it the pixels start again.
 constexpr qsizetype kKeptLookBytes = 1024 * 1024;
 
-// The characters of numbers, positions and shares, whose glyphs a text can be
-// put together from when the font shapes each of them alike in any company.
-constexpr char16_t kSimpleCharacters[] = u"0123456789 ,:().%-";
+// The characters of numbers, positions, sizes and shares, whose glyphs a
+// text can be put together from when the font shapes each of them alike in
+// any company.
+constexpr char16_t kSimpleCharacters[] = u"0123456789 ,:().%-\u00d7";
 constexpr int kSimpleCount = static_cast<int>(std::size(kSimpleCharacters)) - 1;
 // The longest text put together from them; a longer one is laid out.
 constexpr int kLongestComposed = 64;
@@ -32,7 +33,7 @@ constexpr int kLongestComposed = 64;
 // The place of `c` in kSimpleCharacters, or -1.
 int SimpleIndex(QChar c) {
   static const auto places = [] {
-    std::array<signed char, 128> p;
+    std::array<signed char, 256> p;
     p.fill(-1);
     for (int i = 0; i < kSimpleCount; ++i) p[kSimpleCharacters[i]] = static_cast<signed char>(i);
     return p;
@@ -46,14 +47,13 @@ int ToFixed(qreal v) { return static_cast<int>(v * 64); }
 
 // The simple characters' glyphs and advances (in 64ths) in one font at one
 // resolution, learnt a few characters at a time from shapings that hold every
-// ordered pair of a new character and a known one: usable while every pair
-// came out as its characters do alone (no kerning, ligatures or other glyphs
-// among them, one font for all).
+// ordered pair of a new character and a known one: a character is known when
+// every pair came out as its characters do alone (no kerning, ligatures or
+// other glyphs among them, one font for all), refused for good otherwise.
 struct TextLabelGlyphs {
   QFont font;
   int dpi = 0;
-  bool usable = true;
-  std::uint32_t known = 0;  // a bit per character of kSimpleCharacters
+  std::uint32_t known = 0, refused = 0;  // a bit per character of kSimpleCharacters
   QRawFont raw;
   std::array<quint32, kSimpleCount> glyph{};
   std::array<int, kSimpleCount> advance{};
@@ -95,7 +95,7 @@ std::optional<std::uint32_t> SimpleCharacters(const QString& text, Qt::LayoutDir
 
 // Learns the glyphs of the characters `wanted` not yet known: shapes each new
 // one next to itself and to every known one, on both sides, and checks that
-// each character kept its glyph and advance.
+// each character kept its glyph and advance; else refuses the new ones.
 void Learn(TextLabelGlyphs& g, std::uint32_t wanted, const QPaintDevice* device) {
   std::vector<int> order;
   std::uint32_t all = g.known;
@@ -111,7 +111,8 @@ void Learn(TextLabelGlyphs& g, std::uint32_t wanted, const QPaintDevice* device)
   const auto layout = LayOutLine(text, g.font, device, Qt::LeftToRight);
   const QTextLine line = layout->lineAt(0);
   const QList<QGlyphRun> runs = layout->glyphRuns();
-  g.usable = false;
+  const std::uint32_t fresh = all & ~g.known;
+  g.refused |= fresh;  // until they pass
   if (runs.size() != 1 || runs[0].glyphIndexes().size() != text.size()) return;
   if (g.ascent >= 0 && (line.ascent() != g.ascent || line.descent() != g.descent)) return;
   const QList<quint32> glyphs = runs[0].glyphIndexes();
@@ -134,7 +135,7 @@ void Learn(TextLabelGlyphs& g, std::uint32_t wanted, const QPaintDevice* device)
   g.ascent = line.ascent();
   g.descent = line.descent();
   g.known = all;
-  g.usable = true;
+  g.refused &= ~fresh;
 }
 
 // What is known of the simple glyphs of `font` on `device`, shared by every label.
@@ -197,8 +198,9 @@ void TextLabel::paintEvent(QPaintEvent* event) {
   if (shown.layout == nullptr && !shown.composed) {
     if (const auto characters = SimpleCharacters(shown_text, laidOutDirection_)) {
       if (glyphs_ == nullptr) glyphs_ = SimpleGlyphsOf(laidOutFont_, painter.device());
-      if (glyphs_->usable && (*characters & ~glyphs_->known) != 0) Learn(*glyphs_, *characters, painter.device());
-      shown.composed = glyphs_->usable;
+      if ((*characters & glyphs_->refused) == 0 && (*characters & ~glyphs_->known) != 0)
+        Learn(*glyphs_, *characters, painter.device());
+      shown.composed = (*characters & ~glyphs_->known) == 0;
     }
     if (!shown.composed) shown.layout = LayOutLine(shown_text, laidOutFont_, painter.device(), laidOutDirection_);
   }

@@ -506,6 +506,26 @@ TEST(LabelLook, EveryPositionShowsAQLabelsPixels) {
   }
 }
 
+// Every size the region tool shows ("w × h"), and positions after them, as a
+// light QLabel shows them over the frame's picture.
+TEST(LabelLook, EverySizeShowsAQLabelsPixels) {
+  std::vector<QString> texts;
+  for (int h = 1; h <= 32; ++h)
+    for (int w = 1; w <= 32; ++w) texts.push_back(QString("%1 × %2").arg(w).arg(h));
+  texts.insert(texts.end(), {"0 , 31", "17 , 4"});
+  QImage picture(66, 30, QImage::Format_RGB32);
+  picture.fill(qRgb(60, 40, 90));
+  WindowFrame ours(66, 30, "t"), theirs(66, 30, "t");
+  ours.SetBackgroundPicture(picture);
+  theirs.SetBackgroundPicture(picture);
+  auto* label = new Label(&ours, QRect(8, 10, 49, 13), "");
+  auto* reference = new QLabel(&theirs);
+  reference->setGeometry(QRect(8, 10, 49, 13));
+  StyleLightLabel(*label);
+  StyleLightLabel(*reference);
+  ExpectQLabelsPixels(ours, *label, theirs, *reference, texts);
+}
+
 // Every count the tiled view's list shows ("index: count (share%)", each
 // count of the 1024 cells once), as a plain QLabel shows it over a window.
 TEST(LabelLook, EveryCountShowsAQLabelsPixels) {
@@ -528,7 +548,7 @@ TEST(LabelLook, EveryCountShowsAQLabelsPixels) {
 // In a font that kerns a pair of the characters numbers are written with,
 // texts with that pair show as a QLabel shows them.
 TEST(LabelLook, NumbersInAFontThatKernsThemShowAQLabelsPixels) {
-  const QString characters = "0123456789 ,:().%-";
+  const QString characters = "0123456789 ,:().%-×";
   QFont kerning;
   QString pair;
   for (const QString& family : QFontDatabase::families()) {
