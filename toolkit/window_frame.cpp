@@ -3,7 +3,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <optional>
 
+#include "toolkit/direct_pixels.h"
 #include "toolkit/picture_surface.h"
 
 WindowFrame::WindowFrame(int width, int height, const QString& caption)
@@ -36,6 +38,13 @@ void WindowFrame::paintEvent(QPaintEvent* e) {
   // drawn under each rectangle as the clip, which costs a pass over all the
   // region's rectangles for each of them (150 at start-up).
   const bool copied = painter.deviceTransform().type() <= QTransform::TxTranslate;
+  // An opaque picture goes straight into the image painted on, the region's
+  // rectangles met in one pass, where that shows the same pixels.
+  if (copied && background.format() == QImage::Format_RGB32)
+    if (const std::optional<DirectPixels> direct = DirectPixelsOf(painter)) {
+      CopyPixels(*direct, background, background.rect(), QPoint(0, 0));
+      return;
+    }
   for (const QRect& r : e->region()) {
     if (copied) {
       painter.drawImage(r.topLeft(), background, r);
