@@ -32,19 +32,20 @@ void WindowFrame::CenterOnScreen() {
 void WindowFrame::paintEvent(QPaintEvent* e) {
   if (background.isNull()) return;
   QPainter painter(this);
-  // A rectangle of the region (the part left between the child widgets) at
-  // a time. Where the picture's pixels are the device's, each rectangle's
-  // part is copied under the region as it is; elsewhere the whole picture is
-  // drawn under each rectangle as the clip, which costs a pass over all the
-  // region's rectangles for each of them (150 at start-up).
   const bool copied = painter.deviceTransform().type() <= QTransform::TxTranslate;
-  // An opaque picture goes straight into the image painted on, the region's
-  // rectangles met in one pass, where that shows the same pixels.
+  // Where the picture's pixels are the device's and the picture is opaque,
+  // it goes straight into the image painted on, the region's rectangles met
+  // in one pass.
   if (copied && background.format() == QImage::Format_RGB32)
     if (const std::optional<DirectPixels> direct = DirectPixelsOf(painter)) {
       CopyPixels(*direct, background, background.rect(), QPoint(0, 0));
       return;
     }
+  // Else a rectangle of the region (the part left between the child widgets)
+  // at a time. Where the picture's pixels are the device's, each rectangle's
+  // part is copied under the region as it is; elsewhere the whole picture is
+  // drawn under each rectangle as the clip, which costs a pass over all the
+  // region's rectangles for each of them (150 at start-up).
   for (const QRect& r : e->region()) {
     if (copied) {
       painter.drawImage(r.topLeft(), background, r);
