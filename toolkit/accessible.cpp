@@ -1,24 +1,50 @@
 #include "toolkit/accessible.h"
 
 #include <QAccessibleWidget>
-#include <QVariant>
+#include <QHash>
+#include <optional>
 
 namespace {
 
-const char* const kRoleProperty = "accessibleRole";
-const char* const kCheckedProperty = "accessibleChecked";
+// What this file tells of a widget: its role, and whether it is checked for
+// one reported as checkable.
+struct ControlFacts {
+  std::optional<QAccessible::Role> role;
+  std::optional<bool> checked;
+};
+
+// The facts of each widget given any, kept out of Qt's dynamic properties,
+// whose every read and write first looks through all of a widget's declared
+// properties by name. Never destroyed: a widget may outlive the statics.
+QHash<const QObject*, ControlFacts>& Facts() {
+  static auto* facts = new QHash<const QObject*, ControlFacts>;
+  return *facts;
+}
+
+// The facts of `widget`, made and dropped with the widget when it has none.
+ControlFacts& KeptFacts(QWidget& widget) {
+  QHash<const QObject*, ControlFacts>& facts = Facts();
+  auto found = facts.find(&widget);
+  if (found != facts.end()) return *found;
+  QObject::connect(&widget, &QObject::destroyed, [](QObject* gone) { Facts().remove(gone); });
+  return *facts.insert(&widget, {});
+}
+
+// The facts of `object`; none when it was given none.
+ControlFacts FactsOf(const QObject* object) {
+  const auto found = Facts().constFind(object);
+  return found == Facts().cend() ? ControlFacts{} : *found;
+}
 
 class AccessibleControl : public QAccessibleWidget {
  public:
   explicit AccessibleControl(QWidget* w) : QAccessibleWidget(w) {}
-  QAccessible::Role role() const override {
-    return static_cast<QAccessible::Role>(widget()->property(kRoleProperty).toInt());
-  }
+  QAccessible::Role role() const override { return FactsOf(widget()).role.value_or(QAccessibleWidget::role()); }
   QAccessible::State state() const override {
     QAccessible::State s = QAccessibleWidget::state();
-    if (const QVariant checked = widget()->property(kCheckedProperty); checked.isValid()) {
+    if (const std::optional<bool> checked = FactsOf(widget()).checked) {
       s.checkable = true;
-      s.checked = checked.toBool();
+      s.checked = *checked;
     }
     return s;
   }
@@ -26,7 +52,7 @@ class AccessibleControl : public QAccessibleWidget {
 
 // Answers for the widgets given a role here, whatever their class.
 QAccessibleInterface* ControlInterface(const QString&, QObject* object) {
-  if (object == nullptr || !object->isWidgetType() || !object->property(kRoleProperty).isValid()) return nullptr;
+  if (object == nullptr || !object->isWidgetType() || !FactsOf(object).role) return nullptr;
   return new AccessibleControl(static_cast<QWidget*>(object));
 }
 
@@ -35,13 +61,13 @@ QAccessibleInterface* ControlInterface(const QString&, QObject* object) {
 void SetAccessibleRole(QWidget& widget, QAccessible::Role role) {
   static const bool installed = (QAccessible::installFactory(ControlInterface), true);
   (void)installed;
-  widget.setProperty(kRoleProperty, static_cast<int>(role));
+  KeptFacts(widget).role = role;
 }
 
 void SetAccessibleChecked(QWidget& widget, bool checked) {
-  const QVariant was = widget.property(kCheckedProperty);
-  if (was.isValid() && was.toBool() == checked) return;
-  widget.setProperty(kCheckedProperty, checked);
+  std::optional<bool>& was = KeptFacts(widget).checked;
+  if (was == checked) return;
+  was = checked;
   QAccessible::State changed;
   changed.checked = true;
   QAccessibleStateChangeEvent event(&widget, changed);

@@ -6,6 +6,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define TESSIMO_SSSE3_ROWS 1
+#endif
+
 namespace {
 
 std::uint32_t U32(const QByteArray& b, qsizetype at) {
@@ -38,6 +43,35 @@ void PutRow(const unsigned char* from, QRgb* to, int width) {
     std::memcpy(to + x, &pairs, sizeof pairs);
   }
   for (; x < width; ++x, from += 3) to[x] = qRgb(from[2], from[1], from[0]);
+}
+
+#ifdef TESSIMO_SSSE3_ROWS
+// PutRow with one byte shuffle per four pixels, sixteen pixels from each 48
+// bytes; the rest of the row as PutRow does it.
+__attribute__((target("ssse3"))) void PutRowSsse3(const unsigned char* from, QRgb* to, int width) {
+  const __m128i spread = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+  const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xff000000u));
+  int x = 0;
+  for (; x + 16 <= width; x += 16, from += 48) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 16));
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 32));
+    auto* out = reinterpret_cast<__m128i*>(to + x);
+    _mm_storeu_si128(out, _mm_or_si128(_mm_shuffle_epi8(a, spread), opaque));
+    _mm_storeu_si128(out + 1, _mm_or_si128(_mm_shuffle_epi8(_mm_alignr_epi8(b, a, 12), spread), opaque));
+    _mm_storeu_si128(out + 2, _mm_or_si128(_mm_shuffle_epi8(_mm_alignr_epi8(c, b, 8), spread), opaque));
+    _mm_storeu_si128(out + 3, _mm_or_si128(_mm_shuffle_epi8(_mm_srli_si128(c, 4), spread), opaque));
+  }
+  PutRow(from, to + x, width - x);
+}
+#endif
+
+// PutRow, by the processor's byte shuffle where it has one.
+void PutPixels(const unsigned char* from, QRgb* to, int width) {
+#ifdef TESSIMO_SSSE3_ROWS
+  if (__builtin_cpu_supports("ssse3")) return PutRowSsse3(from, to, width);
+#endif
+  PutRow(from, to, width);
 }
 
 }  // namespace
@@ -83,7 +117,7 @@ QImage ReadPlainBmp(QIODevice& device) {
       uchar* to = image.scanLine(static_cast<int>(height > 0 ? rows - 1 - y : y));
       const auto* from = reinterpret_cast<const unsigned char*>(chunk.constData()) + i * stride;
       if (bits == 24) {
-        PutRow(from, reinterpret_cast<QRgb*>(to), width);
+        PutPixels(from, reinterpret_cast<QRgb*>(to), width);
         continue;
       }
       // An index past the colour table is left to the image reader.

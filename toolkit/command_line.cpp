@@ -130,6 +130,8 @@ CommandLineAnswer ReadArguments(const QList<QByteArray>& arguments, const Comman
   using Kind = CommandLineAnswer::Kind;
   QCoreApplication::setApplicationName(line.name);
   QCoreApplication::setApplicationVersion(QStringLiteral(TESSIMO_VERSION));
+  // The program's name alone asks for nothing: a run without a file.
+  if (arguments.size() <= 1) return {};
   std::optional<JapaneseParserTexts> japanese;
   if (language == Language::kJapanese) japanese.emplace();
   // Each byte as one character, so a file's name comes back as its bytes.

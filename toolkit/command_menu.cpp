@@ -68,10 +68,13 @@ QList<QKeySequence> KeysOf(const char* key, const char* other_key) {
 QAction* AddMenuCommand(QWidget& window, QMenu& menu, const QString& text, const QList<QKeySequence>& keys,
                         std::function<void()> run) {
   if (!run) qFatal("menu entry \"%s\" has no action", qUtf8Printable(text));
-  QAction* action = menu.addAction(text);
+  // Made whole before the menu and the window take it: each change after
+  // would be announced to both.
+  auto* action = new QAction(text, &menu);
   action->setShortcuts(keys);
   action->setShortcutContext(Qt::WindowShortcut);
   action->setShortcutVisibleInContextMenu(true);
+  menu.addAction(action);
   window.addAction(action);
   QObject::connect(action, &QAction::triggered, &window, [run = std::move(run)] { run(); });
   return action;

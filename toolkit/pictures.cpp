@@ -17,6 +17,8 @@
 #include <optional>
 #include <utility>
 
+#include <png.h>
+
 #include "common/input_file.h"
 #include "toolkit/bmp_read.h"
 #include "toolkit/error_texts.h"
@@ -397,10 +399,20 @@ BusyCursor::BusyCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCu
 BusyCursor::~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
 
 QIcon PngIcon(const QString& path) {
-  QImageReader reader(path, "png");
-  reader.setAutoDetectImageFormat(false);
-  const QImage image = reader.read();
-  return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
+  // Straight through libpng: Qt's reader would first look through the image
+  // plugins for a PNG handler.
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&png, QFile::encodeName(path).constData())) return {};
+  // Format_ARGB32's bytes, a pixel being one 0xAARRGGBB word.
+  png.format = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+  QImage image(static_cast<int>(png.width), static_cast<int>(png.height), QImage::Format_ARGB32);
+  if (image.isNull() ||
+      !png_image_finish_read(&png, nullptr, image.bits(), static_cast<png_int_32>(image.bytesPerLine()), nullptr)) {
+    png_image_free(&png);
+    return {};
+  }
+  return QIcon(QPixmap::fromImage(image));
 }
 
 QString PictureFilter() {

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <optional>
 
 #include "toolkit/direct_pixels.h"
 #include "toolkit/picture_surface.h"
@@ -31,19 +32,20 @@ void WindowFrame::CenterOnScreen() {
 void WindowFrame::paintEvent(QPaintEvent* e) {
   if (background.isNull()) return;
   QPainter painter(this);
-  // A rectangle of the region (the part left between the child widgets) at
-  // a time. Where the picture's pixels are the device's, each rectangle's
-  // part is copied under the region as it is; elsewhere the whole picture is
-  // drawn under each rectangle as the clip, which costs a pass over all the
-  // region's rectangles for each of them (150 at start-up).
   const bool copied = painter.deviceTransform().type() <= QTransform::TxTranslate;
-  // An 8-bit picture goes straight into the painted image in one pass over
-  // the region, when it can.
-  if (copied && DirectIndexed())
+  // Where the picture's pixels are the device's and the picture is opaque,
+  // it goes straight into the image painted on (an 8-bit one through its
+  // colour table), the region's rectangles met in one pass.
+  if (copied && DirectCopied())
     if (const std::optional<DirectPixels> direct = DirectPixelsOf(painter)) {
       CopyPixels(*direct, background, background.rect(), QPoint(0, 0));
       return;
     }
+  // Else a rectangle of the region (the part left between the child widgets)
+  // at a time. Where the picture's pixels are the device's, each rectangle's
+  // part is copied under the region as it is; elsewhere the whole picture is
+  // drawn under each rectangle as the clip, which costs a pass over all the
+  // region's rectangles for each of them (150 at start-up).
   for (const QRect& r : e->region()) {
     if (copied) {
       DrawBackground(painter, QPoint(0, 0), r);
@@ -65,22 +67,23 @@ void WindowFrame::DrawBackground(QPainter& painter, QPoint origin, const QRect& 
   }
   const QRect shown = part & background.rect();
   if (shown.isEmpty()) return;
-  if (background.depth() == 32) {
-    painter.drawImage(shown.topLeft() + origin, background, shown);
-    return;
-  }
-  // An opaque 8-bit picture through its colour table straight into the
-  // painted image where that shows the same pixels.
-  if (DirectIndexed())
+  // An opaque picture straight into the painted image where that shows the
+  // same pixels.
+  if (DirectCopied())
     if (const std::optional<DirectPixels> direct = DirectPixelsOf(painter)) {
       CopyPixels(*direct, background, shown, shown.topLeft() + origin);
       return;
     }
+  if (background.depth() == 32) {
+    painter.drawImage(shown.topLeft() + origin, background, shown);
+    return;
+  }
   painter.drawImage(shown.topLeft() + origin, background.copy(shown).convertToFormat(QImage::Format_RGB32));
 }
 
-bool WindowFrame::DirectIndexed() const {
-  return background.format() == QImage::Format_Indexed8 && !background.hasAlphaChannel();
+bool WindowFrame::DirectCopied() const {
+  return background.format() == QImage::Format_RGB32 ||
+         (background.format() == QImage::Format_Indexed8 && !background.hasAlphaChannel());
 }
 
 const QImage& WindowFrame::FullColour() const {

@@ -35,8 +35,9 @@ class WindowFrame : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  // Whether the picture is opaque 8-bit, copied through its colour table.
-  bool DirectIndexed() const;
+  // Whether the picture is opaque 32-bit, or opaque 8-bit copied through its
+  // colour table: copied straight where device pixels are its own.
+  bool DirectCopied() const;
   // The picture in 32-bit colour, drawn scaled.
   const QImage& FullColour() const;
   mutable QImage fullColour_;

@@ -598,6 +598,35 @@ TEST(LabelLook, ANewTextRepaintsTheLabelAlone) {
   EXPECT_EQ(label_log.regions[0], QRegion(label->rect()));
 }
 
+// The frame shows its picture, pixel for pixel, wherever its children leave
+// it, and only in the region painted.
+TEST(WindowFrameLook, ShowsItsPictureAroundItsChildrenInThePaintedRegion) {
+  QImage picture(120, 80, QImage::Format_RGB32);
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(x * 9 % 256, y * 13 % 256, (x ^ y) % 256));
+  WindowFrame frame(120, 80, "t");
+  frame.SetBackgroundPicture(picture);
+  const QRect children[] = {QRect(10, 10, 30, 20), QRect(50, 40, 60, 30)};
+  for (const QRect& place : children) {
+    auto* child = new PictureBox(&frame, place);
+    child->SetBackColor(0x204060);  // blue 0x20, green 0x40, red 0x60
+  }
+  QImage expected = picture;
+  for (const QRect& place : children)
+    for (int y = place.top(); y <= place.bottom(); ++y)
+      for (int x = place.left(); x <= place.right(); ++x) expected.setPixel(x, y, qRgb(0x60, 0x40, 0x20));
+  EXPECT_EQ(Grab(frame, 1), expected);
+  // A part only: the pixels outside it stay as they were.
+  QImage part(120, 80, QImage::Format_RGB32);
+  part.fill(Qt::magenta);
+  const QRegion region = QRegion(0, 0, 60, 50) - QRegion(20, 5, 10, 10);
+  frame.render(&part, QPoint(), region);
+  for (int y = 0; y < 80; ++y)
+    for (int x = 0; x < 120; ++x)
+      ASSERT_EQ(part.pixel(x, y), region.contains(QPoint(x, y)) ? expected.pixel(x, y) : QColor(Qt::magenta).rgb())
+          << x << ", " << y;
+}
+
 TEST(WindowFrameLook, FixedClientSizeWithoutMaximise) {
   WindowFrame frame(677, 379, "テッシモ");
   EXPECT_EQ(frame.minimumSize(), QSize(677, 379));
