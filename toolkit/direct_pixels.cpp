@@ -4,7 +4,44 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+namespace {
+
+// A row of `count` indices through a 256-colour `table`.
+void PutIndexedRow(const uchar* from, QRgb* to, int count, const QRgb* table) {
+  for (int x = 0; x < count; ++x) to[x] = table[from[x]];
+}
+
+#if defined(__x86_64__)
+// The same, eight pixels a step by the processor's gather; the rest as above.
+__attribute__((target("avx2"))) void PutIndexedRowAvx2(const uchar* from, QRgb* to, int count, const QRgb* table) {
+  int x = 0;
+  for (; x + 8 <= count; x += 8) {
+    std::uint64_t eight;
+    std::memcpy(&eight, from + x, sizeof eight);
+    const __m256i indices = _mm256_cvtepu8_epi32(_mm_cvtsi64_si128(static_cast<long long>(eight)));
+    const __m256i pixels = _mm256_i32gather_epi32(reinterpret_cast<const int*>(table), indices, 4);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + x), pixels);
+  }
+  PutIndexedRow(from + x, to + x, count - x, table);
+}
+#endif
+
+// PutIndexedRow, by the processor's gather where it has one.
+void PutIndexedPixels(const uchar* from, QRgb* to, int count, const QRgb* table) {
+#if defined(__x86_64__)
+  static const bool gather = __builtin_cpu_supports("avx2");
+  if (gather) return PutIndexedRowAvx2(from, to, count, table);
+#endif
+  PutIndexedRow(from, to, count, table);
+}
+
+}  // namespace
 
 std::optional<DirectPixels> DirectPixelsOf(QPainter& painter) {
   QPaintEngine* engine = painter.paintEngine();
@@ -47,10 +84,8 @@ void CopyPixels(const DirectPixels& to, const QImage& source, const QRect& rect,
       // Each index through the colour table.
       const QRgb* const table = colours.data();
       const uchar* from = source_bits + source_stride * (top - shift.y()) + (left - shift.x());
-      for (int y = top; y <= bottom; ++y, row += stride, from += source_stride) {
-        auto* to = reinterpret_cast<QRgb*>(row);
-        for (int x = 0; x <= right - left; ++x) to[x] = table[from[x]];
-      }
+      for (int y = top; y <= bottom; ++y, row += stride, from += source_stride)
+        PutIndexedPixels(from, reinterpret_cast<QRgb*>(row), right - left + 1, table);
       continue;
     }
     const std::size_t bytes = 4 * static_cast<std::size_t>(right - left + 1);
