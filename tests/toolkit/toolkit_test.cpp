@@ -424,6 +424,23 @@ TEST(LabelLook, ShowsAQLabelsPixelsOverItsFrame) {
   }
 }
 
+// Shows each text in `label` and `reference` at each scale, twice (drawn the
+// first time, then again), and expects the windows they lie on to show the
+// same pixels, the text showing against `bare`.
+void ExpectQLabelsPixelsTwice(QWidget& ours, QLabel& label, QWidget& theirs, QLabel& reference, QWidget& bare,
+                              const std::vector<QString>& texts) {
+  for (double ratio : {1.0, 1.5, 2.0})
+    for (int pass = 0; pass < 2; ++pass)
+      for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString() + " at " + std::to_string(ratio) + ", pass " + std::to_string(pass));
+        label.setText(text);
+        reference.setText(text);
+        const QImage expected = Grab(theirs, ratio);
+        ASSERT_NE(expected, Grab(bare, ratio)) << "the text shows";
+        ASSERT_EQ(Grab(ours, ratio), expected);
+      }
+}
+
 // Over a window's plain background, in the window's font and alignment.
 TEST(LabelLook, ShowsAQLabelsPixelsOverAPlainWindow) {
   QWidget ours, theirs, bare;
@@ -434,16 +451,7 @@ TEST(LabelLook, ShowsAQLabelsPixelsOverAPlainWindow) {
     l->setTextFormat(Qt::PlainText);
     l->setGeometry(9, 7, 90, 19);
   }
-  for (double ratio : {1.0, 1.5, 2.0})
-    for (int pass = 0; pass < 2; ++pass)
-      for (const QString text : {"1: 0 (0%)", "16: 1024 (100%)", "3: 17 (1.7%)"}) {
-        SCOPED_TRACE(text.toStdString() + " at " + std::to_string(ratio) + ", pass " + std::to_string(pass));
-        label->setText(text);
-        reference->setText(text);
-        const QImage expected = Grab(theirs, ratio);
-        ASSERT_NE(expected, Grab(bare, ratio)) << "the text shows";
-        ASSERT_EQ(Grab(ours, ratio), expected);
-      }
+  ExpectQLabelsPixelsTwice(ours, *label, theirs, *reference, bare, {"1: 0 (0%)", "16: 1024 (100%)", "3: 17 (1.7%)"});
 }
 
 // A text larger than its label is cut at the label's edges as a QLabel's is,
@@ -458,16 +466,7 @@ TEST(LabelLook, ATextLargerThanItsLabelIsCutAsAQLabelsIs) {
       l->setAlignment(Qt::AlignCenter);
       l->setGeometry(place);
     }
-    for (double ratio : {1.0, 1.5, 2.0})
-      for (int pass = 0; pass < 2; ++pass)
-        for (const QString text : {"16: 1024 (100%)", "888 , 888", "選択 12 × 7"}) {
-          SCOPED_TRACE(text.toStdString() + " at " + std::to_string(ratio) + ", pass " + std::to_string(pass));
-          label->setText(text);
-          reference->setText(text);
-          const QImage expected = Grab(theirs, ratio);
-          ASSERT_NE(expected, Grab(bare, ratio)) << "the text shows";
-          ASSERT_EQ(Grab(ours, ratio), expected);
-        }
+    ExpectQLabelsPixelsTwice(ours, *label, theirs, *reference, bare, {"16: 1024 (100%)", "888 , 888", "選択 12 × 7"});
   }
 }
 
