@@ -2,35 +2,26 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <iterator>
+
+namespace {
+// What failed, by FileAction.
+constexpr const char* kFileActionTexts[] = {
+    QT_TRANSLATE_NOOP("MessageBox", "デザインファイルを読み込めませんでした。"),
+    QT_TRANSLATE_NOOP("MessageBox", "デザインファイルを保存できませんでした。"),
+    QT_TRANSLATE_NOOP("MessageBox", "BMPファイルを保存できませんでした。"),
+    QT_TRANSLATE_NOOP("MessageBox", "パレットファイルを開けませんでした。"),
+    QT_TRANSLATE_NOOP("MessageBox", "パレットファイルを保存できませんでした。"),
+    QT_TRANSLATE_NOOP("MessageBox", "画像を読み込めませんでした。"),
+    QT_TRANSLATE_NOOP("MessageBox", "PNGファイルを保存できませんでした。"),
+    QT_TRANSLATE_NOOP("MessageBox", "ICOファイルを保存できませんでした。"),
+};
+static_assert(std::size(kFileActionTexts) == static_cast<std::size_t>(FileAction::kExportIco) + 1);
+}  // namespace
 
 QString FileWarningText(FileAction action, const QString& path, const QString& reason) {
-  QString what;
-  switch (action) {
-    case FileAction::kLoadDesign:
-      what = QCoreApplication::translate("MessageBox", "デザインファイルを読み込めませんでした。");
-      break;
-    case FileAction::kSaveDesign:
-      what = QCoreApplication::translate("MessageBox", "デザインファイルを保存できませんでした。");
-      break;
-    case FileAction::kExportBmp:
-      what = QCoreApplication::translate("MessageBox", "BMPファイルを保存できませんでした。");
-      break;
-    case FileAction::kOpenPalette:
-      what = QCoreApplication::translate("MessageBox", "パレットファイルを開けませんでした。");
-      break;
-    case FileAction::kSavePalette:
-      what = QCoreApplication::translate("MessageBox", "パレットファイルを保存できませんでした。");
-      break;
-    case FileAction::kImportPicture:
-      what = QCoreApplication::translate("MessageBox", "画像を読み込めませんでした。");
-      break;
-    case FileAction::kExportPng:
-      what = QCoreApplication::translate("MessageBox", "PNGファイルを保存できませんでした。");
-      break;
-    case FileAction::kExportIco:
-      what = QCoreApplication::translate("MessageBox", "ICOファイルを保存できませんでした。");
-      break;
-  }
+  const QString what =
+      QCoreApplication::translate("MessageBox", kFileActionTexts[static_cast<std::size_t>(action)]);
   QString text = what + '\n' + path;
   if (!reason.isEmpty()) text += '\n' + reason;
   return text;
