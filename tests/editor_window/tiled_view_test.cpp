@@ -404,10 +404,9 @@ TEST_F(TiledViewTest, ARepaintOfChangedCellsLeavesWhatAWholeOneDrawsAtEveryScale
 
 // The tiles paint straight into a 32-bit image they are rendered into (as
 // into a window's backing store); into a 24-bit one they draw through the
-// painter. Both
-// show the same pixels, whole and where a repaint of changed cells lands on
-// an old picture (nothing outside the cells' areas changes), at every scale
-// and on opaque and premultiplied images.
+// painter. Both show the same pixels, whole and where a repaint of changed
+// cells lands on an old picture (nothing outside the cells' areas changes),
+// at every scale and on opaque and premultiplied images.
 TEST_F(TiledViewTest, PaintingStraightIntoTheImageShowsWhatThePainterDraws) {
   Start();
   Vary();
